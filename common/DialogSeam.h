@@ -1,0 +1,75 @@
+#pragma once
+// Every modal dialog the program asks a question with (messages, the name
+// prompt, file dialogs) goes through one provider. The program uses the real Qt
+// dialogs; tests install a ScriptedDialogs provider that records each request
+// and answers from a queue, so no test ever waits on a modal dialog.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+struct MessageRequest {
+    QString title;        // "Error", "Information", "Confirm", "Warning" or the application title
+    QString text;
+    int type = 0;         // TMsgDlgType as int
+    int buttons = 0;      // TMsgDlgButtons as int
+    bool errorReport = false; // the general error report
+};
+
+struct InputRequest {
+    QString caption;
+    QString label;
+    int maxLength = 255;
+};
+
+struct FileRequest {
+    QString title;
+    QString filter;           // Qt filter text, e.g. "Text File (*.txt)"
+    QString defaultSuffix;    // without the dot
+    bool confirmOverwrite = true;
+    bool save = true;         // false: an open dialog
+};
+
+class DialogProvider {
+public:
+    virtual ~DialogProvider() = default;
+    virtual int message(QWidget *parent, const MessageRequest &request) = 0;     // returns ModalResult
+    virtual std::optional<QString> inputText(QWidget *parent, const InputRequest &request) = 0; // nullopt: cancelled
+    virtual QString fileName(QWidget *parent, const FileRequest &request) = 0;  // empty: cancelled
+};
+
+// The provider in use (the real dialogs unless a test installed another).
+DialogProvider &Dialogs();
+// Installs a provider (ownership stays with the caller); nullptr restores the real dialogs.
+void SetDialogProvider(DialogProvider *provider);
+
+// For tests: answers from queues and records every request. A request with no
+// queued answer is recorded as unexpected and answered with Cancel / nothing.
+class ScriptedDialogs : public DialogProvider {
+public:
+    ScriptedDialogs();   // installs itself
+    ~ScriptedDialogs() override; // restores the real dialogs
+
+    void answerMessage(int result) { m_messageAnswers.append(result); }
+    void answerInput(std::optional<QString> text) { m_inputAnswers.append(text); }
+    void answerFile(const QString &path) { m_fileAnswers.append(path); }
+
+    QList<MessageRequest> messages;
+    QList<InputRequest> inputs;
+    QList<FileRequest> files;
+    QStringList unexpected; // requests that found no queued answer
+
+    int message(QWidget *parent, const MessageRequest &request) override;
+    std::optional<QString> inputText(QWidget *parent, const InputRequest &request) override;
+    QString fileName(QWidget *parent, const FileRequest &request) override;
+
+private:
+    QList<int> m_messageAnswers;
+    QList<std::optional<QString>> m_inputAnswers;
+    QStringList m_fileAnswers;
+};

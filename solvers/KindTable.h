@@ -1,0 +1,57 @@
+#pragma once
+// The eleven problem kinds and the names of their controls. Plain C++: the
+// solvers, the result-body builder, morvane-cli and the main window all build
+// on this one table.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Morvane {
+
+// In kind-index order (the order of the problem-kind selector).
+enum class Kind {
+    Quadratic,
+    Cubic,
+    Linear,
+    System2,
+    System3,
+    Determinant2,
+    Determinant3,
+    Determinant4,
+    Inverse2,
+    Inverse3,
+    Inverse4,
+};
+
+enum class Family { Equation, Determinant, Matrix };
+
+struct KindInfo {
+    Kind kind;
+    int kindIndex;
+    int pageIndex;
+    std::string_view typeName;   // selector text, also the stored type name
+    std::string_view prefix;     // control prefix, e.g. "KVJ"
+    std::string_view cliName;    // morvane-cli's name, e.g. "quadratic"
+    int fieldCount;              // input fields edt<prefix>1..fieldCount
+    int order;                   // matrix order for determinants and inverses, else 0
+    Family family;               // the noun of the add command: equation, determinant, matrix
+    std::vector<std::string> resultLabels; // result labels in the order the solver sets them
+    int resultFieldCount;        // inverse pages: n*n read-only fields after the input fields
+};
+
+inline constexpr int KindCount = 11;
+
+const std::vector<KindInfo> &Kinds();                  // in kind-index order
+const KindInfo &InfoOf(Kind kind);
+std::optional<Kind> KindFromKindIndex(int kindIndex);  // nullopt outside 0..10
+std::optional<Kind> KindFromPageIndex(int pageIndex);
+std::optional<Kind> KindFromCliName(std::string_view name);
+
+// "edt" + prefix + number, numbers counted from 1 (result fields continue after the inputs).
+std::string FieldName(const KindInfo &info, int number);
+std::vector<std::string> InputFieldNames(const KindInfo &info);
+std::vector<std::string> ResultFieldNames(const KindInfo &info); // empty except on inverse pages
+
+} // namespace Morvane

@@ -1,0 +1,51 @@
+#pragma once
+// The eleven computations. Each takes the page's input field texts (in field
+// number order), the decimal pattern and the decimal separator, and returns the
+// ordered writes a window applies to its result controls, plus the failure that
+// stopped the computation, if any. Writes made before a failure are kept, as the
+// page keeps them.
+
+#include "solvers/KindTable.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Morvane {
+
+struct Write {
+    enum class Op { SetText, ShowResultArea, HideResultArea };
+    Op op = Op::SetText;
+    std::string control; // object name of the result control (SetText only)
+    std::string text;    // UTF-8
+};
+
+struct SolveOutcome {
+    std::vector<Write> writes;
+    // Conversion or arithmetic message as raised, without the full stop that the
+    // general error report adds (see WithFullStop).
+    std::optional<std::string> failure;
+};
+
+using FieldTexts = std::vector<std::string>;
+
+SolveOutcome Solve(Kind kind, const FieldTexts &fields, std::string_view pattern, std::string_view separator);
+
+SolveOutcome CalculateQuadraticEquation(const FieldTexts &fields, std::string_view pattern, std::string_view separator);
+SolveOutcome CalculateCubicEquation(const FieldTexts &fields, std::string_view pattern, std::string_view separator);
+SolveOutcome CalculateLinearEquation(const FieldTexts &fields, std::string_view pattern, std::string_view separator);
+SolveOutcome CalculateSystem2x2(const FieldTexts &fields, std::string_view pattern, std::string_view separator);
+SolveOutcome CalculateSystem3x3(const FieldTexts &fields, std::string_view pattern, std::string_view separator);
+SolveOutcome CalculateDeterminant2x2(const FieldTexts &fields, std::string_view pattern, std::string_view separator);
+SolveOutcome CalculateDeterminant3x3(const FieldTexts &fields, std::string_view pattern, std::string_view separator);
+SolveOutcome CalculateDeterminant4x4(const FieldTexts &fields, std::string_view pattern, std::string_view separator);
+SolveOutcome CalculateInverseMatrix2x2(const FieldTexts &fields, std::string_view pattern, std::string_view separator);
+SolveOutcome CalculateInverseMatrix3x3(const FieldTexts &fields, std::string_view pattern, std::string_view separator);
+SolveOutcome CalculateInverseMatrix4x4(const FieldTexts &fields, std::string_view pattern, std::string_view separator);
+
+// The text the general error report shows: a full stop is added when the last
+// character sorts after ".".
+std::string WithFullStop(std::string message);
+
+} // namespace Morvane

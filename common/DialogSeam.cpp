@@ -18,7 +18,6 @@ namespace {
 void centreOverMainWindow(QWidget *dialog)
 {
     QWidget *main = MainForm();
-    dialog->adjustSize();
     if (!main)
         return;
     CenterOverForm(dialog, main);
@@ -29,13 +28,38 @@ void centreOverMainWindow(QWidget *dialog)
     dialog->move(pos);
 }
 
+// Centres the dialog once it is about to appear, when its final size is known
+// (a message box settles its size only in its own show event).
+template <typename Dialog>
+class CentredDialog : public Dialog {
+public:
+    using Dialog::Dialog;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        Dialog::showEvent(event);
+        centreOverMainWindow(this);
+    }
+};
+
+class MessageBox : public CentredDialog<QMessageBox> {
+public:
+    using CentredDialog::CentredDialog;
+
+protected:
+    // QMessageBox would count a close by the frame as its Escape button; here
+    // it presses no button at all, which answers Cancel.
+    void closeEvent(QCloseEvent *event) override { QDialog::closeEvent(event); }
+};
+
 class QtDialogs : public DialogProvider {
 public:
     int message(QWidget *parent, const MessageRequest &request) override
     {
         static const QMessageBox::Icon icons[] = {QMessageBox::Critical, QMessageBox::Information,
                                                   QMessageBox::Question, QMessageBox::Warning};
-        QMessageBox box(icons[request.type], request.title, request.text, QMessageBox::NoButton, parent);
+        MessageBox box(icons[request.type], request.title, request.text, QMessageBox::NoButton, parent);
         const TMsgDlgButtons buttons = TMsgDlgButtons::fromInt(request.buttons);
         QPushButton *yes = buttons & mbYes ? box.addButton(QMessageBox::Yes) : nullptr;
         QPushButton *no = buttons & mbNo ? box.addButton(QMessageBox::No) : nullptr;
@@ -43,7 +67,6 @@ public:
         QPushButton *cancel = buttons & mbCancel ? box.addButton(QMessageBox::Cancel) : nullptr;
         box.setDefaultButton(ok ? ok : yes);
         box.setEscapeButton(cancel ? cancel : no ? no : ok);
-        centreOverMainWindow(&box);
         box.exec();
         QAbstractButton *clicked = box.clickedButton();
         if (clicked && clicked == ok)
@@ -57,14 +80,13 @@ public:
 
     std::optional<QString> inputText(QWidget *parent, const InputRequest &request) override
     {
-        QInputDialog dialog(parent);
+        CentredDialog<QInputDialog> dialog(parent);
         dialog.setWindowTitle(request.caption);
         dialog.setLabelText(request.label);
         dialog.setInputMode(QInputDialog::TextInput);
         dialog.setTextValue(QString());
         if (auto *edit = dialog.findChild<QLineEdit *>())
             edit->setMaxLength(request.maxLength);
-        centreOverMainWindow(&dialog);
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
         return dialog.textValue();

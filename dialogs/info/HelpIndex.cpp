@@ -1,0 +1,26 @@
+#include "dialogs/info/HelpIndex.h"
+
+#include "common/uCommon.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+QString HelpFilePath(const QString &programFolder)
+{
+    return programFolder + QStringLiteral("/Morvane.html");
+}
+
+void OpenHelpIndex()
+{
+    OpenHelpIndex(QCoreApplication::applicationDirPath());
+}
+
+void OpenHelpIndex(const QString &programFolder)
+{
+    const QString path = HelpFilePath(programFolder);
+    // A link counts when its target exists.
+    if (QFileInfo(path).isFile())
+        ShellOpen(path);
+    else
+        ShowCenteredMessage(QStringLiteral("Help file is missing"), TMsgDlgType::mtError, mbOK);
+}

@@ -1,0 +1,25 @@
+#include "dialogs/info/LinkLabel.h"
+
+#include "common/uCommon.h"
+
+#include <QMouseEvent>
+
+LinkLabel::LinkLabel(const QString &text, const QString &hint, const QString &target, QWidget *parent)
+    : QLabel(text, parent), m_target(target)
+{
+    QFont underlined = font();
+    underlined.setUnderline(true);
+    setFont(underlined);
+    QPalette blue = palette();
+    blue.setColor(QPalette::WindowText, Qt::blue);
+    setPalette(blue);
+    setCursor(Qt::PointingHandCursor);
+    setToolTip(hint);
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        ShellOpen(m_target);
+    QLabel::mouseReleaseEvent(event);
+}

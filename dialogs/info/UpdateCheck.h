@@ -1,0 +1,34 @@
+#pragma once
+// "Check for Updates": downloads the published update-information file into the
+// user's local data folder, compares its version with the program's own and
+// tells the user the outcome. The main window keeps one for its lifetime, so
+// cookies last for the run.
+
+#include "dialogs/info/UpdateDownload.h"
+
+#include <QString>
+#include <QUrl>
+#include <chrono>
+
+class UpdateCheck {
+public:
+    static constexpr std::chrono::milliseconds DefaultTimeout{15000};
+
+    // Downloads from the maker's update-information address.
+    UpdateCheck();
+    UpdateCheck(const QUrl &address, std::chrono::milliseconds timeout);
+
+    // Runs the whole check with its messages. Returns false only when the local
+    // file could not be created: then the caller must not move the focus.
+    bool run();
+
+    // Where the downloaded copy is kept: <local data folder>/Morvane/version_info.ini.
+    static QString localCopyPath();
+
+private:
+    void compareWithOwnVersion();
+
+    UpdateDownload m_download;
+    QUrl m_address;
+    std::chrono::milliseconds m_timeout;
+};

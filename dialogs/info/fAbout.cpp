@@ -1,0 +1,104 @@
+#include "dialogs/info/fAbout.h"
+
+#include "MakerSettings.h"
+#include "common/uCommon.h"
+#include "dialogs/info/LinkLabel.h"
+#include "dialogs/info/MorvaneIcon.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QWidget *band(const char *name, const QColor &colour, const QRect &geometry, QWidget *parent)
+{
+    auto *shape = new QWidget(parent);
+    shape->setObjectName(QString::fromLatin1(name));
+    shape->setGeometry(geometry);
+    shape->setAutoFillBackground(true);
+    QPalette palette = shape->palette();
+    palette.setColor(QPalette::Window, colour);
+    shape->setPalette(palette);
+    return shape;
+}
+
+QLabel *label(const char *name, const QString &text, QPoint at, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+TfrmAbout::TfrmAbout(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("About Program"));
+    setFixedSize(321, 182);
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPixelSize(11);
+    setFont(tahoma);
+
+    band("shpTopBar", Qt::white, QRect(0, 0, 321, 50), this);
+    band("shpSeparator", QColor(0, 128, 0), QRect(0, 50, 321, 5), this);
+
+    auto *icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("imgIcon"));
+    icon->setGeometry(10, 9, 32, 32);
+    icon->setAlignment(Qt::AlignCenter);
+    icon->setPixmap(MorvaneIcon().pixmap(32, 32));
+
+    QLabel *programName = label("lblProgramName", QStringLiteral("Morvane"), {52, 16}, this);
+    QFont bold = tahoma;
+    bold.setPixelSize(16);
+    bold.setBold(true);
+    programName->setFont(bold);
+    programName->adjustSize();
+
+    label("lblProgramVersion", QStringLiteral("Version ") + QString::fromUtf8(Maker::ProgramVersion), {10, 70}, this);
+    label("lblCopyright", QString::fromUtf8(Maker::CopyrightText), {10, 85}, this);
+    label("lblWebsajt", QStringLiteral("Website:"), {10, 115}, this);
+    label("lblEmail", QStringLiteral("Email:"), {10, 130}, this);
+
+    const QString website = QString::fromUtf8(Maker::WebsiteAddress);
+    const QString email = QString::fromUtf8(Maker::EmailAddress);
+    struct Link {
+        const char *name;
+        QString text;
+        const char *hint;
+        QString target;
+        int top;
+    };
+    for (const Link &link : {Link{"lblWebsajtLink", website, "Visit website", website, 115},
+                             Link{"lblEmailLink", email, "Email address", QStringLiteral("mailto:") + email, 130}}) {
+        auto *linkLabel = new LinkLabel(link.text, QString::fromLatin1(link.hint), link.target, this);
+        linkLabel->setObjectName(QString::fromLatin1(link.name));
+        linkLabel->move(60, link.top);
+        linkLabel->adjustSize();
+    }
+
+    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setObjectName(QStringLiteral("btnOK"));
+    ok->setGeometry(239, 151, 76, 25);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TfrmAbout::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    CenterOverForm(this, MainForm());
+}
+
+void TfrmAbout::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape)
+        CloseOnEscape(this, event->key());
+    else
+        QDialog::keyPressEvent(event);
+}

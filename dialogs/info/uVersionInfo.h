@@ -1,0 +1,25 @@
+#pragma once
+// Reading the published update-information file: its INI text and the version
+// number in it. Pure functions; Qt Core only.
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+// One value of an INI text: sections and keys compare case-insensitively, the
+// value is trimmed, lines starting with ";" or "#" are comments. Anything that
+// is not a "key=value" line inside the wanted section is ignored, so a web page
+// or garbage gives defaultValue.
+QString ReadIniString(const QByteArray &content, const QString &section, const QString &key,
+                      const QString &defaultValue);
+
+// A decimal number written with "." whatever the regional settings: optional
+// spaces, sign, digits with an optional fraction, optional exponent. "5." and
+// ".5" are numbers; nullopt when the text is not one.
+std::optional<long double> ReadVersionNumber(const QString &text);
+
+// True when the published version is numerically greater than the program's own
+// (1.8 > 1.70, 1.100 = 1.1). Throws std::runtime_error with the conversion
+// message "'TEXT' is not a valid floating point value" for a text that is not a
+// number, the published one being read first.
+bool IsNewerVersion(const QString &published, const QString &own);

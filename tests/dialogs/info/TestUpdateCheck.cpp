@@ -1,0 +1,242 @@
+#include "TestHttpServer.h"
+#include "TestMain.h"
+
+#include "MakerSettings.h"
+#include "common/DialogSeam.h"
+#include "common/uCommon.h"
+#include "dialogs/info/UpdateCheck.h"
+
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(TMsgDlgType)
+
+namespace {
+
+const QString UpToDate = QStringLiteral("Your version of Morvane is up to date");
+const QString ConnectionProblem = QStringLiteral("Internet connection problem");
+
+QString offer(const QString &version)
+{
+    return QStringLiteral("New version available: ") + version
+           + QStringLiteral("\r\nDo you want to visit the website to download it?");
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+} // namespace
+
+class TestUpdateCheck : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void answersWhatTheServerServes_data();
+    void answersWhatTheServerServes();
+    void sendsTheFixedHeaders();
+    void keepsCookiesBetweenChecks();
+    void opensTheWebsiteOnlyOnYes_data();
+    void opensTheWebsiteOnlyOnYes();
+    void failsWithoutAServer_data();
+    void failsWithoutAServer();
+    void reportsAFileThatCannotBeCreated();
+
+private:
+    std::unique_ptr<TestHttpServer> m_server;
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    QStringList m_shellOpened;
+};
+
+void TestUpdateCheck::init()
+{
+    m_server = std::make_unique<TestHttpServer>();
+    m_dialogs = std::make_unique<ScriptedDialogs>();
+    m_shellOpened.clear();
+    SetShellOpenHandler([this](const QString &target) { m_shellOpened.append(target); });
+    // A copy left by an earlier check, which every check must replace.
+    QDir().mkpath(QFileInfo(UpdateCheck::localCopyPath()).path());
+    writeFile(UpdateCheck::localCopyPath(), "[QZT]\r\nVersion=99\r\n");
+}
+
+void TestUpdateCheck::cleanup()
+{
+    SetShellOpenHandler({});
+    m_dialogs.reset();
+    m_server.reset();
+    QDir(QFileInfo(UpdateCheck::localCopyPath()).path()).removeRecursively();
+}
+
+void TestUpdateCheck::answersWhatTheServerServes_data()
+{
+    QTest::addColumn<QByteArray>("statusLine");
+    QTest::addColumn<QByteArray>("extraHeaders");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<TMsgDlgType>("type");
+    QTest::addColumn<bool>("errorReport");
+
+    const auto served = [](const char *name, const char *statusLine, const QByteArray &body, const QString &message,
+                           TMsgDlgType type, const char *extraHeaders = "") {
+        QTest::addRow("%s", name) << QByteArray(statusLine) << QByteArray(extraHeaders) << body << message << type
+                                  << message.endsWith(QStringLiteral("floating point value."));
+    };
+    const auto information = TMsgDlgType::mtInformation;
+    const auto error = TMsgDlgType::mtError;
+
+    served("newer 1.80", "200 OK", "[QZT]\r\nVersion=1.80\r\n", offer("1.80"), information);
+    served("same 1.70", "200 OK", "[QZT]\r\nVersion=1.70\r\n", UpToDate, information);
+    served("older 1.5", "200 OK", "[QZT]\r\nVersion=1.5\r\n", UpToDate, information);
+    served("1.8 is newer, shown as written", "200 OK", "[qzt]\nversion = 1.8\n", offer("1.8"), information);
+    served("1.100 reads as 1.1", "200 OK", "[QZT]\r\nVersion=1.100\r\n", UpToDate, information);
+    served("no QZT section", "200 OK", "[Other]\r\nVersion=9\r\n", UpToDate, information);
+    served("empty body", "200 OK", "", UpToDate, information);
+    served("web page", "200 OK", "<!DOCTYPE html>\n<html><body><h1>Morvane</h1>Version=9</body></html>\n", UpToDate,
+           information, "Content-Type: text/html\r\n");
+    served("comma is not a number", "200 OK", "[QZT]\r\nVersion=1,8\r\n",
+           "'1,8' is not a valid floating point value.", error);
+    served("302 is not followed", "302 Found", "moved", ConnectionProblem, error, "Location: /elsewhere.ini\r\n");
+    served("404", "404 Not Found", "<html>Not found</html>", ConnectionProblem, error);
+    served("500", "500 Internal Server Error", "[QZT]\r\nVersion=9\r\n", ConnectionProblem, error);
+}
+
+void TestUpdateCheck::answersWhatTheServerServes()
+{
+    QFETCH(QByteArray, statusLine);
+    QFETCH(QByteArray, extraHeaders);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, message);
+    QFETCH(TMsgDlgType, type);
+    QFETCH(bool, errorReport);
+
+    m_server->answerWith(TestHttpServer::response(statusLine, body, extraHeaders));
+    const bool isOffer = message.startsWith(QStringLiteral("New version"));
+    if (isOffer)
+        m_dialogs->answerMessage(mrNo);
+
+    UpdateCheck check(m_server->url(), 5s);
+    QVERIFY(check.run());
+
+    QCOMPARE(m_server->requests.size(), 1);
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    const MessageRequest &shown = m_dialogs->messages.constFirst();
+    QCOMPARE(shown.text, message);
+    QCOMPARE(shown.type, static_cast<int>(type));
+    QCOMPARE(shown.errorReport, errorReport);
+    QCOMPARE(shown.buttons, isOffer ? int(mbYes | mbNo) : int(mbOK));
+    QVERIFY(m_dialogs->unexpected.isEmpty());
+    // The local copy holds exactly what a success answer served, and nothing after a failure.
+    const bool success = statusLine.startsWith('2');
+    QCOMPARE(readFile(UpdateCheck::localCopyPath()), success ? body : QByteArray());
+    QVERIFY(m_shellOpened.isEmpty());
+}
+
+void TestUpdateCheck::sendsTheFixedHeaders()
+{
+    m_server->answerWith(TestHttpServer::response("200 OK", "[QZT]\r\nVersion=1.70\r\n"));
+    UpdateCheck check(m_server->url(), 5s);
+    check.run();
+
+    QCOMPARE(m_server->requests.size(), 1);
+    const QList<QByteArray> lines = m_server->requests.constFirst().split('\n');
+    QCOMPARE(lines.constFirst(), QByteArray("GET /version_info.ini HTTP/1.1\r"));
+    QVERIFY(lines.contains("Accept: text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8\r"));
+    QVERIFY(lines.contains("User-Agent: Mozilla/3.0 (compatible; Indy Library)\r"));
+}
+
+void TestUpdateCheck::keepsCookiesBetweenChecks()
+{
+    m_server->answerWith(
+        TestHttpServer::response("200 OK", "[QZT]\r\nVersion=1.70\r\n", "Set-Cookie: visitor=42; Path=/\r\n"));
+    UpdateCheck check(m_server->url(), 5s);
+    check.run();
+    check.run();
+
+    QCOMPARE(m_server->requests.size(), 2);
+    QVERIFY(!m_server->requests.at(0).contains("Cookie:"));
+    QVERIFY(m_server->requests.at(1).contains("\r\nCookie: visitor=42\r\n"));
+}
+
+void TestUpdateCheck::opensTheWebsiteOnlyOnYes_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("opened");
+
+    QTest::addRow("Yes") << int(mrYes) << QStringList{QString::fromUtf8(Maker::WebsiteAddress)};
+    QTest::addRow("No") << int(mrNo) << QStringList();
+    QTest::addRow("closed by the frame") << int(mrCancel) << QStringList();
+}
+
+void TestUpdateCheck::opensTheWebsiteOnlyOnYes()
+{
+    QFETCH(int, answer);
+    QFETCH(QStringList, opened);
+
+    m_server->answerWith(TestHttpServer::response("200 OK", "[QZT]\r\nVersion=2\r\n"));
+    m_dialogs->answerMessage(answer);
+    UpdateCheck check(m_server->url(), 5s);
+    QVERIFY(check.run());
+
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    QCOMPARE(m_dialogs->messages.constFirst().text, offer("2"));
+    QCOMPARE(m_shellOpened, opened);
+}
+
+void TestUpdateCheck::failsWithoutAServer_data()
+{
+    QTest::addColumn<bool>("portClosed");
+
+    QTest::addRow("closed port") << true;
+    QTest::addRow("server never answers") << false;
+}
+
+void TestUpdateCheck::failsWithoutAServer()
+{
+    QFETCH(bool, portClosed);
+
+    QUrl address = m_server->url();
+    m_server->neverAnswer();
+    if (portClosed)
+        m_server.reset();
+    UpdateCheck check(address, 1s);
+    QVERIFY(check.run());
+
+    if (!portClosed)
+        QCOMPARE(m_server->requests.size(), 1);
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    QCOMPARE(m_dialogs->messages.constFirst().text, ConnectionProblem);
+    QCOMPARE(m_dialogs->messages.constFirst().type, int(TMsgDlgType::mtError));
+    QCOMPARE(readFile(UpdateCheck::localCopyPath()), QByteArray());
+}
+
+void TestUpdateCheck::reportsAFileThatCannotBeCreated()
+{
+    // A folder in the file's place cannot be opened for writing.
+    const QString path = UpdateCheck::localCopyPath();
+    QFile::remove(path);
+    QVERIFY(QDir().mkpath(path));
+    m_server->answerWith(TestHttpServer::response("200 OK", "[QZT]\r\nVersion=2\r\n"));
+
+    UpdateCheck check(m_server->url(), 5s);
+    QVERIFY(!check.run());
+
+    QVERIFY(m_server->requests.isEmpty());
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    const MessageRequest &report = m_dialogs->messages.constFirst();
+    QVERIFY(report.errorReport);
+    const QString prefix = QStringLiteral("Cannot create file \"%1\". ").arg(QDir::toNativeSeparators(path));
+    QVERIFY2(report.text.startsWith(prefix) && report.text.size() > prefix.size() + 1, qPrintable(report.text));
+    QVERIFY(report.text.endsWith(u'.'));
+}
+
+MORVANE_TEST_MAIN(TestUpdateCheck)
+#include "TestUpdateCheck.moc"

@@ -1,0 +1,127 @@
+#include "TestMain.h"
+#include "dialogs/info/uVersionInfo.h"
+
+#include <stdexcept>
+
+class TestVersionInfo : public QObject {
+    Q_OBJECT
+private slots:
+    void readsIniValue_data();
+    void readsIniValue();
+    void readsVersionNumber_data();
+    void readsVersionNumber();
+    void comparesVersions_data();
+    void comparesVersions();
+    void rejectsTextThatIsNotANumber_data();
+    void rejectsTextThatIsNotANumber();
+};
+
+void TestVersionInfo::readsIniValue_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("expected");
+
+    QTest::addRow("plain") << QByteArray("[QZT]\r\nVersion=1.80\r\n") << "1.80";
+    QTest::addRow("section and key in other case") << QByteArray("[qzt]\nVERSION=2\n") << "2";
+    QTest::addRow("blanks trimmed") << QByteArray("  [ QZT ]  \n  Version  =  1.8  \n") << "1.8";
+    QTest::addRow("other sections and keys ignored")
+        << QByteArray("[Other]\nVersion=9\n[QZT]\nBuild=7\nVersion=1.75\n[Later]\nVersion=8\n") << "1.75";
+    QTest::addRow("comments skipped") << QByteArray("[QZT]\n;Version=9\n#Version=8\nVersion=1.71\n") << "1.71";
+    QTest::addRow("first of two keys") << QByteArray("[QZT]\nVersion=1.9\nVersion=3\n") << "1.9";
+    QTest::addRow("byte-order mark") << QByteArray("\xEF\xBB\xBF[QZT]\nVersion=1.9\n") << "1.9";
+    QTest::addRow("empty value stays empty") << QByteArray("[QZT]\nVersion=\n") << "";
+    QTest::addRow("value keeps inner equals sign") << QByteArray("[QZT]\nVersion=a=b\n") << "a=b";
+    QTest::addRow("key outside the section") << QByteArray("Version=9\n[QZT]\n") << "1";
+    QTest::addRow("section missing") << QByteArray("[Other]\nVersion=9\n") << "1";
+    QTest::addRow("empty file") << QByteArray() << "1";
+    QTest::addRow("web page")
+        << QByteArray("<!DOCTYPE html>\n<html><head><title>[QZT]</title></head>\n<body>Version=9</body></html>\n")
+        << "1";
+    QTest::addRow("binary garbage") << QByteArray("\x00\x01\xFF\xFE[QZT\nVersion\n", 20) << "1";
+}
+
+void TestVersionInfo::readsIniValue()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, expected);
+    QCOMPARE(ReadIniString(content, QStringLiteral("QZT"), QStringLiteral("Version"), QStringLiteral("1")), expected);
+}
+
+void TestVersionInfo::readsVersionNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("expected");
+
+    QTest::addRow("1.70") << "1.70" << 1.70;
+    QTest::addRow("whole number") << "2" << 2.0;
+    QTest::addRow("blanks around") << "  1.8  " << 1.8;
+    QTest::addRow("signs") << "-1.5" << -1.5;
+    QTest::addRow("plus sign") << "+3" << 3.0;
+    QTest::addRow("point at the end") << "5." << 5.0;
+    QTest::addRow("point at the start") << ".5" << 0.5;
+    QTest::addRow("exponent") << "18e-1" << 1.8;
+}
+
+void TestVersionInfo::readsVersionNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(double, expected);
+    const std::optional<long double> number = ReadVersionNumber(text);
+    QVERIFY(number.has_value());
+    QCOMPARE(static_cast<double>(*number), expected);
+}
+
+void TestVersionInfo::comparesVersions_data()
+{
+    QTest::addColumn<QString>("published");
+    QTest::addColumn<bool>("newer");
+
+    QTest::addRow("1.80 is newer") << "1.80" << true;
+    QTest::addRow("1.8 is newer than 1.70") << "1.8" << true;
+    QTest::addRow("2 is newer") << "2" << true;
+    QTest::addRow("1.71 is newer") << "1.71" << true;
+    QTest::addRow("1.70 is the same") << "1.70" << false;
+    QTest::addRow("1.7 is the same") << "1.7" << false;
+    QTest::addRow("1.100 reads as 1.1") << "1.100" << false;
+    QTest::addRow("1.69 is older") << "1.69" << false;
+    QTest::addRow("default 1 is older") << "1" << false;
+}
+
+void TestVersionInfo::comparesVersions()
+{
+    QFETCH(QString, published);
+    QFETCH(bool, newer);
+    QCOMPARE(IsNewerVersion(published, QStringLiteral("1.70")), newer);
+}
+
+void TestVersionInfo::rejectsTextThatIsNotANumber_data()
+{
+    QTest::addColumn<QString>("published");
+    QTest::addColumn<QString>("own");
+    QTest::addColumn<QString>("message");
+
+    QTest::addRow("comma separator") << "1,8" << "1.70" << "'1,8' is not a valid floating point value";
+    QTest::addRow("empty value") << "" << "1.70" << "'' is not a valid floating point value";
+    QTest::addRow("two points") << "1.7.1" << "1.70" << "'1.7.1' is not a valid floating point value";
+    QTest::addRow("letters") << "v1.8" << "1.70" << "'v1.8' is not a valid floating point value";
+    QTest::addRow("sign alone") << "-" << "1.70" << "'-' is not a valid floating point value";
+    QTest::addRow("exponent without digits") << "1e" << "1.70" << "'1e' is not a valid floating point value";
+    QTest::addRow("exponent too long") << "1e5000" << "1.70" << "'1e5000' is not a valid floating point value";
+    QTest::addRow("own version unreadable") << "2" << "1,70" << "'1,70' is not a valid floating point value";
+}
+
+void TestVersionInfo::rejectsTextThatIsNotANumber()
+{
+    QFETCH(QString, published);
+    QFETCH(QString, own);
+    QFETCH(QString, message);
+    try {
+        IsNewerVersion(published, own);
+        QFAIL("no conversion error");
+    } catch (const std::runtime_error &error) {
+        QCOMPARE(QString::fromUtf8(error.what()), message);
+    }
+}
+
+MORVANE_CORE_TEST_MAIN(TestVersionInfo)
+#include "TestVersionInfo.moc"

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Morvane {
@@ -53,5 +54,18 @@ std::optional<Kind> KindFromCliName(std::string_view name);
 std::string FieldName(const KindInfo &info, int number);
 std::vector<std::string> InputFieldNames(const KindInfo &info);
 std::vector<std::string> ResultFieldNames(const KindInfo &info); // empty except on inverse pages
+
+// Captions of the result controls, UTF-8. "Aˉ¹" is A, U+02C9, U+00B9.
+inline constexpr std::string_view IncompleteCaption = "=?";
+inline constexpr std::string_view IncompleteDeterminantCaption = "D=?";
+inline constexpr std::string_view DeterminantCaptionPrefix = "D=";
+inline constexpr std::string_view DivisionByZeroCaption = "= Error! (Division by zero)";
+inline constexpr std::string_view InverseCaption = "A\u02C9\u00B9 =";
+inline constexpr std::string_view SingularMatrixCaption =
+    "A\u02C9\u00B9 = The matrix is singular.\r\n          It does not have an inverse.";
+
+// Every result control of the page (labels in solver order, then result fields)
+// with its caption as designed, which is what it shows at program start.
+std::vector<std::pair<std::string, std::string>> DesignedCaptions(const KindInfo &info);
 
 } // namespace Morvane

@@ -1,0 +1,75 @@
+#include "solvers/Checked.h"
+
+#include <cmath>
+
+namespace Morvane {
+
+void RaiseFault(const char *message)
+{
+    throw SolveFailure(message);
+}
+
+Checked Checked::Result(Extended result)
+{
+    if (std::isnan(result))
+        RaiseFault(InvalidOperationFault);
+    if (std::isinf(result))
+        RaiseFault(OverflowFault);
+    return Checked(result);
+}
+
+Checked operator/(Checked a, Checked b)
+{
+    if (b.m_value == 0)
+        RaiseFault(a.m_value == 0 ? InvalidOperationFault : DivisionByZeroFault);
+    return Checked::Result(a.m_value / b.m_value);
+}
+
+Checked Sqrt(Checked x)
+{
+    if (x.value() < 0)
+        RaiseFault(InvalidOperationFault);
+    return std::sqrt(x.value());
+}
+
+Checked Ln(Checked x)
+{
+    if (x.value() == 0)
+        RaiseFault(DivisionByZeroFault);
+    if (x.value() < 0)
+        RaiseFault(InvalidOperationFault);
+    return std::log(x.value());
+}
+
+Checked Exp(Checked x)
+{
+    const Extended result = std::exp(x.value());
+    if (std::isinf(result))
+        RaiseFault(OverflowFault);
+    return result;
+}
+
+Checked Sin(Checked x)
+{
+    return std::sin(x.value());
+}
+
+Checked Cos(Checked x)
+{
+    return std::cos(x.value());
+}
+
+Checked Atan2(Checked y, Checked x)
+{
+    return std::atan2(y.value(), x.value());
+}
+
+double ToDouble(Checked x)
+{
+    const double result = static_cast<double>(x.value());
+    if (std::isinf(result))
+        RaiseFault(OverflowFault);
+    return result;
+}
+
+} // namespace Morvane

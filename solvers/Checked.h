@@ -1,0 +1,77 @@
+#pragma once
+// Extended-precision numbers of the solvers, and arithmetic on them that stops
+// with the platform's floating-point fault instead of yielding an infinity or a
+// NaN. Every check tests operands and results explicitly: the floating-point
+// status flags are not reliable once the compiler reorders the x87 operations.
+
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+namespace Morvane {
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "the solvers need 80-bit extended precision (64-bit significand)");
+
+/// An 80-bit extended-precision value, rounded to nearest-even at every operation.
+using Extended = long double;
+
+/// A conversion or arithmetic failure that stops a computation; what() is the
+/// message without the full stop that the error report adds.
+class SolveFailure : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+inline constexpr const char *DivisionByZeroFault = "Floating point division by zero";
+inline constexpr const char *InvalidOperationFault = "Invalid floating point operation";
+inline constexpr const char *OverflowFault = "Floating point overflow";
+
+/// An extended value whose arithmetic is checked: division of a non-zero value by
+/// zero, zero by zero, and results beyond the extended range throw SolveFailure.
+class Checked
+{
+public:
+    constexpr Checked() = default;
+    constexpr Checked(Extended value) : m_value(value) {}
+
+    constexpr Extended value() const { return m_value; }
+
+    friend Checked operator+(Checked a, Checked b) { return Result(a.m_value + b.m_value); }
+    friend Checked operator-(Checked a, Checked b) { return Result(a.m_value - b.m_value); }
+    friend Checked operator*(Checked a, Checked b) { return Result(a.m_value * b.m_value); }
+    friend Checked operator/(Checked a, Checked b);
+    friend Checked operator-(Checked a) { return Checked(-a.m_value); }
+
+    // Exact comparisons; a negative zero equals zero.
+    friend bool operator==(Checked a, Checked b) { return a.m_value == b.m_value; }
+    friend bool operator<(Checked a, Checked b) { return a.m_value < b.m_value; }
+    friend bool operator>(Checked a, Checked b) { return a.m_value > b.m_value; }
+    friend bool operator<=(Checked a, Checked b) { return a.m_value <= b.m_value; }
+    friend bool operator>=(Checked a, Checked b) { return a.m_value >= b.m_value; }
+
+private:
+    // Operands are always finite, so a non-finite result is an overflow (or, for
+    // safety, an invalid operation when it is a NaN).
+    static Checked Result(Extended result);
+
+    Extended m_value = 0;
+};
+
+[[noreturn]] void RaiseFault(const char *message);
+
+/// Square root; a negative operand is an invalid operation (-0 gives -0).
+Checked Sqrt(Checked x);
+/// Natural logarithm; zero is a division by zero, a negative operand an invalid operation.
+Checked Ln(Checked x);
+/// Exponential; a result beyond the extended range is an overflow.
+Checked Exp(Checked x);
+Checked Sin(Checked x);
+Checked Cos(Checked x);
+/// Angle of the point (x, y) in (-pi, pi].
+Checked Atan2(Checked y, Checked x);
+/// The value rounded to a double; beyond the double range it is an overflow.
+double ToDouble(Checked x);
+
+} // namespace Morvane

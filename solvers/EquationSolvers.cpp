@@ -1,0 +1,139 @@
+// The quadratic, cubic and linear equations in one unknown. Every formula keeps
+// the grouping and order of its operations: they decide the last bits.
+
+#include "solvers/SolverPage.h"
+#include "solvers/uPower2.h"
+
+namespace Morvane {
+
+namespace {
+
+// The equation pages share their first steps: "=?" while a field is incomplete,
+// and the division-by-zero caption when the leading coefficient reads as zero
+// (the other fields are then not read at all). True when the page is settled.
+bool SettledBeforeSolving(SolverPage &page)
+{
+    if (page.hasIncompleteEntry()) {
+        page.setAllLabels(IncompleteCaption);
+        return true;
+    }
+    if (page.read(1) == 0) {
+        page.setAllLabels(DivisionByZeroCaption);
+        return true;
+    }
+    return false;
+}
+
+void SolveQuadratic(SolverPage &page)
+{
+    if (SettledBeforeSolving(page))
+        return;
+    const Checked a = page.read(1);
+    const Checked b = page.read(2);
+    const Checked c = page.read(3);
+    const Checked p = b * b;
+    const Checked q = (a * 4) * c;
+    const Checked discriminant = p - q;
+    if (discriminant >= 0) {
+        const Checked s = Sqrt(discriminant);
+        const Checked x1 = (s + (-b)) / (a * 2);
+        const Checked x2 = ((-b) - s) / (a * 2);
+        page.setResult(0, x1);
+        page.setResult(1, x2);
+    } else {
+        const Checked re = (-b) / (a * 2);
+        const Checked im = Sqrt(-discriminant) / (a * 2);
+        auto [first, second] = page.formatConjugatePair(re, im);
+        page.setLabel(0, std::move(first));
+        page.setLabel(1, std::move(second));
+    }
+}
+
+// Square and cube roots of the cubic go through Power2, which takes doubles.
+Checked SquareRoot(Checked x)
+{
+    return Power2(ToDouble(x), 0.5);
+}
+
+Checked CubeRoot(Checked x)
+{
+    return Power2(ToDouble(x), OneThird);
+}
+
+void SolveCubic(SolverPage &page)
+{
+    if (SettledBeforeSolving(page))
+        return;
+    const Checked a = page.read(1);
+    const Checked b = page.read(2);
+    const Checked c = page.read(3);
+    const Checked d = page.read(4);
+    const Checked f = ((c * 3) / a - (b * b) / (a * a)) / 3;
+    const Checked g = ((((b * 2) * b) * b) / ((a * a) * a) - ((b * 9) * c) / (a * a) + (d * 27) / a) / 27;
+    const Checked h = (g * g) / 4 + ((f * f) * f) / 27;
+
+    if (f == 0 && g == 0 && h == 0) {
+        const Checked root = CubeRoot(d / a) * -1;
+        for (int index = 0; index < 3; ++index)
+            page.setResult(index, root);
+    } else if (h <= 0) {
+        const Checked i = SquareRoot((g * g) / 4 - h);
+        const Checked j = CubeRoot(i);
+        Checked q = -(g / (i * 2));
+        if (q < -1)
+            q = -1;
+        if (q > 1)
+            q = 1;
+        const Checked k = Atan2(Sqrt((1 + q) * (1 - q)), q); // arccos q
+        const Checked l = j * -1;
+        const Checked m = Cos(k / 3);
+        const Checked n = Sin(k / 3) * Sqrt(3);
+        const Checked p = (b / (a * 3)) * -1;
+        const Checked x1 = Cos(k / 3) * (j * 2) - b / (a * 3);
+        const Checked x2 = (m + n) * l + p;
+        const Checked x3 = (m - n) * l + p;
+        page.setResult(0, x1);
+        page.setResult(1, x2);
+        page.setResult(2, x3);
+    } else {
+        const Checked r = SquareRoot(h) + (-(g / 2));
+        const Checked s = CubeRoot(r);
+        const Checked t = (-(g / 2)) - SquareRoot(h);
+        const Checked u = CubeRoot(t);
+        const Checked x1 = (s + u) - b / (a * 3);
+        const Checked re = (-(s + u)) / 2 - b / (a * 3);
+        const Checked im = (Checked(Power2(3, 0.5)) * (s - u)) / 2;
+        page.setResult(0, x1);
+        auto [first, second] = page.formatConjugatePair(re, im);
+        page.setLabel(1, std::move(first));
+        page.setLabel(2, std::move(second));
+    }
+}
+
+void SolveLinear(SolverPage &page)
+{
+    if (SettledBeforeSolving(page))
+        return;
+    const Checked a = page.read(1);
+    const Checked b = page.read(2);
+    page.setResult(0, (-b) / a);
+}
+
+} // namespace
+
+SolveOutcome CalculateQuadraticEquation(const FieldTexts &fields, std::string_view pattern, std::string_view separator)
+{
+    return RunSolver(Kind::Quadratic, fields, pattern, separator, SolveQuadratic);
+}
+
+SolveOutcome CalculateCubicEquation(const FieldTexts &fields, std::string_view pattern, std::string_view separator)
+{
+    return RunSolver(Kind::Cubic, fields, pattern, separator, SolveCubic);
+}
+
+SolveOutcome CalculateLinearEquation(const FieldTexts &fields, std::string_view pattern, std::string_view separator)
+{
+    return RunSolver(Kind::Linear, fields, pattern, separator, SolveLinear);
+}
+
+} // namespace Morvane

@@ -1,0 +1,110 @@
+// The inverse-matrix pages, by the adjugate method: every entry of the inverse is
+// R * b(r, c) with R = 1/D rounded once and b the adjugate entry.
+
+#include "solvers/Determinants.h"
+
+#include <array>
+
+namespace Morvane {
+
+namespace {
+
+// Order 3: b(r, c) = x*y - z*w, each factor written as row*10 + column.
+constexpr std::array<std::array<int, 4>, 9> Adjugate3Factors = {{
+    {22, 33, 32, 23}, {13, 32, 33, 12}, {12, 23, 22, 13},
+    {23, 31, 33, 21}, {11, 33, 31, 13}, {13, 21, 23, 11},
+    {21, 32, 31, 22}, {12, 31, 32, 11}, {11, 22, 21, 12},
+}};
+
+Checked At(const SquareMatrix &a, int rowColumn)
+{
+    return a(rowColumn / 10, rowColumn % 10);
+}
+
+// Order 4: the signed minor of a without row c and column r, as six products of
+// three entries (one from each remaining row, top to bottom) summed left to right.
+Checked Adjugate4(const SquareMatrix &a, int r, int c)
+{
+    std::array<int, 3> rows{}, columns{};
+    for (int i = 1, row = 0, column = 0; i <= 4; ++i) {
+        if (i != c)
+            rows[static_cast<std::size_t>(row++)] = i;
+        if (i != r)
+            columns[static_cast<std::size_t>(column++)] = i;
+    }
+    const auto product = [&](int x, int y, int z) {
+        return (a(rows[0], columns[static_cast<std::size_t>(x)]) * a(rows[1], columns[static_cast<std::size_t>(y)])) *
+               a(rows[2], columns[static_cast<std::size_t>(z)]);
+    };
+    const Checked even[3] = {product(0, 1, 2), product(1, 2, 0), product(2, 0, 1)};
+    const Checked odd[3] = {product(0, 2, 1), product(1, 0, 2), product(2, 1, 0)};
+    const Checked *added = (r + c) % 2 == 0 ? even : odd;
+    const Checked *subtracted = (r + c) % 2 == 0 ? odd : even;
+    return ((((added[0] + added[1]) + added[2]) - subtracted[0]) - subtracted[1]) - subtracted[2];
+}
+
+Checked AdjugateEntry(const SquareMatrix &a, int r, int c)
+{
+    switch (a.order) {
+    case 2: {
+        const Checked entries[4] = {a(2, 2), -a(1, 2), -a(2, 1), a(1, 1)};
+        return entries[2 * (r - 1) + c - 1];
+    }
+    case 3: {
+        const std::array<int, 4> &f = Adjugate3Factors[static_cast<std::size_t>(3 * (r - 1) + c - 1)];
+        return At(a, f[0]) * At(a, f[1]) - At(a, f[2]) * At(a, f[3]);
+    }
+    default:
+        return Adjugate4(a, r, c);
+    }
+}
+
+void SolveInverse(SolverPage &page)
+{
+    if (page.hasIncompleteEntry()) {
+        page.setAllResultFields("");
+        return;
+    }
+    const SquareMatrix a = page.readMatrix();
+    const int n = a.order;
+    const Checked determinant = DeterminantOf(a);
+    if (determinant == 0) {
+        page.hideResultArea();
+        page.setAllResultFields("");
+        page.setLabel(0, std::string(SingularMatrixCaption));
+        return;
+    }
+    // The 4x4 page forms its whole adjugate before it touches the page; the
+    // smaller pages form each entry just before writing it.
+    std::array<Checked, 16> adjugate{};
+    if (n == 4) {
+        for (int k = 0; k < 16; ++k)
+            adjugate[static_cast<std::size_t>(k)] = AdjugateEntry(a, k / 4 + 1, k % 4 + 1);
+    }
+    page.setLabel(0, std::string(InverseCaption));
+    page.showResultArea();
+    const Checked reciprocal = Checked(1) / determinant;
+    for (int k = 0; k < n * n; ++k) {
+        const Checked b = n == 4 ? adjugate[static_cast<std::size_t>(k)] : AdjugateEntry(a, k / n + 1, k % n + 1);
+        page.setResultField(k, page.format(reciprocal * b));
+    }
+}
+
+} // namespace
+
+SolveOutcome CalculateInverseMatrix2x2(const FieldTexts &fields, std::string_view pattern, std::string_view separator)
+{
+    return RunSolver(Kind::Inverse2, fields, pattern, separator, SolveInverse);
+}
+
+SolveOutcome CalculateInverseMatrix3x3(const FieldTexts &fields, std::string_view pattern, std::string_view separator)
+{
+    return RunSolver(Kind::Inverse3, fields, pattern, separator, SolveInverse);
+}
+
+SolveOutcome CalculateInverseMatrix4x4(const FieldTexts &fields, std::string_view pattern, std::string_view separator)
+{
+    return RunSolver(Kind::Inverse4, fields, pattern, separator, SolveInverse);
+}
+
+} // namespace Morvane

@@ -1,0 +1,269 @@
+#include "solvers/NumberRules.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+namespace Morvane {
+
+namespace {
+
+constexpr int LargestPowerOfTen = 4932; // 10^4933 is beyond the extended range
+constexpr int LargestExactPowerOfTen = 27; // 5^27 still fits in 64 bits
+
+constexpr std::array<Extended, LargestExactPowerOfTen + 1> ExactPowersOfTen = [] {
+    std::array<Extended, LargestExactPowerOfTen + 1> powers{};
+    Extended power = 1;
+    for (Extended &p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+// 10^exponent rounded once to extended, for 0 <= exponent <= LargestPowerOfTen.
+Extended PowerOfTen(int exponent)
+{
+    if (exponent <= LargestExactPowerOfTen)
+        return ExactPowersOfTen[exponent];
+    char text[8] = "1e";
+    std::to_chars(text + 2, text + sizeof text - 1, exponent);
+    return std::strtold(text, nullptr); // correctly rounded; no separator involved
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+[[noreturn]] void RejectNumber(std::string_view text)
+{
+    throw SolveFailure("'" + std::string(text) + "' is not a valid floating point value");
+}
+
+// |v| = 0.d1 d2 ... d18 x 10^exponent, digits = d1...d18 as an integer.
+struct Significand
+{
+    std::uint64_t digits;
+    int exponent;
+};
+
+constexpr std::uint64_t TenTo17 = 100'000'000'000'000'000ULL;
+constexpr std::uint64_t TenTo18 = 1'000'000'000'000'000'000ULL;
+
+Significand EighteenDigits(Extended magnitude)
+{
+    int binaryExponent = 0;
+    std::frexp(magnitude, &binaryExponent); // magnitude in [2^(b-1), 2^b)
+    int exponent = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120L)) + 1;
+    Extended scaled = 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        scaled = ScaleByPowerOfTen(magnitude, 18 - exponent);
+        if (scaled < static_cast<Extended>(TenTo17))
+            --exponent;
+        else if (scaled >= static_cast<Extended>(TenTo18))
+            ++exponent;
+        else
+            break;
+    }
+    std::uint64_t digits = static_cast<std::uint64_t>(std::rint(scaled)); // ties to even
+    if (digits >= TenTo18) {
+        digits = TenTo17;
+        ++exponent;
+    }
+    return {digits, exponent};
+}
+
+std::string ZeroText(int decimals, std::string_view separator)
+{
+    std::string text = "0";
+    if (decimals > 0) {
+        text += separator;
+        text.append(static_cast<std::size_t>(decimals), '0');
+    }
+    return text;
+}
+
+// Exponent form or plain form of the value rounded to 15 significant digits.
+std::string GeneralForm(bool negative, Significand value, std::string_view separator)
+{
+    std::uint64_t digits = value.digits / 1000;
+    int exponent = value.exponent;
+    if (value.digits % 1000 >= 500)
+        ++digits;
+    if (digits == 1'000'000'000'000'000ULL) {
+        digits /= 10;
+        ++exponent;
+    }
+    while (digits % 10 == 0)
+        digits /= 10;
+    const std::string significant = std::to_string(digits);
+
+    std::string text = negative ? "-" : "";
+    if (exponent >= -3 && exponent <= 0) {
+        text += "0";
+        text += separator;
+        text.append(static_cast<std::size_t>(-exponent), '0');
+        text += significant;
+    } else if (exponent >= 1 && exponent <= 15) {
+        const auto integerDigits = static_cast<std::size_t>(exponent);
+        if (significant.size() <= integerDigits) {
+            text += significant;
+            text.append(integerDigits - significant.size(), '0');
+        } else {
+            text += significant.substr(0, integerDigits);
+            text += separator;
+            text += significant.substr(integerDigits);
+        }
+    } else {
+        text += significant[0];
+        if (significant.size() > 1) {
+            text += separator;
+            text += significant.substr(1);
+        }
+        text += 'E';
+        text += std::to_string(exponent - 1);
+    }
+    return text;
+}
+
+// The value's digits to `decimals` places as an integer string (the value times
+// 10^decimals), half away from zero on the 18-digit value; empty when it is zero.
+std::string FixedDigits(Significand value, int decimals)
+{
+    const int kept = value.exponent + decimals;
+    if (kept < 0)
+        return {};
+    if (kept >= 18)
+        return std::to_string(value.digits) + std::string(static_cast<std::size_t>(kept - 18), '0');
+    std::uint64_t divisor = 1;
+    for (int i = kept; i < 17; ++i)
+        divisor *= 10;
+    std::uint64_t rounded = value.digits / (divisor * 10);
+    if (value.digits / divisor % 10 >= 5)
+        ++rounded;
+    return rounded == 0 ? std::string() : std::to_string(rounded);
+}
+
+} // namespace
+
+Extended ScaleByPowerOfTen(Extended value, int exponent)
+{
+    // Exponents beyond the range of the powers themselves only matter for values
+    // near the ends of the extended range; those are scaled in two steps.
+    if (exponent > LargestPowerOfTen)
+        return ScaleByPowerOfTen(value * PowerOfTen(LargestPowerOfTen), exponent - LargestPowerOfTen);
+    if (exponent < -LargestPowerOfTen)
+        return ScaleByPowerOfTen(value / PowerOfTen(LargestPowerOfTen), exponent + LargestPowerOfTen);
+    return exponent >= 0 ? value * PowerOfTen(exponent) : value / PowerOfTen(-exponent);
+}
+
+bool IsIncompleteEntry(std::string_view text, std::string_view separator)
+{
+    return text.empty() || text == "-" || text == separator;
+}
+
+Extended ReadNumber(std::string_view text, std::string_view separator)
+{
+    std::size_t at = 0;
+    const auto skipSpaces = [&] {
+        while (at < text.size() && text[at] == ' ')
+            ++at;
+    };
+    const auto takeIf = [&](auto matches) {
+        const bool taken = at < text.size() && matches(text[at]);
+        at += taken ? 1 : 0;
+        return taken;
+    };
+
+    skipSpaces();
+    const bool negative = takeIf([](char c) { return c == '-'; });
+    if (!negative)
+        takeIf([](char c) { return c == '+'; });
+
+    Extended digits = 0;
+    int fractionDigits = 0;
+    bool tookSomething = false;
+    while (at < text.size() && IsDigit(text[at])) {
+        digits = digits * 10 + (text[at++] - '0');
+        tookSomething = true;
+    }
+    if (!separator.empty() && text.substr(at).starts_with(separator)) {
+        at += separator.size();
+        tookSomething = true;
+        while (at < text.size() && IsDigit(text[at])) {
+            digits = digits * 10 + (text[at++] - '0');
+            ++fractionDigits;
+        }
+    }
+    if (!tookSomething)
+        RejectNumber(text);
+
+    int exponent = 0;
+    if (takeIf([](char c) { return c == 'E' || c == 'e'; })) {
+        const bool negativeExponent = takeIf([](char c) { return c == '-'; });
+        if (!negativeExponent)
+            takeIf([](char c) { return c == '+'; });
+        if (at == text.size() || !IsDigit(text[at]))
+            RejectNumber(text);
+        while (at < text.size() && IsDigit(text[at]) && exponent < 500)
+            exponent = exponent * 10 + (text[at++] - '0');
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+    skipSpaces();
+    if (at != text.size())
+        RejectNumber(text);
+
+    Extended value = digits == 0 ? 0 : ScaleByPowerOfTen(digits, exponent - fractionDigits);
+    if (!std::isfinite(value))
+        RejectNumber(text);
+    return negative ? -value : value;
+}
+
+int DecimalsOfPattern(std::string_view pattern)
+{
+    if (pattern.empty())
+        return -1;
+    const std::size_t point = pattern.find('.');
+    return point == std::string_view::npos ? 0 : static_cast<int>(pattern.size() - point - 1);
+}
+
+std::string FormatResult(std::string_view pattern, Extended value, std::string_view separator)
+{
+    const int decimals = DecimalsOfPattern(pattern);
+    if (value == 0)
+        return decimals < 0 ? "0" : ZeroText(decimals, separator);
+    const bool negative = value < 0;
+    const Significand significand = EighteenDigits(std::fabs(value));
+    if (decimals < 0 || significand.exponent > 18)
+        return GeneralForm(negative, significand, separator);
+
+    std::string digits = FixedDigits(significand, decimals);
+    if (digits.empty())
+        return ZeroText(decimals, separator);
+    if (digits.size() <= static_cast<std::size_t>(decimals))
+        digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
+    std::string text = negative ? "-" : "";
+    const std::size_t integerDigits = digits.size() - static_cast<std::size_t>(decimals);
+    text.append(digits, 0, integerDigits);
+    if (decimals > 0) {
+        text += separator;
+        text.append(digits, integerDigits);
+    }
+    return text;
+}
+
+std::pair<std::string, std::string> FormatConjugatePair(std::string_view pattern, Extended re, Extended im,
+                                                        std::string_view separator)
+{
+    const std::string real = "=" + FormatResult(pattern, re, separator);
+    const std::string magnitude = FormatResult(pattern, im >= 0 ? im : -im, separator);
+    const std::string plus = real + "+i" + magnitude;
+    const std::string minus = real + "-i" + magnitude;
+    return im >= 0 ? std::pair{plus, minus} : std::pair{minus, plus};
+}
+
+} // namespace Morvane

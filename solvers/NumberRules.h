@@ -1,0 +1,44 @@
+#pragma once
+// The number rules every solver shares: when a field counts as incomplete, how
+// a field's text becomes an extended number, and how a result becomes the text
+// of a caption. The decimal separator is one character, given as UTF-8.
+
+#include "solvers/Checked.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace Morvane {
+
+/// True when the text is empty, exactly "-", or exactly the decimal separator.
+bool IsIncompleteEntry(std::string_view text, std::string_view separator);
+
+/// Reads a field's text: optional spaces, an optional sign, digits with an
+/// optional separator and fraction, an optional exponent (E or e, its digits
+/// taken while it is below 500), optional spaces. The digits are accumulated
+/// exactly in extended precision and scaled once by a power of ten.
+/// Throws SolveFailure "'<text>' is not a valid floating point value" when the
+/// text does not follow these rules or the value is beyond the extended range.
+Extended ReadNumber(std::string_view text, std::string_view separator);
+
+/// The number of decimals of a pattern ("0" or "0." followed by zeros), or -1
+/// for the empty pattern, which asks for the general number form.
+int DecimalsOfPattern(std::string_view pattern);
+
+/// The text of a value without the leading "=": rounded to 18 significant digits,
+/// then half away from zero to the pattern's decimals, never with a sign on zero.
+/// Magnitudes of 10^18 or more and the empty pattern give the general form
+/// (15 significant digits, exponent form outside 10^-4 .. 10^15).
+std::string FormatResult(std::string_view pattern, Extended value, std::string_view separator);
+
+/// The captions of the conjugate pair re + i*im (first) and re - i*im (second),
+/// each with a non-negative magnitude after the "i".
+std::pair<std::string, std::string> FormatConjugatePair(std::string_view pattern, Extended re, Extended im,
+                                                        std::string_view separator);
+
+/// value * 10^exponent, with one rounded product or quotient by the correctly
+/// rounded power of ten whenever that power is within the extended range.
+Extended ScaleByPowerOfTen(Extended value, int exponent);
+
+} // namespace Morvane

@@ -1,0 +1,103 @@
+#include "solvers/SolverPage.h"
+
+#include <stdexcept>
+
+namespace Morvane {
+
+SolverPage::SolverPage(Kind kind, const FieldTexts &fields, std::string_view pattern, std::string_view separator,
+                       SolveOutcome &outcome)
+    : m_info(InfoOf(kind)), m_fields(fields), m_pattern(pattern), m_separator(separator), m_outcome(outcome)
+{
+    if (fields.size() != static_cast<std::size_t>(m_info.fieldCount))
+        throw std::invalid_argument("wrong number of field texts for " + std::string(m_info.cliName));
+}
+
+bool SolverPage::hasIncompleteEntry() const
+{
+    for (const std::string &text : m_fields) {
+        if (IsIncompleteEntry(text, m_separator))
+            return true;
+    }
+    return false;
+}
+
+Checked SolverPage::read(int number) const
+{
+    return ReadNumber(m_fields[static_cast<std::size_t>(number - 1)], m_separator);
+}
+
+std::array<Checked, 16> SolverPage::readAll() const
+{
+    std::array<Checked, 16> values{};
+    for (int number = 1; number <= m_info.fieldCount; ++number)
+        values[static_cast<std::size_t>(number - 1)] = read(number);
+    return values;
+}
+
+SquareMatrix SolverPage::readMatrix() const
+{
+    return {m_info.order, readAll()};
+}
+
+std::string SolverPage::format(Checked value) const
+{
+    return FormatResult(m_pattern, value.value(), m_separator);
+}
+
+std::pair<std::string, std::string> SolverPage::formatConjugatePair(Checked re, Checked im) const
+{
+    return FormatConjugatePair(m_pattern, re.value(), im.value(), m_separator);
+}
+
+void SolverPage::setLabel(int index, std::string text)
+{
+    m_outcome.writes.push_back({Write::Op::SetText, m_info.resultLabels[static_cast<std::size_t>(index)], std::move(text)});
+}
+
+void SolverPage::setResult(int index, Checked value)
+{
+    setLabel(index, "=" + format(value));
+}
+
+void SolverPage::setAllLabels(std::string_view caption)
+{
+    for (int index = 0; index < static_cast<int>(m_info.resultLabels.size()); ++index)
+        setLabel(index, std::string(caption));
+}
+
+void SolverPage::setResultField(int index, std::string text)
+{
+    m_outcome.writes.push_back({Write::Op::SetText, FieldName(m_info, m_info.fieldCount + 1 + index), std::move(text)});
+}
+
+void SolverPage::setAllResultFields(std::string_view text)
+{
+    for (int index = 0; index < m_info.resultFieldCount; ++index)
+        setResultField(index, std::string(text));
+}
+
+void SolverPage::showResultArea()
+{
+    m_outcome.writes.push_back({Write::Op::ShowResultArea, {}, {}});
+}
+
+void SolverPage::hideResultArea()
+{
+    m_outcome.writes.push_back({Write::Op::HideResultArea, {}, {}});
+}
+
+SolveOutcome RunSolver(Kind kind, const FieldTexts &fields, std::string_view pattern, std::string_view separator,
+                       SolverBody body)
+{
+    SolveOutcome outcome;
+    SolverPage page(kind, fields, pattern, separator, outcome);
+    outcome.writes.reserve(page.info().resultLabels.size() + static_cast<std::size_t>(page.info().resultFieldCount) + 1);
+    try {
+        body(page);
+    } catch (const SolveFailure &failure) {
+        outcome.failure = failure.what();
+    }
+    return outcome;
+}
+
+} // namespace Morvane

@@ -1,0 +1,40 @@
+#pragma once
+// The prepared report: pages of positioned items, in millimetres from the
+// paper's top-left corner. Every output (screen, printer, PDF, HTML, RTF and
+// the saved report file) is drawn from this one model.
+
+#include "output/report/ReportStyle.h"
+
+#include <QList>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+struct ReportItem {
+    enum class Kind { Text, Rule, Separator };
+
+    Kind kind = Kind::Text;
+    QRectF rect;        // mm; text wraps at the box width and is cut off at its edges
+    ReportStyle style = ReportStyle::Data;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+    QString text;       // lines separated by '\n'
+
+    friend bool operator==(const ReportItem &, const ReportItem &) = default;
+};
+
+struct ReportPage {
+    QList<ReportItem> items;
+    QStringList recordNames; // the names of the records printed on the page, for the outline
+
+    friend bool operator==(const ReportPage &, const ReportPage &) = default;
+};
+
+struct ReportDocument {
+    QList<ReportPage> pages;
+
+    friend bool operator==(const ReportDocument &, const ReportDocument &) = default;
+};
+
+// Told after each page an output has written: pages done, page count.
+using ReportProgress = std::function<void(int, int)>;

@@ -1,0 +1,14 @@
+#pragma once
+// Draws pages of the model with QPainter: the preview, the printer and the PDF
+// all go through here.
+
+#include "output/report/ReportDocument.h"
+
+class QPainter;
+
+// The item's box in layout units (see ReportStyle.h).
+QRectF LayoutRect(const ReportItem &item);
+
+// Paints a page. The painter's coordinates must be layout units from the
+// paper's top-left corner: scale it by the device's dots per inch / LayoutDpi.
+void PaintReportPage(QPainter &painter, const ReportPage &page);

@@ -1,0 +1,283 @@
+#include "output/report/ReportPreview.h"
+
+#include "common/DialogSeam.h"
+#include "common/uCommon.h"
+#include "output/report/ReportExport.h"
+#include "output/report/ReportFile.h"
+#include "output/report/ReportLayout.h"
+#include "output/report/ReportPageView.h"
+#include "output/report/ReportPrinting.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const PreparedReportFilter = "Prepared Report (*.mvr)";
+const char *const PreparedReportSuffix = "mvr";
+const int ZoomPercents[] = {50, 75, 100, 150, 200};
+
+} // namespace
+
+void ShowReportPreview(QWidget *parent, const QList<ReportRecord> &records)
+{
+    ReportPreview preview(LayoutReport(records, QDateTime::currentDateTime()), parent);
+    preview.exec();
+}
+
+ReportPreview::ReportPreview(const ReportDocument &document, QWidget *parent)
+    : QDialog(parent)
+    , m_view(new ReportPageView)
+    , m_outline(new QTreeWidget)
+    , m_findText(new QLineEdit)
+    , m_zoom(new QComboBox)
+    , m_pageLabel(new QLabel)
+{
+    setWindowTitle(QStringLiteral("Preview"));
+    resize(1100, 800);
+
+    auto *toolBar = new QToolBar;
+    buildToolBar(toolBar);
+
+    m_outline->setObjectName(QStringLiteral("tvOutline"));
+    m_outline->setHeaderHidden(true);
+    connect(m_outline, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem *item) { showPage(item->data(0, Qt::UserRole).toInt()); });
+
+    auto *scrollArea = new QScrollArea;
+    scrollArea->setWidget(m_view);
+    scrollArea->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    scrollArea->setBackgroundRole(QPalette::Dark);
+
+    auto *splitter = new QSplitter;
+    splitter->addWidget(m_outline);
+    splitter->addWidget(scrollArea);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({200, 900});
+
+    m_pageLabel->setObjectName(QStringLiteral("lblPage"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 4);
+    layout->addWidget(toolBar);
+    layout->addWidget(splitter, 1);
+    layout->addWidget(m_pageLabel);
+
+    setZoomPercent(100);
+    setDocument(document);
+}
+
+ReportPreview::~ReportPreview() = default;
+
+void ReportPreview::buildToolBar(QToolBar *toolBar)
+{
+    struct Command {
+        const char *objectName;
+        QString text;
+        QKeySequence key;
+        std::function<void()> run;
+    };
+    const Command fileCommands[] = {
+        {"actPrint", QStringLiteral("&Print..."), QKeySequence::Print, [this] { print(); }},
+        {"actPageSetup", QStringLiteral("Page Set&up..."), QKeySequence(), [this] { pageSetup(); }},
+        {"actOpen", QStringLiteral("&Open..."), QKeySequence::Open, [this] { openReport(); }},
+        {"actSave", QStringLiteral("&Save..."), QKeySequence::Save, [this] { saveReport(); }},
+    };
+    const Command pageCommands[] = {
+        {"actFirstPage", QStringLiteral("First Page"), QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { showPage(0); }},
+        {"actPriorPage", QStringLiteral("Previous Page"), QKeySequence(Qt::Key_PageUp), [this] { showPage(m_pageIndex - 1); }},
+        {"actNextPage", QStringLiteral("Next Page"), QKeySequence(Qt::Key_PageDown), [this] { showPage(m_pageIndex + 1); }},
+        {"actLastPage", QStringLiteral("Last Page"), QKeySequence(Qt::CTRL | Qt::Key_End),
+         [this] { showPage(m_document.pages.size() - 1); }},
+    };
+    const Command findCommands[] = {
+        {"actFindPrevious", QStringLiteral("Find Previous"), QKeySequence::FindPrevious, [this] { find(-1); }},
+        {"actFindNext", QStringLiteral("Find Next"), QKeySequence::FindNext, [this] { find(+1); }},
+    };
+    const auto addCommands = [this, toolBar](const auto &commands) {
+        for (const Command &command : commands) {
+            QAction *action = toolBar->addAction(command.text, this, command.run);
+            action->setObjectName(QLatin1String(command.objectName));
+            action->setShortcut(command.key);
+        }
+        toolBar->addSeparator();
+    };
+
+    addCommands(fileCommands);
+    for (const ReportFormatInfo &format : ReportFormats()) {
+        QAction *action = toolBar->addAction(QStringLiteral("Export to %1...").arg(QLatin1String(format.name)), this,
+                                             [this, &format] { exportTo(format); });
+        action->setObjectName(QStringLiteral("actExport") + QLatin1String(format.name));
+    }
+    toolBar->addSeparator();
+
+    QAction *outline = toolBar->addAction(QStringLiteral("Outline"));
+    outline->setObjectName(QStringLiteral("actOutline"));
+    outline->setCheckable(true);
+    outline->setChecked(true);
+    connect(outline, &QAction::toggled, m_outline, &QWidget::setVisible);
+
+    m_zoom->setObjectName(QStringLiteral("cmbZoom"));
+    for (int percent : ZoomPercents)
+        m_zoom->addItem(QStringLiteral("%1 %").arg(percent), percent);
+    connect(m_zoom, &QComboBox::activated, this, [this](int index) { setZoomPercent(m_zoom->itemData(index).toInt()); });
+    toolBar->addWidget(m_zoom);
+    toolBar->addSeparator();
+
+    addCommands(pageCommands);
+
+    m_findText->setObjectName(QStringLiteral("edtFind"));
+    m_findText->setPlaceholderText(QStringLiteral("Find text"));
+    m_findText->setMaximumWidth(180);
+    connect(m_findText, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_matches = FindInReport(m_document, text);
+        m_matchIndex = -1;
+        updateHighlights();
+    });
+    connect(m_findText, &QLineEdit::returnPressed, this, [this] { find(+1); });
+    toolBar->addWidget(m_findText);
+    addCommands(findCommands);
+}
+
+void ReportPreview::setDocument(const ReportDocument &document)
+{
+    m_document = document;
+    m_matches = FindInReport(m_document, m_findText->text());
+    m_matchIndex = -1;
+    fillOutline();
+    showPage(0);
+}
+
+void ReportPreview::fillOutline()
+{
+    m_outline->clear();
+    for (int index = 0; index < m_document.pages.size(); ++index) {
+        auto *pageItem = new QTreeWidgetItem(m_outline, {QStringLiteral("Page %1").arg(index + 1)});
+        pageItem->setData(0, Qt::UserRole, index);
+        for (const QString &name : m_document.pages[index].recordNames)
+            (new QTreeWidgetItem(pageItem, {name}))->setData(0, Qt::UserRole, index);
+    }
+}
+
+void ReportPreview::showPage(int index)
+{
+    const int pageCount = m_document.pages.size();
+    m_pageIndex = qBound(0, index, qMax(0, pageCount - 1));
+    m_view->setPage(m_document.pages.value(m_pageIndex));
+    updateHighlights();
+    m_pageLabel->setText(QStringLiteral("Page %1 of %2").arg(m_pageIndex + 1).arg(pageCount));
+    const struct {
+        const char *action;
+        bool enabled;
+    } navigation[] = {
+        {"actFirstPage", m_pageIndex > 0},
+        {"actPriorPage", m_pageIndex > 0},
+        {"actNextPage", m_pageIndex + 1 < pageCount},
+        {"actLastPage", m_pageIndex + 1 < pageCount},
+    };
+    for (const auto &[action, enabled] : navigation)
+        findChild<QAction *>(QLatin1String(action))->setEnabled(enabled);
+}
+
+void ReportPreview::updateHighlights()
+{
+    QList<int> items;
+    for (const ReportMatch &match : m_matches) {
+        if (match.page == m_pageIndex)
+            items.append(match.item);
+    }
+    const bool currentHere = m_matchIndex >= 0 && m_matches[m_matchIndex].page == m_pageIndex;
+    m_view->setHighlights(items, currentHere ? m_matches[m_matchIndex].item : -1);
+}
+
+void ReportPreview::find(int step)
+{
+    if (m_matches.isEmpty())
+        return;
+    const int count = m_matches.size();
+    m_matchIndex = m_matchIndex < 0 ? (step > 0 ? 0 : count - 1) : (m_matchIndex + step + count) % count;
+    showPage(m_matches[m_matchIndex].page);
+}
+
+void ReportPreview::setZoomPercent(int percent)
+{
+    m_zoom->setCurrentIndex(m_zoom->findData(percent));
+    m_view->setZoom(percent / 100.0);
+}
+
+QPrinter &ReportPreview::printer()
+{
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_printer->setPageSize(QPageSize(QPageSize::Letter));
+        m_printer->setPageOrientation(QPageLayout::Portrait);
+        m_printer->setDocName(QStringLiteral("Morvane - Report"));
+    }
+    return *m_printer;
+}
+
+void ReportPreview::printTo(QPrinter &printer)
+{
+    RunReportingErrors([&] { PrintReport(m_document, printer); });
+}
+
+void ReportPreview::print()
+{
+    QPrintDialog dialog(&printer(), this);
+    dialog.setMinMax(1, m_document.pages.size());
+    if (dialog.exec() == QDialog::Accepted)
+        printTo(printer());
+}
+
+void ReportPreview::pageSetup()
+{
+    QPageSetupDialog dialog(&printer(), this);
+    dialog.exec();
+}
+
+void ReportPreview::saveReport()
+{
+    RunReportingErrors([this] {
+        const QString path = Dialogs().fileName(
+            this, {QStringLiteral("Save Report"), QLatin1String(PreparedReportFilter), QLatin1String(PreparedReportSuffix)});
+        if (!path.isEmpty())
+            SaveReportFile(m_document, path);
+    });
+}
+
+void ReportPreview::openReport()
+{
+    RunReportingErrors([this] {
+        const QString path = Dialogs().fileName(this, {QStringLiteral("Open Report"), QLatin1String(PreparedReportFilter),
+                                                       QLatin1String(PreparedReportSuffix), false, false});
+        if (!path.isEmpty())
+            setDocument(LoadReportFile(path));
+    });
+}
+
+void ReportPreview::exportTo(const ReportFormatInfo &format)
+{
+    RunReportingErrors([this, &format] {
+        const QString name = QLatin1String(format.name);
+        // The target is replaced without asking.
+        const QString path = Dialogs().fileName(this, {QStringLiteral("Export to %1").arg(name),
+                                                       QLatin1String(format.fileFilter), QLatin1String(format.suffix),
+                                                       false, true});
+        if (path.isEmpty())
+            return;
+        QProgressDialog progress(QStringLiteral("Exporting to %1...").arg(name), QString(), 0,
+                                 m_document.pages.size(), this);
+        progress.setWindowModality(Qt::WindowModal);
+        progress.setMinimumDuration(500);
+        ExportReportDocument(m_document, format.format, path, [&progress](int done, int) { progress.setValue(done); });
+    });
+}

@@ -1,0 +1,192 @@
+#include "output/report/ReportRtfWriter.h"
+
+#include "output/report/ReportLayout.h"
+#include "output/report/ReportMetadata.h"
+#include "output/report/ReportSaveFile.h"
+#include "output/report/ReportSeparator.h"
+
+#include <QFontMetricsF>
+
+namespace {
+
+constexpr double FooterDistanceMm = ReportPaper::Margin;
+constexpr double FooterHeightMm = 12.0;
+
+int Twips(double mm)
+{
+    return qRound(mm * 1440.0 / MmPerInch);
+}
+
+// RTF is 7-bit: braces and backslashes are escaped, other characters beyond
+// ASCII written as \uN with '?' for readers that cannot show them.
+QString RtfText(const QString &text)
+{
+    QString rtf;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('{') || c == QLatin1Char('}'))
+            rtf += QLatin1Char('\\') + c;
+        else if (c == QLatin1Char('\n'))
+            rtf += QLatin1String("\\line ");
+        else if (c.unicode() < 0x80)
+            rtf += c;
+        else
+            rtf += QStringLiteral("\\u%1?").arg(static_cast<qint16>(c.unicode()));
+    }
+    return rtf;
+}
+
+const ReportStyle AllStyles[] = {ReportStyle::Title, ReportStyle::Header, ReportStyle::Data, ReportStyle::Footer};
+
+class RtfBuilder {
+public:
+    RtfBuilder()
+    {
+        for (ReportStyle style : AllStyles) {
+            colorIndex(StyleInfo(style).textColor);
+            if (StyleInfo(style).fill.isValid())
+                colorIndex(StyleInfo(style).fill);
+        }
+    }
+
+    QString header() const
+    {
+        QString colors;
+        for (const QColor &color : m_colors)
+            colors += QStringLiteral("\\red%1\\green%2\\blue%3;").arg(color.red()).arg(color.green()).arg(color.blue());
+        const auto info = [](const char *keyword, const char *value) {
+            return QStringLiteral("{\\%1 %2}").arg(QLatin1String(keyword), RtfText(QString::fromUtf8(value)));
+        };
+        return QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n"
+                              "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\n"
+                              "{\\colortbl;%1}\n"
+                              "{\\*\\generator %2;}\n"
+                              "{\\info%3%4%5%6%7{\\*\\company %8}}\n"
+                              "\\paperw%9\\paperh%10\\margl%11\\margr%11\\margt%11\\margb%12\n")
+            .arg(colors, RtfText(QString::fromUtf8(ReportMetadata::Creator)), info("title", ReportMetadata::Title),
+                 info("subject", ReportMetadata::Subject), info("author", ReportMetadata::Author),
+                 info("operator", ReportMetadata::Author), info("keywords", ReportMetadata::Keywords),
+                 RtfText(QString::fromUtf8(ReportMetadata::Creator)))
+            .arg(Twips(ReportPaper::Width))
+            .arg(Twips(ReportPaper::Height))
+            .arg(Twips(ReportPaper::Margin))
+            .arg(Twips(FooterDistanceMm + FooterHeightMm));
+    }
+
+    // The footer items of a page: the rule, the print date at the left, "Page N"
+    // at the right and the centred lines. The page number becomes a field.
+    QString footer(const ReportPage &page)
+    {
+        QString date;
+        QStringList centred;
+        for (const ReportItem &item : page.items) {
+            if (item.style != ReportStyle::Footer || item.kind != ReportItem::Kind::Text)
+                continue;
+            if (item.alignment & Qt::AlignHCenter)
+                centred = item.text.split(QLatin1Char('\n'));
+            else if (item.alignment & Qt::AlignLeft)
+                date = item.text;
+        }
+        const QString font = textFormat(ReportStyle::Footer);
+        QString rtf = QStringLiteral("\\sectd\\footery%1\n{\\footer\\pard\\plain\\brdrt\\brdrs\\brdrw%2\\brsp%3"
+                                     "\\tqc\\tx%4\\tqr\\tx%5%6 %7\\tab %8\\tab Page "
+                                     "{\\field{\\*\\fldinst PAGE }{\\fldrslt 1}}\\par\n")
+                          .arg(Twips(FooterDistanceMm))
+                          .arg(Twips(0.53))
+                          .arg(Twips(0.26))
+                          .arg(Twips(98.0))
+                          .arg(Twips(ReportPaper::UsableWidth))
+                          .arg(font, RtfText(date), RtfText(centred.value(0)));
+        for (const QString &line : centred.mid(1))
+            rtf += QStringLiteral("\\pard\\plain\\qc%1 %2\\par\n").arg(font, RtfText(line));
+        return rtf + QStringLiteral("}\n");
+    }
+
+    // The body items of a page as frames placed on the page, then the paragraph
+    // they are anchored to, which starts a new page after the first.
+    QString page(const ReportPage &page, bool first)
+    {
+        QString rtf;
+        for (const ReportItem &item : page.items) {
+            if (item.kind == ReportItem::Kind::Text && item.style != ReportStyle::Footer)
+                rtf += textFrame(item);
+            else if (item.kind == ReportItem::Kind::Separator)
+                rtf += frame(item) + separatorPicture(item) + QStringLiteral("\\par\n");
+        }
+        return rtf + QStringLiteral("\\pard\\plain%1\\fs2\\par\n").arg(first ? QString() : QStringLiteral("\\pagebb"));
+    }
+
+private:
+    int colorIndex(const QColor &color)
+    {
+        const int index = m_colors.indexOf(color);
+        if (index >= 0)
+            return index + 1;
+        m_colors.append(color);
+        return m_colors.size();
+    }
+
+    QString textFormat(ReportStyle style)
+    {
+        const ReportStyleInfo &info = StyleInfo(style);
+        return QStringLiteral("\\f0\\fs%1%2\\cf%3").arg(info.pointSize * 2).arg(QLatin1String(info.bold ? "\\b" : "")).arg(colorIndex(info.textColor));
+    }
+
+    static QString frame(const ReportItem &item)
+    {
+        // A negative height is an exact height: what does not fit is cut off.
+        return QStringLiteral("\\pard\\plain\\phpg\\posx%1\\pvpg\\posy%2\\absw%3\\absh-%4\\dxfrtext0\\dfrmtxtx0\\dfrmtxty0")
+            .arg(Twips(item.rect.x()))
+            .arg(Twips(item.rect.y()))
+            .arg(Twips(item.rect.width()))
+            .arg(Twips(item.rect.height()));
+    }
+
+    QString textFrame(const ReportItem &item)
+    {
+        const ReportStyleInfo &info = StyleInfo(item.style);
+        QString paragraph = frame(item);
+        if (item.alignment & Qt::AlignHCenter)
+            paragraph += QLatin1String("\\qc");
+        else if (item.alignment & Qt::AlignRight)
+            paragraph += QLatin1String("\\qr");
+        if (item.alignment & Qt::AlignVCenter) {
+            const QFontMetricsF metrics(StyleFont(item.style));
+            const double textHeight = LayoutUnitsToMm(metrics.lineSpacing()) * (item.text.count(QLatin1Char('\n')) + 1);
+            paragraph += QStringLiteral("\\sb%1").arg(qMax(0, Twips((item.rect.height() - textHeight) / 2)));
+        }
+        if (info.fill.isValid())
+            paragraph += QStringLiteral("\\cbpat%1\\cfpat%1\\shading10000").arg(colorIndex(info.fill));
+        return paragraph + textFormat(item.style) + QLatin1Char(' ') + RtfText(item.text) + QStringLiteral("\\par\n");
+    }
+
+    QString separatorPicture(const ReportItem &item)
+    {
+        if (m_separatorHex.isEmpty())
+            m_separatorHex = QString::fromLatin1(SeparatorPng().toHex());
+        return QStringLiteral("{\\pict\\pngblip\\picw%1\\pich%2\\picwgoal%3\\pichgoal%4 %5}")
+            .arg(SeparatorPngWidth)
+            .arg(SeparatorPngHeight)
+            .arg(Twips(item.rect.width()))
+            .arg(Twips(item.rect.height()))
+            .arg(m_separatorHex);
+    }
+
+    QList<QColor> m_colors;
+    QString m_separatorHex;
+};
+
+} // namespace
+
+void WriteReportRtf(const ReportDocument &document, const QString &path, const ReportProgress &progress)
+{
+    RtfBuilder builder;
+    QString body;
+    const int pageCount = document.pages.size();
+    for (int i = 0; i < pageCount; ++i) {
+        body += builder.page(document.pages[i], i == 0);
+        if (progress)
+            progress(i + 1, pageCount);
+    }
+    const QString footer = pageCount > 0 ? builder.footer(document.pages.first()) : QString();
+    SaveReportBytes(path, (builder.header() + footer + body + QStringLiteral("}\n")).toLatin1());
+}

@@ -1,0 +1,72 @@
+#include "app/settings/MainWindowSettings.h"
+
+#include "app/settings/SettingsStore.h"
+
+#include <functional>
+
+namespace Morvane {
+
+namespace {
+// The stored value, or the fallback when the store or the value is missing.
+qint32 readOr(const SettingsStore *store, const char *name, qint32 fallback)
+{
+    return store && store->ValueExists(name) ? store->ReadInteger(name) : fallback;
+}
+
+void loadSelector(const SettingsLocation &location, const char *name, const std::function<void(int)> &select)
+{
+    const auto store = SettingsStore::OpenReadOnly(location);
+    if (store && store->ValueExists(name))
+        select(store->ReadInteger(name));
+}
+
+void saveSelector(const SettingsLocation &location, const char *name, int index)
+{
+    if (const auto store = SettingsStore::OpenForWriting(location))
+        store->WriteInteger(name, index);
+}
+} // namespace
+
+void LoadWindowSettings(MainWindowSettingsTarget &window, const SettingsLocation &location)
+{
+    const QSize screen = window.screenSize();
+    const QSize outer = window.outerSize();
+    const auto store = SettingsStore::OpenReadOnly(location);
+    window.setTop(readOr(store.get(), SettingNames::Top, (screen.height() - outer.height()) / 2));
+    window.setLeft(readOr(store.get(), SettingNames::Left, (screen.width() - outer.width()) / 2));
+    window.setBackground(ColorValue(readOr(store.get(), SettingNames::BackgroundColor, qint32(DefaultBackground))));
+    window.applyTextColor(ColorValue(readOr(store.get(), SettingNames::TextColor, qint32(DefaultTextColor))));
+}
+
+void LoadSelectedEquation(MainWindowSettingsTarget &window, const SettingsLocation &location)
+{
+    loadSelector(location, SettingNames::SelectedEquation, [&](int index) { window.setKindIndex(index); });
+}
+
+void LoadDecimalPlaces(MainWindowSettingsTarget &window, const SettingsLocation &location)
+{
+    loadSelector(location, SettingNames::DecimalPlaces, [&](int index) { window.setDecimalsIndex(index); });
+}
+
+void SaveWindowSettings(const MainWindowSettingsTarget &window, const SettingsLocation &location)
+{
+    const auto store = SettingsStore::OpenForWriting(location);
+    if (!store)
+        return;
+    store->WriteInteger(SettingNames::Top, window.top());
+    store->WriteInteger(SettingNames::Left, window.left());
+    store->WriteInteger(SettingNames::BackgroundColor, qint32(window.background()));
+    store->WriteInteger(SettingNames::TextColor, qint32(window.textColor()));
+}
+
+void SaveSelectedEquation(const MainWindowSettingsTarget &window, const SettingsLocation &location)
+{
+    saveSelector(location, SettingNames::SelectedEquation, window.kindIndex());
+}
+
+void SaveDecimalPlaces(const MainWindowSettingsTarget &window, const SettingsLocation &location)
+{
+    saveSelector(location, SettingNames::DecimalPlaces, window.decimalsIndex());
+}
+
+} // namespace Morvane

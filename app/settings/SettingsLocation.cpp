@@ -1,0 +1,33 @@
+#include "app/settings/SettingsLocation.h"
+
+#include <QFileInfo>
+#include <QStandardPaths>
+
+SettingsLocation SettingsLocation::Default()
+{
+#ifdef Q_OS_WIN
+    return {QStringLiteral("HKEY_CURRENT_USER\\Software\\Morvane"), QSettings::NativeFormat};
+#else
+    return IniFile(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                   + QStringLiteral("/Morvane/Morvane.ini"));
+#endif
+}
+
+SettingsLocation SettingsLocation::IniFile(const QString &path)
+{
+    return {path, QSettings::IniFormat};
+}
+
+bool SettingsLocation::Exists() const
+{
+    if (format == QSettings::IniFormat)
+        return QFileInfo(path).isFile();
+    // A registry key exists when its parent lists it.
+    const QSettings parent(path.section(QLatin1Char('\\'), 0, -2), format);
+    return parent.childGroups().contains(path.section(QLatin1Char('\\'), -1), Qt::CaseInsensitive);
+}
+
+std::unique_ptr<QSettings> SettingsLocation::Open() const
+{
+    return std::make_unique<QSettings>(path, format);
+}

@@ -25,13 +25,13 @@ QPixmap drawTile(int size)
     font.setPixelSize(qRound(size * 0.62));
     painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.drawText(QRectF(0, size * 0.12, size * 0.68, size * 0.88), Qt::AlignCenter, QStringLiteral("x"));
+    painter.drawText(QRectF(size * 0.06, size * 0.16, size * 0.58, size * 0.74), Qt::AlignCenter, QStringLiteral("x"));
 
     font.setItalic(false);
     font.setPixelSize(qRound(size * 0.36));
     painter.setFont(font);
     painter.setPen(QColor(0xff, 0xd7, 0x5e));
-    painter.drawText(QRectF(size * 0.56, size * 0.08, size * 0.38, size * 0.44), Qt::AlignCenter, QStringLiteral("2"));
+    painter.drawText(QRectF(size * 0.56, size * 0.10, size * 0.34, size * 0.40), Qt::AlignCenter, QStringLiteral("2"));
     return pixmap;
 }
 

@@ -7,6 +7,8 @@
 #include <QTcpServer>
 #include <QUrl>
 
+class QTcpSocket;
+
 class TestHttpServer : public QObject {
     Q_OBJECT
 public:
@@ -23,7 +25,7 @@ public:
     QList<QByteArray> requests; // each request's head, as received
 
 private:
-    void serve(class QTcpSocket *socket);
+    void serve(QTcpSocket *socket);
 
     QTcpServer m_server;
     QByteArray m_response;

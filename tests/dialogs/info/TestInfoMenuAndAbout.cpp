@@ -271,9 +271,11 @@ void TestInfoMenuAndAbout::aboutIsCentredOverTheMainWindow()
 
     TfrmAbout about;
     about.show();
+    // Outer sizes, each half rounded down on its own.
     const QRect main = mainWindow.frameGeometry();
-    QCOMPARE(about.frameGeometry().left(), main.left() + main.width() / 2 - about.frameGeometry().width() / 2);
-    QCOMPARE(about.frameGeometry().top(), main.top() + main.height() / 2 - about.frameGeometry().height() / 2);
+    const QRect box = about.frameGeometry();
+    QCOMPARE(box.topLeft(), QPoint(main.left() + main.width() / 2 - box.width() / 2,
+                                   main.top() + main.height() / 2 - box.height() / 2));
 }
 
 MORVANE_TEST_MAIN(TestInfoMenuAndAbout)

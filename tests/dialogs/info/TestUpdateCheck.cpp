@@ -203,7 +203,9 @@ void TestUpdateCheck::failsWithoutAServer()
 {
     QFETCH(bool, portClosed);
 
-    QUrl address = m_server->url();
+    // The folder is created when missing, and the copy stays on disk, empty.
+    QDir(QFileInfo(UpdateCheck::localCopyPath()).path()).removeRecursively();
+    const QUrl address = m_server->url();
     m_server->neverAnswer();
     if (portClosed)
         m_server.reset();

@@ -6,6 +6,7 @@
 class TestVersionInfo : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void readsIniValue_data();
     void readsIniValue();
     void readsVersionNumber_data();
@@ -15,6 +16,12 @@ private slots:
     void rejectsTextThatIsNotANumber_data();
     void rejectsTextThatIsNotANumber();
 };
+
+void TestVersionInfo::initTestCase()
+{
+    // Version numbers are written with "." whatever the user's decimal separator is.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
 
 void TestVersionInfo::readsIniValue_data()
 {

@@ -1,10 +1,10 @@
 #include "TestMain.h"
+#include "ThrownMessage.h"
 
 #include "app/settings/MainWindowSettings.h"
 #include "app/settings/SettingsStore.h"
 
 #include <functional>
-#include <stdexcept>
 
 using namespace Morvane;
 
@@ -49,15 +49,6 @@ private:
     void log(const char *what, qint64 value) { applied << QStringLiteral("%1 %2").arg(what).arg(value); }
 };
 
-QString thrownMessage(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const std::runtime_error &error) {
-        return QString::fromUtf8(error.what());
-    }
-    return {};
-}
 } // namespace
 
 class TestMainWindowSettings : public QObject {
@@ -70,7 +61,7 @@ class TestMainWindowSettings : public QObject {
     // three steps in one handler, which an error ends. Returns the error's text.
     QString loadAll(FakeWindow &window)
     {
-        return thrownMessage([&] {
+        return ThrownMessage([&] {
             LoadWindowSettings(window, m_location);
             LoadSelectedEquation(window, m_location);
             LoadDecimalPlaces(window, m_location);
@@ -79,24 +70,26 @@ class TestMainWindowSettings : public QObject {
 
     QString saveAll(const FakeWindow &window)
     {
-        return thrownMessage([&] {
+        return ThrownMessage([&] {
             SaveWindowSettings(window, m_location);
             SaveSelectedEquation(window, m_location);
             SaveDecimalPlaces(window, m_location);
         });
     }
 
-    static FakeWindow navyOnYellowWindow()
+    static FakeWindow windowWith(int top, int left, ColorValue background, ColorValue text, int kind, int decimals)
     {
         FakeWindow window;
-        window.topEdge = 10;
-        window.leftEdge = 20;
-        window.backgroundColor = Navy;
-        window.labelColor = Yellow;
-        window.kind = 4;
-        window.decimals = 5;
+        window.topEdge = top;
+        window.leftEdge = left;
+        window.backgroundColor = background;
+        window.labelColor = text;
+        window.kind = kind;
+        window.decimals = decimals;
         return window;
     }
+
+    static FakeWindow navyOnYellowWindow() { return windowWith(10, 20, Navy, Yellow, 4, 5); }
 
 private slots:
     void init()
@@ -167,13 +160,7 @@ private slots:
         QFETCH(ColorValue, text);
         QFETCH(int, kind);
         QFETCH(int, decimals);
-        FakeWindow closing;
-        closing.topEdge = top;
-        closing.leftEdge = left;
-        closing.backgroundColor = background;
-        closing.labelColor = text;
-        closing.kind = kind;
-        closing.decimals = decimals;
+        const FakeWindow closing = windowWith(top, left, background, text, kind, decimals);
         QCOMPARE(saveAll(closing), QString());
 
         const auto store = SettingsStore::OpenReadOnly(m_location);

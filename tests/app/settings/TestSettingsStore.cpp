@@ -1,24 +1,10 @@
 #include "TestMain.h"
+#include "ThrownMessage.h"
 
 #include "app/settings/SettingsStore.h"
 
 #include <QStandardPaths>
 #include <climits>
-#include <functional>
-#include <stdexcept>
-
-namespace {
-// The message of the std::runtime_error that `action` throws; empty when none.
-QString thrownMessage(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const std::runtime_error &error) {
-        return QString::fromUtf8(error.what());
-    }
-    return {};
-}
-} // namespace
 
 class TestSettingsStore : public QObject {
     Q_OBJECT
@@ -115,7 +101,7 @@ private slots:
         QVERIFY(store);
         QVERIFY(store->ValueExists("Top"));
         qint32 read = 0;
-        const QString error = thrownMessage([&] { read = store->ReadInteger("Top"); });
+        const QString error = ThrownMessage([&] { read = store->ReadInteger("Top"); });
         QCOMPARE(error, valid ? QString() : QStringLiteral("Invalid data type for 'Top'"));
         QCOMPARE(read, value);
     }
@@ -153,7 +139,7 @@ private slots:
         // The file turns into a folder between opening and writing.
         QVERIFY(QFile::remove(m_path));
         QVERIFY(QDir().mkpath(m_path));
-        QCOMPARE(thrownMessage([&] { store->WriteInteger("Left", 2); }),
+        QCOMPARE(ThrownMessage([&] { store->WriteInteger("Left", 2); }),
                  QStringLiteral("Failed to set data for 'Left'"));
     }
 };

@@ -29,23 +29,23 @@ void saveSelector(const SettingsLocation &location, const char *name, int index)
 
 void LoadWindowSettings(MainWindowSettingsTarget &window, const SettingsLocation &location)
 {
-    const QSize screen = window.screenSize();
-    const QSize outer = window.outerSize();
+    const QSize screen = window.ScreenSize();
+    const QSize outer = window.OuterSize();
     const auto store = SettingsStore::OpenReadOnly(location);
-    window.setTop(readOr(store.get(), SettingNames::Top, (screen.height() - outer.height()) / 2));
-    window.setLeft(readOr(store.get(), SettingNames::Left, (screen.width() - outer.width()) / 2));
-    window.setBackground(ColorValue(readOr(store.get(), SettingNames::BackgroundColor, qint32(DefaultBackground))));
-    window.applyTextColor(ColorValue(readOr(store.get(), SettingNames::TextColor, qint32(DefaultTextColor))));
+    window.SetTop(readOr(store.get(), SettingNames::Top, (screen.height() - outer.height()) / 2));
+    window.SetLeft(readOr(store.get(), SettingNames::Left, (screen.width() - outer.width()) / 2));
+    window.SetBackgroundColor(ColorValue(readOr(store.get(), SettingNames::BackgroundColor, qint32(DefaultBackground))));
+    window.ApplyTextColor(ColorValue(readOr(store.get(), SettingNames::TextColor, qint32(DefaultTextColor))));
 }
 
 void LoadSelectedEquation(MainWindowSettingsTarget &window, const SettingsLocation &location)
 {
-    loadSelector(location, SettingNames::SelectedEquation, [&](int index) { window.setKindIndex(index); });
+    loadSelector(location, SettingNames::SelectedEquation, [&](int index) { window.SetSelectedEquation(index); });
 }
 
 void LoadDecimalPlaces(MainWindowSettingsTarget &window, const SettingsLocation &location)
 {
-    loadSelector(location, SettingNames::DecimalPlaces, [&](int index) { window.setDecimalsIndex(index); });
+    loadSelector(location, SettingNames::DecimalPlaces, [&](int index) { window.SetDecimalPlaces(index); });
 }
 
 void SaveWindowSettings(const MainWindowSettingsTarget &window, const SettingsLocation &location)
@@ -53,20 +53,20 @@ void SaveWindowSettings(const MainWindowSettingsTarget &window, const SettingsLo
     const auto store = SettingsStore::OpenForWriting(location);
     if (!store)
         return;
-    store->WriteInteger(SettingNames::Top, window.top());
-    store->WriteInteger(SettingNames::Left, window.left());
-    store->WriteInteger(SettingNames::BackgroundColor, qint32(window.background()));
-    store->WriteInteger(SettingNames::TextColor, qint32(window.textColor()));
+    store->WriteInteger(SettingNames::Top, window.Top());
+    store->WriteInteger(SettingNames::Left, window.Left());
+    store->WriteInteger(SettingNames::BackgroundColor, qint32(window.BackgroundColor()));
+    store->WriteInteger(SettingNames::TextColor, qint32(window.TextColor()));
 }
 
 void SaveSelectedEquation(const MainWindowSettingsTarget &window, const SettingsLocation &location)
 {
-    saveSelector(location, SettingNames::SelectedEquation, window.kindIndex());
+    saveSelector(location, SettingNames::SelectedEquation, window.SelectedEquation());
 }
 
 void SaveDecimalPlaces(const MainWindowSettingsTarget &window, const SettingsLocation &location)
 {
-    saveSelector(location, SettingNames::DecimalPlaces, window.decimalsIndex());
+    saveSelector(location, SettingNames::DecimalPlaces, window.DecimalPlaces());
 }
 
 } // namespace Morvane

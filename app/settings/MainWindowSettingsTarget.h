@@ -1,5 +1,7 @@
 #pragma once
-// What the settings sequences read from and apply to the main window.
+// What the settings sequences read from and apply to the main window. The
+// colour operations have the main window's own names and signatures, so the
+// window can implement this interface directly.
 
 #include <QSize>
 #include <cstdint>
@@ -15,28 +17,29 @@ public:
     virtual ~MainWindowSettingsTarget() = default;
 
     // The window's outer size (with its frame) and the whole primary screen's size.
-    virtual QSize outerSize() const = 0;
-    virtual QSize screenSize() const = 0;
+    virtual QSize OuterSize() const = 0;
+    virtual QSize ScreenSize() const = 0;
 
     // The window's outer edges, screen pixels.
-    virtual int top() const = 0;
-    virtual void setTop(int top) = 0;
-    virtual int left() const = 0;
-    virtual void setLeft(int left) = 0;
+    virtual int Top() const = 0;
+    virtual void SetTop(int top) = 0;
+    virtual int Left() const = 0;
+    virtual void SetLeft(int left) = 0;
 
-    virtual ColorValue background() const = 0;
-    virtual void setBackground(ColorValue color) = 0;
+    virtual ColorValue BackgroundColor() const = 0;
+    virtual void SetBackgroundColor(ColorValue color) = 0;
     // The page labels' font colour (all of them share it) and ApplyTextColor.
-    virtual ColorValue textColor() const = 0;
-    virtual void applyTextColor(ColorValue color) = 0;
+    virtual ColorValue TextColor() const = 0;
+    virtual void ApplyTextColor(ColorValue color) = 0;
 
-    // The selectors' entries; -1 when none is shown. Setting one is not the
+    // The kind index of cmbListOfEquations and the index of cmbDecimalPlaces;
+    // -1 when none is shown. Setting one is not the
     // user's choice: it must run no change handler and recalculate nothing.
     // Any index is passed on unchecked.
-    virtual int kindIndex() const = 0;
-    virtual void setKindIndex(int index) = 0;
-    virtual int decimalsIndex() const = 0;
-    virtual void setDecimalsIndex(int index) = 0;
+    virtual int SelectedEquation() const = 0;
+    virtual void SetSelectedEquation(int index) = 0;
+    virtual int DecimalPlaces() const = 0;
+    virtual void SetDecimalPlaces(int index) = 0;
 };
 
 } // namespace Morvane

@@ -26,24 +26,24 @@ public:
     QStringList applied;
     std::function<void()> beforeLeftIsRead = [] {};
 
-    QSize outerSize() const override { return outer; }
-    QSize screenSize() const override { return screen; }
-    int top() const override { return topEdge; }
-    void setTop(int top) override { log("top", topEdge = top); }
-    int left() const override
+    QSize OuterSize() const override { return outer; }
+    QSize ScreenSize() const override { return screen; }
+    int Top() const override { return topEdge; }
+    void SetTop(int top) override { log("top", topEdge = top); }
+    int Left() const override
     {
         beforeLeftIsRead();
         return leftEdge;
     }
-    void setLeft(int left) override { log("left", leftEdge = left); }
-    ColorValue background() const override { return backgroundColor; }
-    void setBackground(ColorValue color) override { log("background", backgroundColor = color); }
-    ColorValue textColor() const override { return labelColor; }
-    void applyTextColor(ColorValue color) override { log("text", labelColor = color); }
-    int kindIndex() const override { return kind; }
-    void setKindIndex(int index) override { log("kind", kind = index); }
-    int decimalsIndex() const override { return decimals; }
-    void setDecimalsIndex(int index) override { log("decimals", decimals = index); }
+    void SetLeft(int left) override { log("left", leftEdge = left); }
+    ColorValue BackgroundColor() const override { return backgroundColor; }
+    void SetBackgroundColor(ColorValue color) override { log("background", backgroundColor = color); }
+    ColorValue TextColor() const override { return labelColor; }
+    void ApplyTextColor(ColorValue color) override { log("text", labelColor = color); }
+    int SelectedEquation() const override { return kind; }
+    void SetSelectedEquation(int index) override { log("kind", kind = index); }
+    int DecimalPlaces() const override { return decimals; }
+    void SetDecimalPlaces(int index) override { log("decimals", decimals = index); }
 
 private:
     void log(const char *what, qint64 value) { applied << QStringLiteral("%1 %2").arg(what).arg(value); }

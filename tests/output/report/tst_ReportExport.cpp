@@ -1,0 +1,194 @@
+// The report's outputs: PDF text and document information (read back with
+// poppler's tools), HTML and RTF contents, and the prepared-report file.
+
+#include "TestMain.h"
+#include "ReportFixtures.h"
+
+#include "output/report/ReportExport.h"
+#include "output/report/ReportFile.h"
+#include "output/report/ReportLayout.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
+
+using namespace ReportFixtures;
+
+namespace {
+
+// Two pages of rows, one of them with characters each format has to escape.
+QList<ReportRecord> SampleRecords()
+{
+    QList<ReportRecord> records = Records(11, 6);
+    records[3].name = QStringLiteral("Mixed <b> & {braces} \\ back");
+    records[4].solution = QStringLiteral("INVERSE MATRIX 2x2:\r\n\r\nAˉ¹ =\r\n| 1.00 |\r\n");
+    return records;
+}
+
+QString ReadText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Runs a poppler tool on a file; empty when the tool is missing (the test is then skipped).
+std::optional<QString> Poppler(const QString &tool, const QStringList &arguments)
+{
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty())
+        return std::nullopt;
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+class TestReportExport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QVERIFY(m_dir.isValid());
+    }
+
+    void pdfHoldsEveryPageAndTheDocumentInformation()
+    {
+        const QString path = m_dir.filePath("report.pdf");
+        ExportReport(SampleRecords(), ReportFormat::Pdf, path, PrintedAt());
+
+        const std::optional<QString> info = Poppler("pdfinfo", {path});
+        const std::optional<QString> text = Poppler("pdftotext", {"-layout", path, "-"});
+        if (!info || !text)
+            QSKIP("poppler-utils (pdfinfo, pdftotext) is not installed");
+        for (const QString &line : {"Title:           Morvane - Report", "Author:          Morvane",
+                                    "Subject:         Morvane - Report", "Keywords:        equation, determinant, matrix",
+                                    "Creator:         Morvane", "Producer:        Morvane", "Pages:           2",
+                                    "Encrypted:       no", "Page size:       612 x 792 pts (letter)"})
+            QVERIFY2(info->contains(QString(line) + '\n'), qPrintable(*info));
+
+        const QStringList pages = text->split('\f');
+        QVERIFY(pages[0].contains("Morvane - Report"));
+        QVERIFY(!pages[1].contains("Morvane - Report"));
+        for (int page = 0; page < 2; ++page) {
+            QVERIFY(pages[page].contains(QString("Page %1").arg(page + 1)));
+            QVERIFY(pages[page].contains("12/14/26 9:30:12 AM"));
+            QVERIFY(pages[page].contains(WebsiteHostText()));
+        }
+        for (const ReportRecord &record : SampleRecords()) {
+            for (const QString &line : (record.name + "\n" + record.type + "\n" + record.date + "\n" + record.solution)
+                                           .split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts))
+                QVERIFY2(text->contains(line.simplified()) || text->contains(line), qPrintable(line));
+        }
+    }
+
+    // Plain rows in both formats, and how each one writes what it must escape.
+    void htmlAndRtfHoldEveryRowAndTheFooter_data()
+    {
+        QTest::addColumn<ReportFormat>("format");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addRow("HTML") << ReportFormat::Html
+                              << QStringList({"<!DOCTYPE html>", "<title>Morvane - Report</title>",
+                                              "<meta name=\"author\" content=\"Morvane\">",
+                                              "Mixed &lt;b&gt; &amp; {braces} \\ back", "INVERSE MATRIX 2x2:\n\nAˉ¹ =",
+                                              "src=\"data:image/png;base64,", "Page 1", "Page 2",
+                                              "Morvane\n" + WebsiteHostText()});
+        QTest::addRow("RTF") << ReportFormat::Rtf
+                             << QStringList({"{\\rtf1", "{\\title Morvane - Report}", "{\\author Morvane}",
+                                             "{\\*\\generator Morvane;}", "Mixed <b> & \\{braces\\} \\\\ back",
+                                             "INVERSE MATRIX 2x2:\\line \\line A\\u713?\\u185? =", "{\\pict\\pngblip",
+                                             "{\\footer", "Page {\\field{\\*\\fldinst PAGE }", WebsiteHostText()});
+    }
+
+    void htmlAndRtfHoldEveryRowAndTheFooter()
+    {
+        QFETCH(ReportFormat, format);
+        QFETCH(QStringList, expected);
+        const QString path = m_dir.filePath(QString("report.") + FormatInfo(format).suffix);
+        ExportReport(SampleRecords(), format, path, PrintedAt());
+        const QString text = ReadText(path);
+        for (const QString &part : expected)
+            QVERIFY2(text.contains(part), qPrintable(part));
+        // Rows 4 and 5 carry the escaped texts above.
+        for (int number : {1, 2, 3, 6, 7, 8, 9, 10, 11}) {
+            const ReportRecord record = Record(number, 6);
+            for (const QString &value : {record.name, record.type, record.date, QString("Row %1 line 6").arg(number)})
+                QVERIFY2(text.contains(value), qPrintable(value));
+        }
+        QVERIFY(text.contains("12/14/26 9:30:12 AM"));
+    }
+
+    void exportReplacesAnExistingFile_data()
+    {
+        QTest::addColumn<ReportFormat>("format");
+        QTest::addColumn<QByteArray>("start");
+        QTest::addRow("PDF") << ReportFormat::Pdf << QByteArray("%PDF-");
+        QTest::addRow("HTML") << ReportFormat::Html << QByteArray("<!DOCTYPE html>");
+        QTest::addRow("RTF") << ReportFormat::Rtf << QByteArray("{\\rtf1");
+    }
+
+    void exportReplacesAnExistingFile()
+    {
+        QFETCH(ReportFormat, format);
+        QFETCH(QByteArray, start);
+        const QString path = m_dir.filePath(QString("existing.") + FormatInfo(format).suffix);
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(100000, 'x'));
+        old.close();
+
+        QList<int> progress;
+        ExportReportDocument(LayoutReport(Records(20, 1), PrintedAt()), format, path,
+                             [&progress](int done, int total) { progress.append(done * 10 + total); });
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll().startsWith(start));
+        QCOMPARE(progress, QList<int>({13, 23, 33}));
+    }
+
+    void exportToAMissingFolderThrows()
+    {
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                                 ExportReport({}, ReportFormat::Html, m_dir.filePath("missing/report.html"), PrintedAt()));
+    }
+
+    void savedReportOpensWithTheSamePages()
+    {
+        const ReportDocument document = LayoutReport(SampleRecords() + Records(9, 11), PrintedAt());
+        QVERIFY(document.pages.size() > 2);
+        const QString path = m_dir.filePath("prepared.mvr");
+        SaveReportFile(document, path);
+        QCOMPARE(LoadReportFile(path), document);
+    }
+
+    void openingAnotherFileThrows_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addRow("not JSON") << QByteArray("{\\rtf1 }");
+        QTest::addRow("other JSON") << QByteArray("{\"pages\": []}");
+        QTest::addRow("newer version") << QByteArray("{\"format\": \"Morvane prepared report\", \"version\": 2}");
+        QTest::addRow("unknown style")
+            << QByteArray("{\"format\": \"Morvane prepared report\", \"version\": 1, \"pages\": [{\"items\": "
+                          "[{\"kind\": \"text\", \"style\": \"Bold\", \"align\": \"center\"}]}]}");
+    }
+
+    void openingAnotherFileThrows()
+    {
+        QFETCH(QByteArray, content);
+        const QString path = m_dir.filePath("other.mvr");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, LoadReportFile(path));
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+MORVANE_TEST_MAIN_WITH(TestReportExport, QGuiApplication)
+#include "tst_ReportExport.moc"

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "output/list/uListCommands.h"
+#include "output/list/uListStore.h"
+
+#include <QDialog>
+#include <functional>
+
+class QPlainTextEdit;
+class QPushButton;
+class QTableView;
+class TListNavigator;
+
+// The List of Equations window. It owns the equation list: creating it opens
+// the database (a failure is reported and leaves the window empty), and the
+// main window's add command works on its store().
+class TfrmListOfEquations : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmListOfEquations(QWidget *parent = nullptr, const QString &databasePath = ListDatabasePath());
+    // Writes an edit still pending, reporting a failure; destroy the window
+    // while the application still runs.
+    ~TfrmListOfEquations() override;
+
+    TListStore &store() { return m_store; }
+    // "&Report" is enabled once it has something to run.
+    void setReportHandler(std::function<void()> handler);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createNavigator();
+    void createGrid();
+    void createMemo();
+    void createButtons();
+    void bindToStore();
+
+    void FormShow();
+    void FormKeyDown(int key);
+    void btnReportClick();
+    void confirmAndDelete();
+    bool gridKeyDown(int key);
+    void gridCurrentRowChanged(int row);
+    void showStoreRow(int row);
+    void memoChanged();
+
+    TListStore m_store;
+    TListNavigator *m_dbnMainNavigator = nullptr;
+    QTableView *m_dbgListOfEquations = nullptr;
+    QPlainTextEdit *m_dbmEquationSolution = nullptr;
+    QPushButton *m_btnReport = nullptr;
+    QPushButton *m_btnClose = nullptr;
+    std::function<void()> m_reportHandler;
+    bool m_showingStoreRow = false;
+};

@@ -1,0 +1,21 @@
+#pragma once
+// The commands around the equation list that the main window and the list
+// window call: where the file lives, opening it, and "Add to list".
+
+#include "solvers/KindTable.h"
+
+#include <QString>
+#include <QStringList>
+
+class TListStore;
+
+// <Documents>/Morvane/database.sdb
+QString ListDatabasePath();
+
+// Opens (and on the first start creates) the list at path. Throws on failure.
+void OpenListDatabase(TListStore &store, const QString &path = ListDatabasePath());
+
+// Asks for a name and stores the body lines (built before the call) as a new
+// row of the kind. Cancel stores nothing; an empty name shows the kind's
+// message. Database failures throw.
+void AddResultToList(TListStore &store, Morvane::Kind kind, const QStringList &bodyLines);

@@ -1,0 +1,91 @@
+#pragma once
+// The equation list: the SQLite file, its table TheList and the one editable
+// record set over it with its current row. Qt Core and Sql only; the commands
+// and the window that use it live beside it in output/list.
+
+#include <QList>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+
+class QSqlError;
+class TListTableModel;
+
+struct ListRow {
+    qint64 id = 0;
+    QString name;
+    QString type;
+    QString date;
+    QString solution; // lines each ended by CR LF
+};
+
+// Every failure throws std::runtime_error with the database driver's message;
+// the record set is then left as it was (a failed edit stays pending, a failed
+// delete leaves the row, a failed insert adds nothing).
+class TListStore : public QObject {
+    Q_OBJECT
+public:
+    // ReadOnly opens the file the way SQLite does when it may not write to it.
+    enum class Access { ReadWrite, ReadOnly };
+
+    static constexpr int BusyTimeoutMs = 3000;
+
+    explicit TListStore(QObject *parent = nullptr);
+    ~TListStore() override;
+
+    // Connects to the file; a missing file is created (with its folder, one
+    // level only) and given the table. Then reads the record set.
+    void open(const QString &filePath, Access access = Access::ReadWrite);
+    bool isOpen() const;
+
+    // The record set the grid shows; null until open() succeeded.
+    TListTableModel *model() const;
+    int rowCount() const;
+    int columnOf(const QString &columnName) const;
+
+    int currentRow() const; // -1 when the list is empty
+    ListRow currentValues() const;
+    // Moving to another row first writes a pending edit; if that fails the
+    // current row stays where it is.
+    void setCurrentRow(int row);
+    void first();
+    void prior();
+    void next();
+    void last();
+
+    bool hasPendingEdit() const;
+    void setSolution(const QString &solution); // edits the current row
+
+    void post();
+    void deleteCurrentRow();
+    void refresh();
+    void appendBlankRow();                // a new row that is dropped if left unchanged
+    qint64 addRow(const ListRow &values); // the new row becomes current; returns its ID
+    QList<ListRow> rows();                // all rows in order; leaves the last one current
+    // Writes a pending edit and closes the connection (program end).
+    void close();
+
+signals:
+    void currentRowChanged(int row);
+    void stateChanged(); // rows, pending edit or current row changed
+
+private:
+    void requireOpen() const;
+    [[noreturn]] void fail(const QSqlError &error) const;
+    void exec(const QString &statement);
+    // Re-reads the table (selectAll) or finishes reading it after a write
+    // (readAll), then makes keepId's row current, else the row at fallbackRow.
+    void selectAll(qint64 keepId, int fallbackRow);
+    void readAll(qint64 keepId, int fallbackRow);
+    void moveTo(int row);
+    void dropUnchangedNewRow();
+    qint64 idAt(int row) const;
+    int rowOfId(qint64 id) const;
+    ListRow valuesAt(int row) const;
+
+    QString m_connectionName;
+    QSqlDatabase m_database;
+    TListTableModel *m_model = nullptr;
+    int m_currentRow = -1;
+    int m_newRow = -1; // a row appended in the grid and not yet written
+};

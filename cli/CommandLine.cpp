@@ -1,0 +1,115 @@
+#include "cli/CommandLine.h"
+
+#include "output/text/Utf8.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace Morvane {
+
+namespace {
+
+bool IsPattern(std::string_view text)
+{
+    if (text.empty() || text == "0")
+        return true;
+    const std::string_view zeros = text.substr(std::min<std::size_t>(2, text.size()));
+    return text.starts_with("0.") && !zeros.empty() && zeros.size() <= 10 &&
+           zeros.find_first_not_of('0') == std::string_view::npos;
+}
+
+bool IsOneCharacter(std::string_view text)
+{
+    std::size_t at = 0;
+    return !text.empty() && NextCodePoint(text, at) != ReplacementCharacter && at == text.size();
+}
+
+} // namespace
+
+std::variant<CliOptions, UsageError> ParseCommandLine(const std::vector<std::string> &arguments)
+{
+    CliOptions options;
+    bool decimalsGiven = false;
+    bool patternGiven = false;
+    std::size_t at = 0;
+    for (; at < arguments.size() && arguments[at].starts_with("--"); ++at) {
+        const std::string &option = arguments[at];
+        if (option == "--json") {
+            options.json = true;
+        } else if (option == "--batch") {
+            options.batch = true;
+        } else if (option == "--help") {
+            options.help = true;
+            return options;
+        } else if (option == "--decimals" || option == "--pattern" || option == "--separator") {
+            if (at + 1 == arguments.size())
+                return UsageError{option + " needs a value"};
+            const std::string &value = arguments[++at];
+            if (option == "--decimals") {
+                int decimals = -1;
+                const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), decimals);
+                if (error != std::errc() || end != value.data() + value.size() || decimals < 0 || decimals > 10)
+                    return UsageError{"--decimals takes a number from 0 to 10"};
+                options.pattern = decimals == 0 ? "0" : "0." + std::string(static_cast<std::size_t>(decimals), '0');
+                decimalsGiven = true;
+            } else if (option == "--pattern") {
+                if (!IsPattern(value))
+                    return UsageError{"--pattern takes \"\", \"0\" or \"0.\" followed by one to ten zeros"};
+                options.pattern = value;
+                patternGiven = true;
+            } else {
+                if (!IsOneCharacter(value))
+                    return UsageError{"--separator takes one character"};
+                options.separator = value;
+            }
+        } else {
+            return UsageError{"unknown option " + option};
+        }
+    }
+    if (decimalsGiven && patternGiven)
+        return UsageError{"give either --decimals or --pattern, not both"};
+
+    if (options.batch) {
+        if (at != arguments.size())
+            return UsageError{"--batch reads its problems from standard input and takes no KIND"};
+        options.json = true;
+        return options;
+    }
+    if (at == arguments.size())
+        return UsageError{"KIND is missing"};
+    const std::optional<Kind> kind = KindFromCliName(arguments[at]);
+    if (!kind)
+        return UsageError{"unknown KIND " + arguments[at]};
+    options.kind = *kind;
+    options.fields.assign(arguments.begin() + static_cast<std::ptrdiff_t>(at) + 1, arguments.end());
+    const KindInfo &info = InfoOf(*kind);
+    if (options.fields.size() != static_cast<std::size_t>(info.fieldCount))
+        return UsageError{std::string(info.cliName) + " takes " + std::to_string(info.fieldCount) + " fields, " +
+                          std::to_string(options.fields.size()) + " given"};
+    return options;
+}
+
+std::string UsageText()
+{
+    std::string kinds;
+    for (const KindInfo &info : Kinds())
+        kinds += "  " + std::string(info.cliName) + " (" + std::to_string(info.fieldCount) + " fields)\n";
+    return "Usage: morvane-cli [--decimals N | --pattern TEXT] [--separator C] [--json] KIND FIELD...\n"
+           "       morvane-cli [--decimals N | --pattern TEXT] [--separator C] --batch\n"
+           "\n"
+           "Solves one problem from its field texts, given in field-number order (an empty\n"
+           "argument is an empty field), and prints the result body; with --json, one JSON\n"
+           "object. --batch reads one problem per line from standard input, KIND and its\n"
+           "fields separated by tabs, and writes one JSON object per line.\n"
+           "\n"
+           "  --decimals N     decimal places, 0 to 10 (default 2)\n"
+           "  --pattern TEXT   \"0\", \"0.\" followed by 1 to 10 zeros, or \"\" for the general form\n"
+           "  --separator C    decimal separator (default: the regional one)\n"
+           "\n"
+           "Kinds:\n" +
+           kinds +
+           "\n"
+           "Exit status: 0 solved, 1 the problem failed (message on standard error), 2 usage error.\n";
+}
+
+} // namespace Morvane

@@ -1,0 +1,33 @@
+#pragma once
+// The command line of morvane-cli.
+
+#include "solvers/KindTable.h"
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace Morvane {
+
+struct CliOptions
+{
+    std::string pattern = "0.00";
+    std::string separator; // empty: the user's regional decimal separator
+    bool json = false;
+    bool batch = false;
+    bool help = false;
+    Kind kind = Kind::Quadratic; // single problems only
+    std::vector<std::string> fields;
+};
+
+struct UsageError
+{
+    std::string message;
+};
+
+/// The options, or what is wrong with the arguments (argv[0] excluded).
+std::variant<CliOptions, UsageError> ParseCommandLine(const std::vector<std::string> &arguments);
+
+std::string UsageText();
+
+} // namespace Morvane

@@ -1,0 +1,87 @@
+#include "cli/JsonOutput.h"
+
+#include "cli/SolvedPage.h"
+#include "output/text/Utf8.h"
+
+namespace Morvane {
+
+void AppendJsonString(std::string &out, std::string_view text)
+{
+    static constexpr char Hex[] = "0123456789abcdef";
+    out += '"';
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t start = at;
+        const char32_t code = NextCodePoint(text, at);
+        switch (code) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case ReplacementCharacter:
+            out += "\\ufffd";
+            break;
+        default:
+            if (code < 0x20) {
+                out += "\\u00";
+                out += Hex[code >> 4];
+                out += Hex[code & 0xF];
+            } else {
+                out.append(text, start, at - start);
+            }
+        }
+    }
+    out += '"';
+}
+
+void AppendProblemJson(std::string &out, const SolvedPage &page)
+{
+    out += "{\"kind\": ";
+    AppendJsonString(out, InfoOf(page.kind()).cliName);
+    out += ", \"captions\": {";
+    const char *comma = "";
+    for (const auto &[name, caption] : page.captions()) {
+        out += comma;
+        AppendJsonString(out, name);
+        out += ": ";
+        AppendJsonString(out, caption);
+        comma = ", ";
+    }
+    out += '}';
+    if (InfoOf(page.kind()).family == Family::Matrix)
+        out += page.resultAreaShown() ? ", \"resultArea\": \"shown\"" : ", \"resultArea\": \"hidden\"";
+    out += ", \"error\": ";
+    if (page.error())
+        AppendJsonString(out, *page.error());
+    else
+        out += "null";
+    out += ", \"body\": [";
+    comma = "";
+    for (const std::string &line : page.bodyLines()) {
+        out += comma;
+        AppendJsonString(out, line);
+        comma = ", ";
+    }
+    out += "]}";
+}
+
+void AppendMalformedJson(std::string &out, std::string_view kind, std::string_view error)
+{
+    out += "{\"kind\": ";
+    AppendJsonString(out, kind);
+    out += ", \"captions\": {}, \"error\": ";
+    AppendJsonString(out, error);
+    out += ", \"body\": []}";
+}
+
+} // namespace Morvane

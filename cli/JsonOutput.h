@@ -1,0 +1,25 @@
+#pragma once
+// The JSON object that morvane-cli writes for one problem.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Morvane {
+
+class SolvedPage;
+
+/// Appends the text as a JSON string; ill-formed UTF-8 becomes U+FFFD.
+void AppendJsonString(std::string &out, std::string_view text);
+
+/// Appends {"kind": ..., "captions": {...}, ["resultArea": ...,] "error": ..., "body": [...]}
+/// for a solved page, without a line end. The result area is given for the
+/// inverse kinds only.
+void AppendProblemJson(std::string &out, const SolvedPage &page);
+
+/// Appends the object for a problem line that could not be read.
+void AppendMalformedJson(std::string &out, std::string_view kind, std::string_view error);
+
+} // namespace Morvane

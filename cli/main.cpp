@@ -1,0 +1,23 @@
+// morvane-cli: solves problems of the eleven kinds from the command line.
+
+#include "cli/CliRunner.h"
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    using namespace Morvane;
+    const auto parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (const auto *usage = std::get_if<UsageError>(&parsed)) {
+        std::fprintf(stderr, "morvane-cli: %s\n\n%s", usage->message.c_str(), UsageText().c_str());
+        return 2;
+    }
+    CliOptions options = std::get<CliOptions>(parsed);
+    if (options.help) {
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (options.separator.empty())
+        options.separator = RegionalDecimalSeparator();
+    return options.batch ? RunBatch(options, stdin, stdout) : RunSingle(options, stdout, stderr);
+}

@@ -1,0 +1,190 @@
+// morvane-cli end to end: the built program run with arguments and input.
+
+#include "TestMain.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run RunCli(const QStringList &arguments, const QByteArray &input = {})
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", "C"); // "." as the regional separator
+    process.setProcessEnvironment(environment);
+    process.start(MORVANE_CLI_PATH, arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+            process.readAllStandardError()};
+}
+
+QJsonObject ObjectOf(const QByteArray &line)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+    if (error.error != QJsonParseError::NoError)
+        qWarning() << "not JSON:" << line << error.errorString();
+    return document.object();
+}
+
+QStringList Strings(const QJsonArray &array)
+{
+    QStringList strings;
+    for (const QJsonValue &value : array)
+        strings << value.toString();
+    return strings;
+}
+
+} // namespace
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void plainOutputIsTheBody()
+    {
+        const Run run = RunCli({"quadratic", "1", "-3", "2"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(QString::fromUtf8(run.out), "QUADRATIC EQUATION:\n1X\u00B2-3X+2=0\n\nSOLUTIONS:\nX1=2.00\nX2=1.00\n");
+        QVERIFY(run.err.isEmpty());
+    }
+
+    void decimalsAndSeparator()
+    {
+        const Run run = RunCli({"--decimals", "3", "--separator", ",", "linear", "2", "-3,5"});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.endsWith("X=1,750\n"), run.out);
+        QVERIFY(RunCli({"--pattern", "", "det2", "0.1", "0.3", "0.3", "0.9"}).out.endsWith("D=-6.7762635780344E-21\n"));
+    }
+
+    void jsonObject()
+    {
+        const Run run = RunCli({"--json", "inverse2", "1", "2", "2", "4"});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.out.endsWith('\n') && run.out.count('\n') == 1);
+        const QJsonObject object = ObjectOf(run.out);
+        QCOMPARE(object.value("kind").toString(), "inverse2");
+        QCOMPARE(object.value("resultArea").toString(), "hidden");
+        QVERIFY(object.value("error").isNull());
+        const QJsonObject captions = object.value("captions").toObject();
+        QCOMPARE(captions.keys().size(), 5);
+        QCOMPARE(captions.value("lblMATD2").toString(),
+                 QString::fromUtf8("A\u02C9\u00B9 = The matrix is singular.\r\n          It does not have an inverse."));
+        QCOMPARE(captions.value("edtMATD5").toString(), "");
+        QCOMPARE(Strings(object.value("body").toArray()),
+                 (QStringList{"MATRIX 2x2:", "|1|2|", "|2|4|", "", "INVERSE MATRIX:", "|||", "|||"}));
+        QVERIFY(!ObjectOf(RunCli({"--json", "linear", "1", "2"}).out).contains("resultArea"));
+    }
+
+    void failureExitsWithOne()
+    {
+        const Run run = RunCli({"linear", "1", "3-5"});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(run.err, "'3-5' is not a valid floating point value.\n");
+
+        const Run json = RunCli({"--json", "cubic", "3", "-6.3", "4.41", "-1.029"});
+        QCOMPARE(json.exitCode, 1);
+        QCOMPARE(ObjectOf(json.out).value("error").toString(), "Invalid floating point operation.");
+        QCOMPARE(ObjectOf(json.out).value("captions").toObject().value("lblKBJ7").toString(), "=?");
+    }
+
+    void usageErrorsExitWithTwo_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addRow("nothing") << QStringList{};
+        QTest::addRow("unknown kind") << QStringList{"quartic", "1"};
+        QTest::addRow("too few fields") << QStringList{"linear", "1"};
+        QTest::addRow("too many fields") << QStringList{"linear", "1", "2", "3"};
+        QTest::addRow("decimals beyond 10") << QStringList{"--decimals", "11", "linear", "1", "2"};
+        QTest::addRow("decimals not a number") << QStringList{"--decimals", "two", "linear", "1", "2"};
+        QTest::addRow("pattern not a pattern") << QStringList{"--pattern", "#.##", "linear", "1", "2"};
+        QTest::addRow("decimals and pattern") << QStringList{"--decimals", "1", "--pattern", "0", "linear", "1", "2"};
+        QTest::addRow("two-character separator") << QStringList{"--separator", "ab", "linear", "1", "2"};
+        QTest::addRow("option without value") << QStringList{"--separator"};
+        QTest::addRow("unknown option") << QStringList{"--verbose", "linear", "1", "2"};
+        QTest::addRow("batch with a kind") << QStringList{"--batch", "linear", "1", "2"};
+    }
+    void usageErrorsExitWithTwo()
+    {
+        QFETCH(QStringList, arguments);
+        const Run run = RunCli(arguments);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY(run.err.contains("Usage: morvane-cli"));
+    }
+
+    // One problem of every kind, a malformed line in the middle, CR LF and an
+    // empty field: one object per line, in input order.
+    void batch()
+    {
+        const QString inverse = QString::fromUtf8("A\u02C9\u00B9 =");
+        const QList<QPair<QByteArray, QStringList>> problems = {
+            {"quadratic\t1\t0\t1", {"lblKVJ6: =0.00+i1.00", "lblKVJ9: =0.00-i1.00"}},
+            {"cubic\t1\t-6\t11\t-6", {"lblKBJ7: =3.00", "lblKBJ10: =1.00", "lblKBJ13: =2.00"}},
+            {"linear\t\t5", {"lblLNJ4: =?"}},
+            {"system2\t0.1\t0.3\t1\t0.3\t0.9\t2", {"lblDSD6: =-4.42721857769029E19", "lblDSD8: =1.47573952589676E19"}},
+            {"nonsense\t1", {}},
+            {"system3\t2\t1\t-1\t8\t-3\t-1\t2\t-11\t-2\t1\t2\t-3\r",
+             {"lblTST11: =2.00", "lblTST13: =3.00", "lblTST15: =-1.00"}},
+            {"det2\t1000000000\t0\t0\t1000000000", {"lblDETD2: D=1E18"}},
+            {"det3\t0.1\t0.2\t0.3\t0.4\t0.5\t0.6\t0.7\t0.8\t0.9", {"lblDETT2: D=0.00"}},
+            {"det4\t1\t2\t3\t4\t5\t6\t7\t8\t2\t6\t4\t8\t3\t1\t1\t2", {"lblDETC2: D=72.00"}},
+            {"inverse2\t1\t2\t3\t4",
+             {"lblMATD2: " + inverse, "edtMATD5: -2.00", "edtMATD6: 1.00", "edtMATD7: 1.50", "edtMATD8: -0.50"}},
+            {"inverse3\t2\t0\t0\t0\t4\t0\t0\t0\t8",
+             {"lblMATT2: " + inverse, "edtMATT10: 0.50", "edtMATT11: 0.00", "edtMATT12: 0.00", "edtMATT13: 0.00",
+              "edtMATT14: 0.25", "edtMATT15: 0.00", "edtMATT16: 0.00", "edtMATT17: 0.00", "edtMATT18: 0.13"}},
+        };
+        QByteArray input;
+        for (const auto &problem : problems)
+            input += problem.first + "\n";
+        const Run run = RunCli({"--batch"}, input);
+        QCOMPARE(run.exitCode, 0);
+        const QList<QByteArray> lines = run.out.split('\n');
+        QCOMPARE(lines.size(), problems.size() + 1);
+        QVERIFY(lines.last().isEmpty());
+        for (int i = 0; i < problems.size(); ++i) {
+            const QJsonObject object = ObjectOf(lines[i]);
+            const QByteArray &problem = problems[i].first;
+            QCOMPARE(object.value("kind").toString(), QString(problem.left(problem.indexOf('\t'))));
+            QStringList captions;
+            const QJsonObject captionObject = object.value("captions").toObject();
+            for (auto caption = captionObject.begin(); caption != captionObject.end(); ++caption)
+                captions << caption.key() + ": " + caption.value().toString();
+            QStringList expected = problems[i].second;
+            captions.sort();
+            expected.sort();
+            QCOMPARE(captions, expected);
+            if (problem.startsWith("nonsense"))
+                QCOMPARE(object.value("error").toString(), "unknown kind \"nonsense\"");
+            else
+                QVERIFY2(object.value("error").isNull(), lines[i]);
+        }
+    }
+
+    void batchEscapesWhatJsonCannotHold()
+    {
+        const Run run = RunCli({"--batch"}, "linear\t1\t\xff\"\x01\n");
+        const QJsonObject object = ObjectOf(run.out);
+        QCOMPARE(object.value("error").toString(),
+                 QString::fromUtf8("'\uFFFD\"\x01' is not a valid floating point value."));
+        QVERIFY(run.out.contains("\\ufffd\\\"\\u0001"));
+    }
+};
+
+MORVANE_CORE_TEST_MAIN(TestCli)
+#include "TestCli.moc"

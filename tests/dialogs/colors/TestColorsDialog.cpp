@@ -198,7 +198,7 @@ private slots:
     void keys_data()
     {
         QTest::addColumn<QString>("target");
-        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QList<int>>("keys"); // with modifiers, as QKeyCombination::toCombined()
         QTest::addColumn<std::optional<ColorChoice>>("expected");
         const std::optional<ColorChoice> unchanged = ColorChoice{clMaroon, clWhite};
         QTest::addRow("Enter on OK") << "btnOK" << QList<int>{Qt::Key_Return} << unchanged;
@@ -212,6 +212,12 @@ private slots:
         QTest::addRow("Down, Escape in background list")
             << "clbBackgroundColor" << QList<int>{Qt::Key_Down, Qt::Key_Escape} << std::optional<ColorChoice>();
         QTest::addRow("Enter on Cancel") << "btnCancel" << QList<int>{Qt::Key_Return} << std::optional<ColorChoice>();
+        QTest::addRow("Down, Alt+O in background list")
+            << "clbBackgroundColor" << QList<int>{Qt::Key_Down, (Qt::ALT | Qt::Key_O).toCombined()}
+            << std::optional(ColorChoice{Green, clWhite});
+        QTest::addRow("Down, Alt+C in background list")
+            << "clbBackgroundColor" << QList<int>{Qt::Key_Down, (Qt::ALT | Qt::Key_C).toCombined()}
+            << std::optional<ColorChoice>();
     }
 
     void keys()
@@ -220,10 +226,16 @@ private slots:
         QFETCH(QList<int>, keys);
         QFETCH(std::optional<ColorChoice>, expected);
         const auto choice = run(clMaroon, clWhite, [&] {
+            m_dialog->activateWindow(); // accelerators act in the active window
+            QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
             auto *widget = m_dialog->findChild<QWidget *>(target);
             widget->setFocus();
-            for (int key : keys)
-                QTest::keyClick(widget, Qt::Key(key));
+            for (int key : keys) {
+                const QKeyCombination combination = QKeyCombination::fromCombined(key);
+                QTest::keyClick(widget, combination.key(), combination.keyboardModifiers());
+            }
+            // A button pressed by its accelerator clicks itself a moment later.
+            QTRY_VERIFY(!m_dialog->isVisible());
         });
         QCOMPARE(choice, expected);
         QVERIFY(!m_leftOpen);

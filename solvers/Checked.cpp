@@ -9,22 +9,6 @@ void RaiseFault(const char *message)
     throw SolveFailure(message);
 }
 
-Checked Checked::Result(Extended result)
-{
-    if (std::isnan(result))
-        RaiseFault(InvalidOperationFault);
-    if (std::isinf(result))
-        RaiseFault(OverflowFault);
-    return Checked(result);
-}
-
-Checked operator/(Checked a, Checked b)
-{
-    if (b.m_value == 0)
-        RaiseFault(a.m_value == 0 ? InvalidOperationFault : DivisionByZeroFault);
-    return Checked::Result(a.m_value / b.m_value);
-}
-
 Checked Sqrt(Checked x)
 {
     if (x.value() < 0)

@@ -4,6 +4,7 @@
 // NaN. Every check tests operands and results explicitly: the floating-point
 // status flags are not reliable once the compiler reorders the x87 operations.
 
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -52,14 +53,28 @@ public:
     friend bool operator>=(Checked a, Checked b) { return a.m_value >= b.m_value; }
 
 private:
-    // Operands are always finite, so a non-finite result is an overflow (or, for
-    // safety, an invalid operation when it is a NaN).
+    // Every value is finite (read or checked), and division by zero is caught
+    // before it happens, so the only fault left to a result is an overflow.
     static Checked Result(Extended result);
 
     Extended m_value = 0;
 };
 
 [[noreturn]] void RaiseFault(const char *message);
+
+inline Checked Checked::Result(Extended result)
+{
+    if (std::fabs(result) > std::numeric_limits<Extended>::max()) [[unlikely]]
+        RaiseFault(OverflowFault);
+    return Checked(result);
+}
+
+inline Checked operator/(Checked a, Checked b)
+{
+    if (b.m_value == 0) [[unlikely]]
+        RaiseFault(a.m_value == 0 ? InvalidOperationFault : DivisionByZeroFault);
+    return Checked::Result(a.m_value / b.m_value);
+}
 
 /// Square root; a negative operand is an invalid operation (-0 gives -0).
 Checked Sqrt(Checked x);

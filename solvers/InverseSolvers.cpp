@@ -21,20 +21,25 @@ Checked At(const SquareMatrix &a, int rowColumn)
     return a(rowColumn / 10, rowColumn % 10);
 }
 
+// The three numbers from 1 to 4 other than `excluded`, in ascending order.
+constexpr std::array<int, 3> Others(int excluded)
+{
+    std::array<int, 3> others{};
+    for (int i = 1, at = 0; i <= 4; ++i) {
+        if (i != excluded)
+            others[static_cast<std::size_t>(at++)] = i;
+    }
+    return others;
+}
+
 // Order 4: the signed minor of a without row c and column r, as six products of
 // three entries (one from each remaining row, top to bottom) summed left to right.
 Checked Adjugate4(const SquareMatrix &a, int r, int c)
 {
-    std::array<int, 3> rows{}, columns{};
-    for (int i = 1, row = 0, column = 0; i <= 4; ++i) {
-        if (i != c)
-            rows[static_cast<std::size_t>(row++)] = i;
-        if (i != r)
-            columns[static_cast<std::size_t>(column++)] = i;
-    }
-    const auto product = [&](int x, int y, int z) {
-        return (a(rows[0], columns[static_cast<std::size_t>(x)]) * a(rows[1], columns[static_cast<std::size_t>(y)])) *
-               a(rows[2], columns[static_cast<std::size_t>(z)]);
+    const std::array<int, 3> rows = Others(c);
+    const std::array<int, 3> columns = Others(r);
+    const auto product = [&](std::size_t x, std::size_t y, std::size_t z) {
+        return (a(rows[0], columns[x]) * a(rows[1], columns[y])) * a(rows[2], columns[z]);
     };
     const Checked even[3] = {product(0, 1, 2), product(1, 2, 0), product(2, 0, 1)};
     const Checked odd[3] = {product(0, 2, 1), product(1, 0, 2), product(2, 1, 0)};

@@ -55,7 +55,10 @@ std::optional<Kind> KindFromCliName(std::string_view name)
 
 std::string FieldName(const KindInfo &info, int number)
 {
-    return "edt" + std::string(info.prefix) + std::to_string(number);
+    std::string name = "edt";
+    name += info.prefix;
+    name += std::to_string(number);
+    return name;
 }
 
 std::vector<std::string> InputFieldNames(const KindInfo &info)

@@ -1,5 +1,6 @@
 #include "solvers/NumberRules.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -129,22 +130,29 @@ std::string GeneralForm(bool negative, Significand value, std::string_view separ
     return text;
 }
 
-// The value's digits to `decimals` places as an integer string (the value times
-// 10^decimals), half away from zero on the 18-digit value; empty when it is zero.
-std::string FixedDigits(Significand value, int decimals)
+// The value to `decimals` places as an integer (the value times 10^decimals),
+// half away from zero on the 18-digit value, written as `digits` followed by
+// `zeros` zeros; digits is 0 when the value shows as zero.
+struct FixedPoint
+{
+    std::uint64_t digits;
+    int zeros;
+};
+
+FixedPoint ToFixedPoint(Significand value, int decimals)
 {
     const int kept = value.exponent + decimals;
     if (kept < 0)
-        return {};
+        return {0, 0};
     if (kept >= 18)
-        return std::to_string(value.digits) + std::string(static_cast<std::size_t>(kept - 18), '0');
+        return {value.digits, kept - 18};
     std::uint64_t divisor = 1;
     for (int i = kept; i < 17; ++i)
         divisor *= 10;
     std::uint64_t rounded = value.digits / (divisor * 10);
     if (value.digits / divisor % 10 >= 5)
         ++rounded;
-    return rounded == 0 ? std::string() : std::to_string(rounded);
+    return {rounded, 0};
 }
 
 } // namespace
@@ -241,17 +249,30 @@ std::string FormatResult(std::string_view pattern, Extended value, std::string_v
     if (decimals < 0 || significand.exponent > 18)
         return GeneralForm(negative, significand, separator);
 
-    std::string digits = FixedDigits(significand, decimals);
-    if (digits.empty())
+    const FixedPoint fixed = ToFixedPoint(significand, decimals);
+    if (fixed.digits == 0)
         return ZeroText(decimals, separator);
-    if (digits.size() <= static_cast<std::size_t>(decimals))
-        digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
-    std::string text = negative ? "-" : "";
-    const std::size_t integerDigits = digits.size() - static_cast<std::size_t>(decimals);
-    text.append(digits, 0, integerDigits);
-    if (decimals > 0) {
+    char buffer[40];
+    char *end = std::to_chars(buffer, buffer + sizeof buffer, fixed.digits).ptr;
+    end = std::fill_n(end, fixed.zeros, '0');
+    const auto count = static_cast<std::size_t>(end - buffer);
+    const auto fraction = static_cast<std::size_t>(decimals);
+
+    std::string text;
+    text.reserve(count + fraction + separator.size() + 2);
+    if (negative)
+        text += '-';
+    if (count <= fraction) {
+        text += '0';
         text += separator;
-        text.append(digits, integerDigits);
+        text.append(fraction - count, '0');
+        text.append(buffer, count);
+    } else {
+        text.append(buffer, count - fraction);
+        if (fraction > 0) {
+            text += separator;
+            text.append(buffer + count - fraction, fraction);
+        }
     }
     return text;
 }

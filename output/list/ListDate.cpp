@@ -5,14 +5,23 @@ QString TimeFormatWithoutZone(const QLocale &locale)
     const QString format = locale.timeFormat(QLocale::LongFormat);
     QString result;
     bool quoted = false;
+    bool skipSpaces = false;
     for (const QChar ch : format) {
         if (ch == QLatin1Char('\''))
             quoted = !quoted;
-        if (quoted || ch != QLatin1Char('t'))
-            result += ch;
+        if (!quoted && ch == QLatin1Char('t')) {
+            // The zone goes with the space that separates it from the time.
+            while (result.endsWith(QLatin1Char(' ')))
+                result.chop(1);
+            skipSpaces = result.isEmpty();
+            continue;
+        }
+        if (skipSpaces && ch == QLatin1Char(' '))
+            continue;
+        skipSpaces = false;
+        result += ch;
     }
-    // The zone field leaves its separating space behind.
-    return result.simplified();
+    return result;
 }
 
 QString ListDateText(const QDateTime &moment, const QLocale &locale)

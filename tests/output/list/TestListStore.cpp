@@ -1,0 +1,375 @@
+#include "TestMain.h"
+
+#include "ListFixture.h"
+#include "common/DialogSeam.h"
+#include "common/uCommon.h"
+#include "output/list/ListDate.h"
+#include "output/list/ListTableModel.h"
+#include "output/list/uListCommands.h"
+#include "output/list/uListStore.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+using Morvane::Kind;
+
+namespace {
+const QStringList QuadraticBody = {"QUADRATIC EQUATION:", "1X\u00B2-3X+2=0", "", "SOLUTIONS:", "X1=2.00", "X2=1.00"};
+const QStringList Inverse4Body = {"MATRIX 4x4:", "|1|0|0|0|", "|0|2|0|0|", "|0|0|4|0|", "|0|0|0|5|", "",
+                                  "INVERSE MATRIX:", "|1.00|0.00|0.00|0.00|", "|0.00|0.50|0.00|0.00|",
+                                  "|0.00|0.00|0.25|0.00|", "|0.00|0.00|0.00|0.20|"};
+
+QString withCrLf(const QStringList &lines)
+{
+    QString text;
+    for (const QString &line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+// Runs an operation the way the windows do and returns the error report's text ("" when none came).
+QString reportedError(const std::function<void()> &operation)
+{
+    ScriptedDialogs dialogs;
+    RunReportingErrors(operation);
+    for (const MessageRequest &message : dialogs.messages)
+        if (message.errorReport)
+            return message.text;
+    return QString();
+}
+
+enum class Fault { ReadOnlyFile, LockedByOther };
+enum class Operation { Add, Post, Delete };
+} // namespace
+
+class TestListStore : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir *m_dir = nullptr;
+    QString m_path;
+
+private slots:
+    void initTestCase() { QApplication::setApplicationName(QStringLiteral("Morvane")); }
+
+    void init()
+    {
+        m_dir = new QTemporaryDir;
+        m_path = m_dir->filePath("database.sdb");
+    }
+    void cleanup() { delete m_dir; }
+
+    void firstStartCreatesFolderFileAndEmptyTable()
+    {
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QVERIFY(QDir().mkpath(documents));
+        const QString path = documents + "/Morvane/database.sdb";
+        QCOMPARE(QDir::fromNativeSeparators(ListDatabasePath()), path);
+        QVERIFY(!QFileInfo::exists(documents + "/Morvane"));
+        {
+            TListStore store;
+            OpenListDatabase(store);
+            QCOMPARE(store.rowCount(), 0);
+            QCOMPARE(store.currentRow(), -1);
+        }
+        QVERIFY(QFileInfo(path).isFile());
+        OtherConnection other(path);
+        // SQLite keeps the statement as given, with its first two keywords in capitals.
+        QCOMPARE(other.select("select sql from sqlite_master where name = 'TheList'"),
+                 (QList<QStringList>{{"CREATE TABLE TheList (ID Integer Primary Key, Name varchar(35), Type varchar(35), "
+                                      "Date varchar(35), Solution Text)"}}));
+        QCOMPARE(other.select("pragma encoding"), (QList<QStringList>{{"UTF-8"}}));
+        QVERIFY(other.rows().isEmpty());
+        // An existing file is opened as it is.
+        TListStore again;
+        OpenListDatabase(again);
+        QCOMPARE(again.rowCount(), 0);
+    }
+
+    void addStoresTheRow_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("body");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("type");
+        QTest::addRow("quadratic named test") << Kind::Quadratic << "test" << QuadraticBody
+                                              << "Add equation to the list" << "Quadratic Equation";
+        QTest::addRow("inverse 4x4, eleven lines") << Kind::Inverse4 << "M" << Inverse4Body << "Add matrix to the list"
+                                                   << "Inverse Matrix 4x4";
+        QTest::addRow("determinant 3x3") << Kind::Determinant3 << "D" << QStringList{"DETERMINANT 3x3:"}
+                                         << "Add determinant to the list" << "Determinant 3x3";
+        QTest::addRow("name of one space") << Kind::System2 << " " << QStringList{"x"} << "Add equation to the list"
+                                           << "2 Equations with 2 Unknowns";
+        QTest::addRow("name of 255 characters, stored whole") << Kind::Linear << QString(255, QChar(u'\u00E9'))
+                                                              << QStringList{"x"} << "Add equation to the list"
+                                                              << "Equation with 1 Unknown";
+    }
+    void addStoresTheRow()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QString, name);
+        QFETCH(QStringList, body);
+        QFETCH(QString, caption);
+        QFETCH(QString, type);
+        TListStore store;
+        store.open(m_path);
+        ScriptedDialogs dialogs;
+        dialogs.answerInput(name);
+        const QString before = ListDateText(QDateTime::currentDateTime(), QLocale());
+        AddResultToList(store, kind, body);
+        const QString after = ListDateText(QDateTime::currentDateTime(), QLocale());
+
+        QCOMPARE(dialogs.inputs.size(), 1);
+        QCOMPARE(dialogs.inputs[0].caption, caption);
+        QCOMPARE(dialogs.inputs[0].label, "Name");
+        QCOMPARE(dialogs.inputs[0].maxLength, 255);
+        QVERIFY(dialogs.messages.isEmpty());
+        const QList<QStringList> rows = OtherConnection(m_path).rows();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].mid(0, 3), (QStringList{"1", name, type}));
+        QVERIFY2(rows[0][3] == before || rows[0][3] == after, qPrintable(rows[0][3]));
+        QCOMPARE(rows[0][4], withCrLf(body));
+        // The record set was refreshed and shows the new row as the current one.
+        QCOMPARE(store.rowCount(), 1);
+        QCOMPARE(store.currentValues().name, name);
+    }
+
+    void addGivesIdsOneAndTwoAndKeepsThePendingEdit()
+    {
+        TListStore store;
+        store.open(m_path);
+        ScriptedDialogs dialogs;
+        dialogs.answerInput(QStringLiteral("first"));
+        AddResultToList(store, Kind::Quadratic, QuadraticBody);
+        // An edit of the first row is written before the second add.
+        store.model()->setData(store.model()->index(0, store.columnOf("Name")), "first, renamed");
+        dialogs.answerInput(QStringLiteral("second"));
+        AddResultToList(store, Kind::Inverse4, Inverse4Body);
+
+        const QList<QStringList> rows = OtherConnection(m_path).rows();
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0].mid(0, 2), (QStringList{"1", "first, renamed"}));
+        QCOMPARE(rows[1].mid(0, 2), (QStringList{"2", "second"}));
+        QCOMPARE(store.currentRow(), 1);
+        QVERIFY(!store.hasPendingEdit());
+    }
+
+    void emptyNameOrCancelStoresNothing_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<std::optional<QString>>("answer");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("cancel") << Kind::Cubic << std::optional<QString>() << "";
+        QTest::addRow("empty equation name") << Kind::System3 << std::optional<QString>("")
+                                             << "Equation not added. You must fill the name field.";
+        QTest::addRow("empty determinant name") << Kind::Determinant4 << std::optional<QString>("")
+                                                << "Determinant not added. You must fill the name field.";
+        QTest::addRow("empty matrix name") << Kind::Inverse2 << std::optional<QString>("")
+                                           << "Matrix not added. You must fill the name field.";
+    }
+    void emptyNameOrCancelStoresNothing()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(std::optional<QString>, answer);
+        QFETCH(QString, message);
+        TListStore store;
+        store.open(m_path);
+        ScriptedDialogs dialogs;
+        dialogs.answerInput(answer);
+        AddResultToList(store, kind, {"x"});
+        QCOMPARE(dialogs.messages.size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty()) {
+            QCOMPARE(dialogs.messages[0].text, message);
+            QCOMPARE(dialogs.messages[0].title, "Error");
+            QCOMPARE(dialogs.messages[0].buttons, int(mbOK));
+        }
+        QCOMPARE(store.rowCount(), 0);
+        QVERIFY(OtherConnection(m_path).rows().isEmpty());
+    }
+
+    void dateTextHasNoTimeZone_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("German") << "de_DE" << "14.12.26 09:30:12";
+        QTest::addRow("US English") << "en_US" << "12/14/26 9:30:12 AM";
+        QTest::addRow("British English") << "en_GB" << "14/12/2026 09:30:12";
+    }
+    void dateTextHasNoTimeZone()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, expected);
+        const QDateTime moment(QDate(2026, 12, 14), QTime(9, 30, 12));
+        QVERIFY(QLocale(locale).timeFormat(QLocale::LongFormat).contains('t'));
+        QCOMPARE(ListDateText(moment, QLocale(locale)), expected);
+    }
+
+    void movingToAnotherRowWritesThePendingEditOfThatRowOnly()
+    {
+        CreateListFile(m_path, 3);
+        TListStore store;
+        store.open(m_path);
+        QCOMPARE(store.currentRow(), 0);
+        store.next();
+        store.model()->setData(store.model()->index(1, store.columnOf("Name")), "Edited");
+        QVERIFY(store.hasPendingEdit());
+        QCOMPARE(OtherConnection(m_path).names(), (QStringList{"Row 1", "Row 2", "Row 3"}));
+        store.last();
+        QCOMPARE(OtherConnection(m_path).names(), (QStringList{"Row 1", "Edited", "Row 3"}));
+        QCOMPARE(store.currentRow(), 2);
+        QVERIFY(!store.hasPendingEdit());
+    }
+
+    void rowsWritesThePendingEditAndLeavesTheLastRowCurrent()
+    {
+        CreateListFile(m_path, 3);
+        TListStore store;
+        store.open(m_path);
+        store.setSolution("New\r\n");
+        const QList<ListRow> rows = store.rows();
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows[0].solution, "New\r\n");
+        QCOMPARE(rows[2].name, "Row 3");
+        QCOMPARE(rows[2].id, 3);
+        QCOMPARE(OtherConnection(m_path).rows()[0][4], "New\r\n");
+        QCOMPARE(store.currentRow(), 2);
+    }
+
+    void closeWritesThePendingEdit()
+    {
+        CreateListFile(m_path, 2);
+        {
+            TListStore store;
+            store.open(m_path);
+            store.model()->setData(store.model()->index(0, store.columnOf("Type")), "Changed");
+            store.close();
+        }
+        QCOMPARE(OtherConnection(m_path).rows()[0][2], "Changed");
+    }
+
+    void openFailureIsReported_data()
+    {
+        QTest::addColumn<QString>("relativePath");
+        QTest::addColumn<QByteArray>("content"); // "" creates nothing, "dir" a folder at the file's place
+        QTest::addColumn<QString>("message");
+        QTest::addRow("folder above Morvane missing") << "Documents/Morvane/database.sdb" << QByteArray()
+                                                      << "Cannot create the folder";
+        QTest::addRow("file is not a database") << "database.sdb" << QByteArray("QUADRATIC EQUATION:\r\n1X+2=0\r\n"
+                                                                                "padding to pass the header size.....")
+                                                << "file is not a database";
+        QTest::addRow("table missing") << "database.sdb" << QByteArray("other table") << "no such table: TheList";
+        QTest::addRow("a folder where the file should be") << "database.sdb" << QByteArray("dir")
+                                                           << "unable to open database file";
+    }
+    void openFailureIsReported()
+    {
+        QFETCH(QString, relativePath);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        const QString path = m_dir->filePath(relativePath);
+        if (content == "dir") {
+            QVERIFY(QDir().mkpath(path));
+        } else if (content == "other table") {
+            OtherConnection(path).exec("create table Other (ID Integer Primary Key)");
+        } else if (!content.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        TListStore store;
+        const QString reported = reportedError([&] { OpenListDatabase(store, path); });
+        QVERIFY2(reported.contains(message), qPrintable(reported));
+        QVERIFY(!store.isOpen());
+        QCOMPARE(store.rowCount(), 0);
+        // Without an open list an add reports an error and shows no prompt.
+        ScriptedDialogs dialogs;
+        dialogs.answerInput(QStringLiteral("name"));
+        RunReportingErrors([&] { store.addRow({0, "name", "Cubic Equation", "", ""}); });
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY(dialogs.messages[0].errorReport);
+    }
+
+    void writeFailureLeavesTheRecordSetAsItWas_data()
+    {
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<Operation>("operation");
+        QTest::addColumn<QString>("message");
+        const QString readOnly = QStringLiteral("attempt to write a readonly database");
+        const QString locked = QStringLiteral("database is locked");
+        QTest::addRow("read-only file: add") << Fault::ReadOnlyFile << Operation::Add << readOnly;
+        QTest::addRow("read-only file: post") << Fault::ReadOnlyFile << Operation::Post << readOnly;
+        QTest::addRow("read-only file: delete") << Fault::ReadOnlyFile << Operation::Delete << readOnly;
+        QTest::addRow("locked by another program: add") << Fault::LockedByOther << Operation::Add << locked;
+        QTest::addRow("locked by another program: post") << Fault::LockedByOther << Operation::Post << locked;
+        QTest::addRow("locked by another program: delete") << Fault::LockedByOther << Operation::Delete << locked;
+    }
+    void writeFailureLeavesTheRecordSetAsItWas()
+    {
+        QFETCH(Fault, fault);
+        QFETCH(Operation, operation);
+        QFETCH(QString, message);
+        CreateListFile(m_path, 2);
+        TListStore store;
+        store.open(m_path, fault == Fault::ReadOnlyFile ? TListStore::Access::ReadOnly : TListStore::Access::ReadWrite);
+        store.next();
+        if (operation == Operation::Post)
+            store.model()->setData(store.model()->index(1, store.columnOf("Name")), "Edited");
+        auto other = std::make_unique<OtherConnection>(m_path);
+        if (fault == Fault::LockedByOther)
+            QVERIFY(other->exec("begin exclusive"));
+
+        const QString reported = reportedError([&] {
+            switch (operation) {
+            case Operation::Add:
+                store.addRow({0, "New", "Cubic Equation", "", "x\r\n"});
+                break;
+            case Operation::Post:
+                store.post();
+                break;
+            case Operation::Delete:
+                store.deleteCurrentRow();
+                break;
+            }
+        });
+        QVERIFY2(reported.startsWith(message), qPrintable(reported));
+        QCOMPARE(store.rowCount(), 2);
+        QCOMPARE(store.currentRow(), 1);
+        QCOMPARE(store.currentValues().name, operation == Operation::Post ? "Edited" : "Row 2");
+        QCOMPARE(store.hasPendingEdit(), operation == Operation::Post);
+        other.reset();
+        QCOMPARE(OtherConnection(m_path).names(), (QStringList{"Row 1", "Row 2"}));
+
+        if (fault == Fault::LockedByOther && operation == Operation::Post) {
+            // Once the other program lets go, the edit that stayed pending is written.
+            store.post();
+            QCOMPARE(OtherConnection(m_path).names(), (QStringList{"Row 1", "Edited"}));
+        }
+    }
+
+    void twoProgramsAddingAtOnceKeepAllRows()
+    {
+        // More rows than one fetch brings, so a half-read record set would hold a read lock.
+        CreateListFile(m_path, 600);
+        TListStore store;
+        store.open(m_path);
+        store.addRow({0, "ours", "Cubic Equation", "", ""});
+        const int count = 40;
+        QProcess first;
+        QProcess second;
+        first.start(LIST_ADDER, {m_path, QString::number(count), "A"});
+        second.start(LIST_ADDER, {m_path, QString::number(count), "B"});
+        for (QProcess *process : {&first, &second}) {
+            QVERIFY(process->waitForFinished(120000));
+            QVERIFY2(process->exitCode() == 0, process->readAllStandardError().constData());
+        }
+        const QStringList names = OtherConnection(m_path).names();
+        QCOMPARE(names.size(), 600 + 1 + 2 * count);
+        for (int row = 1; row <= count; ++row)
+            QVERIFY(names.contains(QStringLiteral("A%1").arg(row)) && names.contains(QStringLiteral("B%1").arg(row)));
+        store.refresh();
+        QCOMPARE(store.rowCount(), names.size());
+    }
+};
+
+MORVANE_TEST_MAIN(TestListStore)
+#include "TestListStore.moc"

@@ -8,6 +8,8 @@
 #include <QComboBox>
 
 class ColorListBox : public QComboBox {
+    Q_OBJECT
+
 public:
     explicit ColorListBox(QWidget *parent = nullptr);
 

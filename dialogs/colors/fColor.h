@@ -18,6 +18,8 @@ struct ColorChoice {
 };
 
 class TfrmColor : public QDialog {
+    Q_OBJECT
+
 public:
     explicit TfrmColor(QWidget *parent = nullptr);
 

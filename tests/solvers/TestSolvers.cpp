@@ -165,6 +165,11 @@ private slots:
                                                 << roots(cubic, {"=0.10", "=0.10+i0.00", "=0.10-i0.00"}) << "";
         QTest::addRow("cubic 3(X-0.7)^3 zero by zero") << "cubic" << QStringList{"3", "-6.3", "4.41", "-1.029"} << two
                                                        << QStringList{} << "Invalid floating point operation";
+        // Three nearly equal real roots: i = Power2 of a value below the clamp is 0.
+        QTest::addRow("cubic i = 0 with g != 0") << "cubic" << QStringList{"1", "0", "-0.000001", "0.0000000001"} << two
+                                                 << QStringList{} << "Floating point division by zero";
+        QTest::addRow("cubic i = 0 with g = 0") << "cubic" << QStringList{"1", "0", "-0.000001", "0"} << two
+                                                << QStringList{} << "Invalid floating point operation";
         QTest::addRow("cubic a = 0") << "cubic" << QStringList{"0", "1", "2", "3"} << two
                                      << Labels("", cubic, DivisionByZero) << "";
         QTest::addRow("cubic d incomplete") << "cubic" << QStringList{"1", "2", "3", "-"} << two

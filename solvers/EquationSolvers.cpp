@@ -43,9 +43,7 @@ void SolveQuadratic(SolverPage &page)
     } else {
         const Checked re = (-b) / (a * 2);
         const Checked im = Sqrt(-discriminant) / (a * 2);
-        auto [first, second] = page.formatConjugatePair(re, im);
-        page.setLabel(0, std::move(first));
-        page.setLabel(1, std::move(second));
+        page.setConjugatePair(0, re, im);
     }
 }
 
@@ -104,9 +102,7 @@ void SolveCubic(SolverPage &page)
         const Checked re = (-(s + u)) / 2 - b / (a * 3);
         const Checked im = (Checked(Power2(3, 0.5)) * (s - u)) / 2;
         page.setResult(0, x1);
-        auto [first, second] = page.formatConjugatePair(re, im);
-        page.setLabel(1, std::move(first));
-        page.setLabel(2, std::move(second));
+        page.setConjugatePair(1, re, im);
     }
 }
 

@@ -44,10 +44,6 @@ std::string SolverPage::format(Checked value) const
     return FormatResult(m_pattern, value.value(), m_separator);
 }
 
-std::pair<std::string, std::string> SolverPage::formatConjugatePair(Checked re, Checked im) const
-{
-    return FormatConjugatePair(m_pattern, re.value(), im.value(), m_separator);
-}
 
 void SolverPage::setLabel(int index, std::string text)
 {
@@ -57,6 +53,13 @@ void SolverPage::setLabel(int index, std::string text)
 void SolverPage::setResult(int index, Checked value)
 {
     setLabel(index, "=" + format(value));
+}
+
+void SolverPage::setConjugatePair(int first, Checked re, Checked im)
+{
+    auto [firstCaption, secondCaption] = FormatConjugatePair(m_pattern, re.value(), im.value(), m_separator);
+    setLabel(first, std::move(firstCaption));
+    setLabel(first + 1, std::move(secondCaption));
 }
 
 void SolverPage::setAllLabels(std::string_view caption)

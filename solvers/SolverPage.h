@@ -36,12 +36,13 @@ public:
     /// Every input field read in number order as the matrix of the page.
     SquareMatrix readMatrix() const;
     std::string format(Checked value) const;
-    std::pair<std::string, std::string> formatConjugatePair(Checked re, Checked im) const;
 
     /// Sets result label `index` (in the kind table's order) to a text.
     void setLabel(int index, std::string text);
     /// Sets result label `index` to "=" followed by the formatted value.
     void setResult(int index, Checked value);
+    /// Sets labels `first` and `first` + 1 to the conjugate pair re + i*im, re - i*im.
+    void setConjugatePair(int first, Checked re, Checked im);
     void setAllLabels(std::string_view caption);
     /// Sets result field `index` (counted from 0, after the input fields).
     void setResultField(int index, std::string text);

@@ -1,0 +1,357 @@
+#include "app/fMain.h"
+
+#include "app/ButtonPictures.h"
+#include "app/CoefficientEdit.h"
+#include "app/PageBuilder.h"
+#include "app/PageTable.h"
+#include "app/SelectorBox.h"
+#include "app/WindowFonts.h"
+#include "common/uCommon.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
+
+namespace {
+constexpr int ClientWidth = 542;
+constexpr int ClientHeight = 356;
+constexpr int BandHeight = 50;
+constexpr int SelectorWidth = 166;
+constexpr int WindowFontPixels = 11;
+constexpr int BandFontPixels = 11;
+constexpr int DecimalPlacesDefault = 2;
+
+// The buttons of the two bands; positions are in the window's client area.
+struct ButtonRow {
+    const char *name;
+    const char *caption;
+    const char *hint;
+    QRect geometry;
+    void (TfrmMain::*click)();                 // a command of this window, or
+    std::function<void()> TfrmMain::*command;  // a command set from outside
+    QIcon (*picture)();                        // picture buttons only
+};
+
+const ButtonRow ButtonRows[] = {
+    {"spbAddEquation", "", "Add equation to the list", {271, 14, 23, 22}, nullptr, &TfrmMain::onAddEquation, AddEquationPicture},
+    {"btnList", "&List", "List of the Equations", {327, 13, 100, 25}, nullptr, &TfrmMain::onShowList, nullptr},
+    {"btnInfo", "&Info", "Information about the program", {433, 13, 100, 25}, nullptr, &TfrmMain::onInfo, nullptr},
+    {"spbChangeColors", "", "Change colors", {271, 321, 23, 22}, nullptr, &TfrmMain::onChangeColors, ChangeColorsPicture},
+    {"btnClearFields", "&Clear", "Clear all fields (Ctrl+D)", {327, 320, 100, 25}, &TfrmMain::btnClearFieldsClick, nullptr, nullptr},
+    {"btnSaveToTXT", "&Save to TXT", "Save equation to a text file (Ctrl+S)", {433, 320, 100, 25}, nullptr, nullptr, nullptr},
+};
+
+QWidget *NewBand(QWidget *window, int top)
+{
+    auto *band = new QWidget(window);
+    band->setGeometry(0, top, ClientWidth, BandHeight);
+    QPalette palette = band->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    band->setPalette(palette);
+    band->setAutoFillBackground(true);
+    return band;
+}
+
+// The band under a client-area position, and the position within that band.
+QRect InBand(const QRect &clientGeometry, QWidget *topBand, QWidget *bottomBand, QWidget **band)
+{
+    *band = clientGeometry.top() < BandHeight ? topBand : bottomBand;
+    return clientGeometry.translated(0, -(*band)->y());
+}
+
+void AddBandLabel(QWidget *band, const QString &name, const QString &caption, QPoint clientPosition)
+{
+    auto *label = new QLabel(caption, band);
+    label->setObjectName(name);
+    label->setFont(ArialFont(BandFontPixels));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    label->move(clientPosition - QPoint(0, band->y()));
+    label->adjustSize();
+}
+
+QStringList KindEntries()
+{
+    QStringList entries;
+    for (const Morvane::KindInfo &info : Morvane::Kinds())
+        entries.append(QString::fromUtf8(info.typeName.data(), qsizetype(info.typeName.size())));
+    return entries;
+}
+
+// "0", then "0." followed by one to ten zeros: the entry's index is its number of decimals.
+QStringList DecimalPatterns()
+{
+    QStringList patterns{QStringLiteral("0")};
+    for (int places = 1; places <= 10; ++places)
+        patterns.append(QStringLiteral("0.") + QString(places, QLatin1Char('0')));
+    return patterns;
+}
+} // namespace
+
+TfrmMain::TfrmMain(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(QStringLiteral("Morvane"));
+    setFixedSize(ClientWidth, ClientHeight);
+    setFont(TahomaFont(WindowFontPixels));
+    BuildBands();
+    BuildPages();
+    SetBackgroundColor(clMaroon);
+    ApplyTextColor(clWhite);
+    ShowSelectedPage();
+    FocusFirstField();
+    // Ctrl+S and Ctrl+D are seen before the focused field gets them.
+    qApp->installEventFilter(this);
+}
+
+void TfrmMain::BuildBands()
+{
+    QWidget *topBand = NewBand(this, 0);
+    QWidget *bottomBand = NewBand(this, ClientHeight - BandHeight);
+    QWidget *band = nullptr;
+
+    AddBandLabel(topBand, QStringLiteral("lblChose"), QStringLiteral("Choose equation:"), {8, 18});
+    m_cmbListOfEquations = AddSelector(topBand, QStringLiteral("cmbListOfEquations"), {97, 15, SelectorWidth, 0}, KindEntries());
+    m_cmbListOfEquations->setMaxVisibleItems(Morvane::KindCount);
+    m_cmbListOfEquations->setCurrentIndex(0);
+    connect(m_cmbListOfEquations, &QComboBox::activated, this, &TfrmMain::ShowSelectedPage);
+
+    AddBandLabel(bottomBand, QStringLiteral("lblDecimalPlaces"), QStringLiteral("Decimal places:"), {8, 325});
+    m_cmbDecimalPlaces = AddSelector(bottomBand, QStringLiteral("cmbDecimalPlaces"), {97, 322, SelectorWidth, 0}, DecimalPatterns());
+    m_cmbDecimalPlaces->setCurrentIndex(DecimalPlacesDefault);
+    connect(m_cmbDecimalPlaces, &QComboBox::activated, this, &TfrmMain::cmbDecimalPlacesChange);
+
+    for (const ButtonRow &row : ButtonRows) {
+        const QRect geometry = InBand(row.geometry, topBand, bottomBand, &band);
+        QAbstractButton *button = nullptr;
+        if (row.picture) {
+            auto *pictureButton = new QToolButton(band);
+            pictureButton->setAutoRaise(true);
+            pictureButton->setIcon(row.picture());
+            button = pictureButton;
+        } else {
+            button = new QPushButton(QString::fromUtf8(row.caption), band);
+        }
+        button->setObjectName(QString::fromUtf8(row.name));
+        button->setToolTip(QString::fromUtf8(row.hint));
+        button->setGeometry(geometry);
+        button->setFocusPolicy(Qt::NoFocus);
+        if (row.click)
+            connect(button, &QAbstractButton::clicked, this, row.click);
+        if (row.command)
+            connect(button, &QAbstractButton::clicked, this, [this, command = row.command] { RunCommand(this->*command); });
+    }
+    m_btnClearFields = findChild<QPushButton *>(QStringLiteral("btnClearFields"));
+    m_btnSaveToTXT = findChild<QPushButton *>(QStringLiteral("btnSaveToTXT"));
+}
+
+SelectorBox *TfrmMain::AddSelector(QWidget *band, const QString &name, const QRect &geometry, const QStringList &entries)
+{
+    auto *selector = new SelectorBox(band);
+    selector->setObjectName(name);
+    selector->addItems(entries);
+    selector->setFocusPolicy(Qt::NoFocus);
+    selector->setGeometry(geometry.x(), geometry.y() - band->y(), geometry.width(), selector->sizeHint().height());
+    connect(selector, &SelectorBox::closedUp, this, &TfrmMain::FocusFirstField);
+    return selector;
+}
+
+void TfrmMain::BuildPages()
+{
+    m_ntbMainNotebook = new QStackedWidget(this);
+    m_ntbMainNotebook->setObjectName(QStringLiteral("ntbMainNotebook"));
+    m_ntbMainNotebook->setGeometry(0, BandHeight, PageWidth, PageHeight);
+    for (int pageIndex = 0; pageIndex < Morvane::KindCount; ++pageIndex) {
+        auto *page = new QWidget;
+        const PageControls &controls = m_pages.emplace_back(
+            BuildPage(PageLayoutOf(*Morvane::KindFromPageIndex(pageIndex)), page));
+        m_ntbMainNotebook->addWidget(page);
+        for (QWidget *control : page->findChildren<QWidget *>())
+            m_pageControls.insert(control->objectName(), control);
+        for (CoefficientEdit *field : controls.inputs)
+            connect(field, &QLineEdit::textChanged, this, [this, pageIndex] { PageFieldChange(pageIndex); });
+    }
+}
+
+int TfrmMain::PageIndex() const
+{
+    return m_ntbMainNotebook->currentIndex();
+}
+
+Morvane::Kind TfrmMain::CurrentKind() const
+{
+    return m_pages[std::size_t(PageIndex())].kind;
+}
+
+QString TfrmMain::ControlText(const QString &objectName) const
+{
+    QWidget *control = m_pageControls.value(objectName);
+    if (!control)
+        control = findChild<QWidget *>(objectName);
+    if (auto *label = qobject_cast<QLabel *>(control))
+        return label->text();
+    if (auto *field = qobject_cast<QLineEdit *>(control))
+        return field->text();
+    if (auto *selector = qobject_cast<QComboBox *>(control))
+        return selector->currentText();
+    return QString();
+}
+
+QString TfrmMain::DecimalPattern() const
+{
+    return m_cmbDecimalPlaces->currentText();
+}
+
+void TfrmMain::ShowSelectedPage()
+{
+    if (const auto kind = Morvane::KindFromKindIndex(m_cmbListOfEquations->currentIndex()))
+        m_ntbMainNotebook->setCurrentIndex(Morvane::InfoOf(*kind).pageIndex);
+}
+
+void TfrmMain::FocusFirstField()
+{
+    CoefficientEdit *field = m_pages[std::size_t(PageIndex())].inputs.front();
+    field->setFocus();
+    field->selectAll();
+}
+
+bool TfrmMain::PageInputsFilled() const
+{
+    const auto &inputs = m_pages[std::size_t(PageIndex())].inputs;
+    return std::all_of(inputs.begin(), inputs.end(), [](const CoefficientEdit *field) { return !field->text().isEmpty(); });
+}
+
+void TfrmMain::ApplyTextColor(ColorValue color)
+{
+    for (const PageControls &page : m_pages) {
+        for (QLabel *label : page.labels) {
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, ColorFromValue(color));
+            label->setPalette(palette);
+        }
+    }
+}
+
+ColorValue TfrmMain::TextColor() const
+{
+    // All page labels share the colour; the first label of the first page tells it.
+    return ValueFromColor(m_pages.front().labels.front()->palette().color(QPalette::WindowText));
+}
+
+void TfrmMain::SetBackgroundColor(ColorValue color)
+{
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, ColorFromValue(color));
+    setPalette(colors);
+}
+
+ColorValue TfrmMain::BackgroundColor() const
+{
+    return ValueFromColor(palette().color(QPalette::Window));
+}
+
+// The change handler shared by all input fields of a page: recalculates the page.
+void TfrmMain::PageFieldChange(int pageIndex)
+{
+    const PageControls &page = m_pages[std::size_t(pageIndex)];
+    Morvane::FieldTexts texts;
+    texts.reserve(std::size_t(page.inputs.size()));
+    for (const CoefficientEdit *field : page.inputs)
+        texts.push_back(field->text().toStdString());
+    const Morvane::SolveOutcome outcome = Morvane::Solve(page.kind, texts, DecimalPattern().toStdString(),
+                                                         QLocale().decimalPoint().toStdString());
+    ApplyWrites(page, outcome.writes);
+    if (outcome.failure)
+        ShowErrorReport(QString::fromStdString(*outcome.failure));
+}
+
+void TfrmMain::ApplyWrites(const PageControls &page, const std::vector<Morvane::Write> &writes)
+{
+    for (const Morvane::Write &write : writes) {
+        switch (write.op) {
+        case Morvane::Write::Op::SetText: {
+            QWidget *control = m_pageControls.value(QString::fromStdString(write.control));
+            const QString text = QString::fromStdString(write.text);
+            if (auto *label = qobject_cast<QLabel *>(control))
+                label->setText(text);
+            else if (auto *field = qobject_cast<QLineEdit *>(control))
+                field->setText(text);
+            break;
+        }
+        case Morvane::Write::Op::ShowResultArea: SetResultAreaVisible(page, true); break;
+        case Morvane::Write::Op::HideResultArea: SetResultAreaVisible(page, false); break;
+        }
+    }
+}
+
+void TfrmMain::SetResultAreaVisible(const PageControls &page, bool visible)
+{
+    for (QWidget *control : page.resultArea)
+        control->setVisible(visible);
+}
+
+void TfrmMain::cmbDecimalPlacesChange()
+{
+    PageFieldChange(PageIndex());
+}
+
+void TfrmMain::ntbMainNotebookClick()
+{
+    FocusFirstField();
+}
+
+void TfrmMain::btnClearFieldsClick()
+{
+    const PageControls &page = m_pages[std::size_t(PageIndex())];
+    // One field at a time: each emptying recalculates the page.
+    for (CoefficientEdit *field : page.inputs)
+        field->clear();
+    FocusFirstField();
+    // An inverse page may still show the singular-matrix message.
+    if (page.resultAreaCaption) {
+        page.resultAreaCaption->setText(PageLayoutOf(page.kind).resultCaption);
+        SetResultAreaVisible(page, true);
+    }
+}
+
+bool TfrmMain::FormShortCut(const QKeyEvent &key)
+{
+    if (!key.modifiers().testFlag(Qt::ControlModifier))
+        return false;
+    if (key.key() == Qt::Key_S) {
+        m_btnSaveToTXT->click();
+        return true;
+    }
+    if (key.key() == Qt::Key_D) {
+        m_btnClearFields->click();
+        return true;
+    }
+    return false;
+}
+
+void TfrmMain::RunCommand(const std::function<void()> &command)
+{
+    if (command)
+        RunReportingErrors(command);
+}
+
+bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_ntbMainNotebook && event->type() == QEvent::MouseButtonPress) {
+        ntbMainNotebookClick();
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && widget->window() == this && FormShortCut(static_cast<const QKeyEvent &>(*event)))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,402 @@
+// The main window: its bands, selectors and pages, page switching, the focus
+// step, colours, window-level shortcuts and the commands of other windows.
+
+#include "MainWindowFixture.h"
+#include "TestMain.h"
+#include "common/DialogSeam.h"
+#include "solvers/KindTable.h"
+
+#include <QLocale>
+#include <QPushButton>
+#include <optional>
+#include <stdexcept>
+
+namespace {
+QString Utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// The 61 labels of the pages, which take the text colour.
+QStringList PageLabelNames()
+{
+    QStringList names;
+    const std::pair<const char *, int> ranges[] = {{"KVJ", 9}, {"KBJ", 13}, {"LNJ", 4}, {"DSD", 8}, {"TST", 15},
+                                                   {"DETD", 2}, {"DETT", 2}, {"DETC", 2}, {"MATD", 2},
+                                                   {"MATT", 2}, {"MATC", 2}};
+    for (const auto &[prefix, count] : ranges) {
+        for (int number = 1; number <= count; ++number)
+            names.append(QStringLiteral("lbl%1%2").arg(QLatin1String(prefix)).arg(number));
+    }
+    return names;
+}
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+    std::optional<MainWindowFixture> m_main;
+
+    QWidget *focused() const { return QApplication::focusWidget(); }
+    bool firstFieldFocusedAndSelected(const QString &name) const
+    {
+        QLineEdit *field = m_main->field(name);
+        return focused() == field && field->selectedText() == field->text();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setApplicationName(QStringLiteral("Morvane"));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    void init()
+    {
+        m_main.emplace();
+        QVERIFY(m_main->showActive());
+    }
+
+    void cleanup() { m_main.reset(); }
+
+    void opensWithDefaults()
+    {
+        TfrmMain &window = m_main->window;
+        QCOMPARE(window.windowTitle(), QStringLiteral("Morvane"));
+        QCOMPARE(window.size(), QSize(542, 356));
+        QCOMPARE(window.PageIndex(), 0);
+        QCOMPARE(window.CurrentKind(), Morvane::Kind::Quadratic);
+        QCOMPARE(window.DecimalPattern(), QStringLiteral("0.00"));
+        QCOMPARE(window.BackgroundColor(), ColorValue(0x00000080));
+        QCOMPARE(window.TextColor(), ColorValue(0x00FFFFFF));
+        QCOMPARE(focused(), m_main->field(QStringLiteral("edtKVJ1")));
+    }
+
+    void pagesHoldTheirNamedControls_data()
+    {
+        QTest::addColumn<int>("kindIndex");
+        for (const Morvane::KindInfo &info : Morvane::Kinds())
+            QTest::addRow("%s", info.typeName.data()) << info.kindIndex;
+    }
+
+    void pagesHoldTheirNamedControls()
+    {
+        QFETCH(int, kindIndex);
+        const Morvane::KindInfo &info = Morvane::InfoOf(*Morvane::KindFromKindIndex(kindIndex));
+        for (const std::string &name : Morvane::InputFieldNames(info)) {
+            QLineEdit *field = m_main->field(Utf8(name));
+            QVERIFY2(field && !field->isReadOnly() && field->text().isEmpty(), name.c_str());
+            QVERIFY(field->focusPolicy() & Qt::TabFocus);
+        }
+        for (const std::string &name : Morvane::ResultFieldNames(info)) {
+            QLineEdit *field = m_main->field(Utf8(name));
+            QVERIFY2(field && field->isReadOnly(), name.c_str());
+            QCOMPARE(field->focusPolicy(), Qt::ClickFocus);
+            QCOMPARE(field->palette().color(QPalette::Base), QColor(192, 192, 192));
+        }
+        for (const auto &[name, caption] : Morvane::DesignedCaptions(info))
+            QCOMPARE(m_main->text(Utf8(name)), Utf8(caption));
+    }
+
+    void formulaLabelsShowTheirCaptions_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addRow("quadratic X²") << "lblKVJ1" << "X² + ";
+        QTest::addRow("quadratic = 0") << "lblKVJ3" << "= 0";
+        QTest::addRow("quadratic subscript 2") << "lblKVJ8" << "2";
+        QTest::addRow("cubic X³") << "lblKBJ1" << "X³ + ";
+        QTest::addRow("cubic subscript 3") << "lblKBJ12" << "3";
+        QTest::addRow("linear X") << "lblLNJ3" << "X";
+        QTest::addRow("system 2 second row Y =") << "lblDSD4" << "Y =";
+        QTest::addRow("system 3 third row Z =") << "lblTST9" << "Z =";
+        QTest::addRow("system 3 result Z") << "lblTST14" << "Z";
+        QTest::addRow("determinant D =") << "lblDETC1" << "D =";
+        QTest::addRow("inverse A =") << "lblMATT1" << "A =";
+    }
+
+    void formulaLabelsShowTheirCaptions()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QCOMPARE(m_main->text(name), caption);
+    }
+
+    void bracketLinesFrameTheMatrices_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("suffix");    // of the bar names
+        QTest::addColumn<int>("firstField");    // of the framed matrix
+        QTest::addColumn<int>("order");
+        QTest::addColumn<int>("firstSerif");    // 0: bars without serifs
+        QTest::addRow("determinant 2x2") << "DETD" << "" << 1 << 2 << 0;
+        QTest::addRow("determinant 4x4") << "DETC" << "" << 1 << 4 << 0;
+        QTest::addRow("inverse 2x2 matrix") << "MATD" << "1" << 1 << 2 << 1;
+        QTest::addRow("inverse 2x2 result") << "MATD" << "2" << 5 << 2 << 5;
+        QTest::addRow("inverse 3x3 result") << "MATT" << "2" << 10 << 3 << 5;
+        QTest::addRow("inverse 4x4 matrix") << "MATC" << "1" << 1 << 4 << 1;
+        QTest::addRow("inverse 4x4 result") << "MATC" << "2" << 17 << 4 << 5;
+    }
+
+    // The bars stand left and right of the matrix over its full height; each
+    // serif touches a bar.
+    void bracketLinesFrameTheMatrices()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(QString, suffix);
+        QFETCH(int, firstField);
+        QFETCH(int, order);
+        QFETCH(int, firstSerif);
+        auto fieldBox = [&](int offset) {
+            return m_main->field(QStringLiteral("edt%1%2").arg(prefix).arg(firstField + offset))->geometry();
+        };
+        const QRect matrix = fieldBox(0).united(fieldBox(order * order - 1));
+        const QRect left = m_main->control(QStringLiteral("bvl%1LeftBracket%2").arg(prefix, suffix))->geometry();
+        const QRect right = m_main->control(QStringLiteral("bvl%1RightBracket%2").arg(prefix, suffix))->geometry();
+        for (const QRect &bar : {left, right}) {
+            QVERIFY(bar.top() < matrix.top() && bar.bottom() > matrix.bottom());
+            QVERIFY(!bar.intersects(matrix));
+        }
+        QVERIFY(left.right() < matrix.left() && right.left() > matrix.right());
+        for (int serif = firstSerif; firstSerif > 0 && serif < firstSerif + 4; ++serif) {
+            const QRect box = m_main->control(QStringLiteral("bvl%1Serif%2").arg(prefix).arg(serif))->geometry();
+            QVERIFY2(box.intersects(left) || box.intersects(right), qPrintable(QString::number(serif)));
+        }
+    }
+
+    void bandControls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addRow("add") << "spbAddEquation" << "" << "Add equation to the list" << QRect(271, 14, 23, 22);
+        QTest::addRow("list") << "btnList" << "&List" << "List of the Equations" << QRect(327, 13, 100, 25);
+        QTest::addRow("info") << "btnInfo" << "&Info" << "Information about the program" << QRect(433, 13, 100, 25);
+        QTest::addRow("colours") << "spbChangeColors" << "" << "Change colors" << QRect(271, 321, 23, 22);
+        QTest::addRow("clear") << "btnClearFields" << "&Clear" << "Clear all fields (Ctrl+D)" << QRect(327, 320, 100, 25);
+        QTest::addRow("save") << "btnSaveToTXT" << "&Save to TXT" << "Save equation to a text file (Ctrl+S)"
+                              << QRect(433, 320, 100, 25);
+    }
+
+    void bandControls()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, hint);
+        QFETCH(QRect, geometry);
+        auto *button = m_main->control<QAbstractButton>(name);
+        QVERIFY(button);
+        QCOMPARE(button->text(), caption);
+        QCOMPARE(button->toolTip(), hint);
+        QCOMPARE(QRect(button->mapTo(&m_main->window, QPoint(0, 0)), button->size()), geometry);
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    }
+
+    void selectorsAndBandLabels()
+    {
+        QStringList kinds;
+        for (int i = 0; i < m_main->kinds()->count(); ++i)
+            kinds.append(m_main->kinds()->itemText(i));
+        QCOMPARE(kinds, (QStringList{"Quadratic Equation", "Cubic Equation", "Equation with 1 Unknown",
+                                     "2 Equations with 2 Unknowns", "3 Equations with 3 Unknowns", "Determinant 2x2",
+                                     "Determinant 3x3", "Determinant 4x4", "Inverse Matrix 2x2",
+                                     "Inverse Matrix 3x3", "Inverse Matrix 4x4"}));
+        QCOMPARE(m_main->decimalPlaces()->count(), 11);
+        QCOMPARE(m_main->decimalPlaces()->itemText(0), QStringLiteral("0"));
+        QCOMPARE(m_main->decimalPlaces()->itemText(10), QStringLiteral("0.0000000000"));
+        for (QComboBox *selector : {m_main->kinds(), m_main->decimalPlaces()}) {
+            QVERIFY(!selector->isEditable());
+            QCOMPARE(selector->focusPolicy(), Qt::NoFocus);
+        }
+        QCOMPARE(m_main->kinds()->mapTo(&m_main->window, QPoint(0, 0)), QPoint(97, 15));
+        QCOMPARE(m_main->decimalPlaces()->mapTo(&m_main->window, QPoint(0, 0)), QPoint(97, 322));
+        QCOMPARE(m_main->text(QStringLiteral("lblChose")), QStringLiteral("Choose equation:"));
+        QCOMPARE(m_main->text(QStringLiteral("lblDecimalPlaces")), QStringLiteral("Decimal places:"));
+    }
+
+    void choosingAKindTurnsToItsPage_data()
+    {
+        QTest::addColumn<int>("kindIndex");
+        QTest::addColumn<int>("pageIndex");
+        QTest::addColumn<QString>("firstField");
+        const int pages[] = {0, 5, 6, 1, 2, 3, 4, 7, 8, 9, 10};
+        for (const Morvane::KindInfo &info : Morvane::Kinds())
+            QTest::addRow("%s", info.typeName.data())
+                << info.kindIndex << pages[info.kindIndex] << Utf8(Morvane::FieldName(info, 1));
+    }
+
+    void choosingAKindTurnsToItsPage()
+    {
+        QFETCH(int, kindIndex);
+        QFETCH(int, pageIndex);
+        QFETCH(QString, firstField);
+        m_main->field(firstField)->setText(QStringLiteral("7"));
+        m_main->chooseKind(kindIndex);
+        QCOMPARE(m_main->window.PageIndex(), pageIndex);
+        QVERIFY(m_main->field(firstField)->isVisible());
+        QVERIFY(firstFieldFocusedAndSelected(firstField));
+    }
+
+    void settingTheSelectorFromCodeRunsNoHandler()
+    {
+        m_main->kinds()->setCurrentIndex(7);
+        QCOMPARE(m_main->window.PageIndex(), 0);
+        m_main->window.ShowSelectedPage();
+        QCOMPARE(m_main->window.PageIndex(), 7);
+    }
+
+    void pickingTheSameKindOnlyMovesTheFocus()
+    {
+        m_main->typeAll(QStringLiteral("KVJ"), {"1", "-3"});
+        QCOMPARE(focused(), m_main->field(QStringLiteral("edtKVJ2")));
+        m_main->chooseKind(0);
+        QCOMPARE(m_main->window.PageIndex(), 0);
+        QCOMPARE(m_main->text(QStringLiteral("edtKVJ2")), QStringLiteral("-3"));
+        QVERIFY(firstFieldFocusedAndSelected(QStringLiteral("edtKVJ1")));
+    }
+
+    void closingAListWithoutAChoiceFocusesFieldOne_data()
+    {
+        QTest::addColumn<QString>("selector");
+        QTest::addRow("kinds") << "cmbListOfEquations";
+        QTest::addRow("decimal places") << "cmbDecimalPlaces";
+    }
+
+    void closingAListWithoutAChoiceFocusesFieldOne()
+    {
+        QFETCH(QString, selector);
+        m_main->typeAll(QStringLiteral("KVJ"), {"1", "-3"});
+        MainWindowFixture::choose(m_main->control<QComboBox>(selector), -1);
+        QVERIFY(firstFieldFocusedAndSelected(QStringLiteral("edtKVJ1")));
+    }
+
+    void decimalPlacesReformatOnlyThePageOnDisplay()
+    {
+        m_main->typeAll(QStringLiteral("KVJ"), {"1", "-3", "2"});
+        m_main->chooseKind(1);
+        m_main->typeAll(QStringLiteral("KBJ"), {"1", "-6", "11", "-6"});
+        QCOMPARE(m_main->text(QStringLiteral("lblKBJ7")), QStringLiteral("=3.00"));
+
+        MainWindowFixture::choose(m_main->decimalPlaces(), 1);
+        QCOMPARE(m_main->text(QStringLiteral("lblKBJ7")), QStringLiteral("=3.0"));
+        QCOMPARE(m_main->text(QStringLiteral("lblKBJ13")), QStringLiteral("=2.0"));
+
+        // Back on the quadratic page: its fields and its old format are kept...
+        m_main->chooseKind(0);
+        QCOMPARE(m_main->text(QStringLiteral("edtKVJ2")), QStringLiteral("-3"));
+        QCOMPARE(m_main->text(QStringLiteral("lblKVJ6")), QStringLiteral("=2.00"));
+        // ...until one of its fields changes.
+        m_main->type(QStringLiteral("edtKVJ3"), QStringLiteral("\b2"));
+        QCOMPARE(m_main->text(QStringLiteral("lblKVJ6")), QStringLiteral("=2.0"));
+    }
+
+    void clicksOnThePageAreaFocusFieldOne_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QPoint>("at"); // inside the target; null: its centre
+        QTest::addColumn<QString>("expectedFocus");
+        QTest::addRow("formula label") << "lblKVJ1" << QPoint() << "edtKVJ1";
+        QTest::addRow("result label") << "lblKVJ9" << QPoint() << "edtKVJ1";
+        QTest::addRow("empty spot") << "ntbMainNotebook" << QPoint(5, 5) << "edtKVJ1";
+        QTest::addRow("another field") << "edtKVJ3" << QPoint() << "edtKVJ3";
+    }
+
+    void clicksOnThePageAreaFocusFieldOne()
+    {
+        QFETCH(QString, target);
+        QFETCH(QPoint, at);
+        QFETCH(QString, expectedFocus);
+        m_main->typeAll(QStringLiteral("KVJ"), {"1", "-3"});
+        QWidget *widget = m_main->control(target);
+        const QPoint inWindow = widget->mapTo(&m_main->window, at.isNull() ? widget->rect().center() : at);
+        QTest::mouseClick(m_main->window.windowHandle(), Qt::LeftButton, {}, inWindow);
+        QCOMPARE(focused(), m_main->field(expectedFocus));
+        if (expectedFocus == QLatin1String("edtKVJ1"))
+            QCOMPARE(m_main->field(expectedFocus)->selectedText(), QStringLiteral("1"));
+    }
+
+    void ctrlDClearsBeforeTheFocusedField_data()
+    {
+        QTest::addColumn<int>("modifiers");
+        QTest::addRow("Ctrl+D") << int(Qt::ControlModifier);
+        QTest::addRow("Ctrl+Shift+D") << int(Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::addRow("Ctrl+Alt+D") << int(Qt::ControlModifier | Qt::AltModifier);
+    }
+
+    void ctrlDClearsBeforeTheFocusedField()
+    {
+        QFETCH(int, modifiers);
+        m_main->typeAll(QStringLiteral("KVJ"), {"1", "-3", "2"});
+        QTest::keyClick(m_main->field(QStringLiteral("edtKVJ3")), Qt::Key_D, Qt::KeyboardModifiers(modifiers));
+        for (const char *name : {"edtKVJ1", "edtKVJ2", "edtKVJ3"})
+            QCOMPARE(m_main->text(QLatin1String(name)), QString());
+        QCOMPARE(m_main->text(QStringLiteral("lblKVJ6")), QStringLiteral("=?"));
+        QCOMPARE(focused(), m_main->field(QStringLiteral("edtKVJ1")));
+    }
+
+    void altAcceleratorClicksTheButton()
+    {
+        m_main->typeAll(QStringLiteral("KVJ"), {"1", "-3", "2"});
+        QTest::keyClick(m_main->field(QStringLiteral("edtKVJ3")), Qt::Key_C, Qt::AltModifier);
+        QTRY_COMPARE(m_main->text(QStringLiteral("edtKVJ1")), QString());
+    }
+
+    void pageLabelsTakeTheTextColour()
+    {
+        const QStringList names = PageLabelNames();
+        QCOMPARE(names.size(), 61);
+        const ColorValue blue = 0x00FF0000;
+        m_main->window.ApplyTextColor(blue);
+        for (const QString &name : names) {
+            auto *label = m_main->control<QLabel>(name);
+            QVERIFY2(label, qPrintable(name));
+            QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        }
+        QCOMPARE(m_main->window.TextColor(), blue);
+        QCOMPARE(m_main->control<QLabel>(QStringLiteral("lblChose"))->palette().color(QPalette::WindowText),
+                 QColor(Qt::black));
+    }
+
+    void backgroundColourFillsThePageArea()
+    {
+        m_main->window.SetBackgroundColor(0x00008000);
+        QCOMPARE(m_main->window.BackgroundColor(), ColorValue(0x00008000));
+        const QImage shot = m_main->window.grab().toImage();
+        QCOMPARE(shot.pixelColor(2, 52), QColor(0, 128, 0));  // page area
+        QCOMPARE(shot.pixelColor(2, 2), QColor(Qt::white));   // top band
+        QCOMPARE(shot.pixelColor(2, 353), QColor(Qt::white)); // bottom band
+    }
+
+    void buttonsRunTheCommandsOfOtherWindows_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addRow("add") << "spbAddEquation";
+        QTest::addRow("list") << "btnList";
+        QTest::addRow("info") << "btnInfo";
+        QTest::addRow("colours") << "spbChangeColors";
+    }
+
+    void buttonsRunTheCommandsOfOtherWindows()
+    {
+        QFETCH(QString, button);
+        ScriptedDialogs dialogs;
+        QStringList ran;
+        TfrmMain &window = m_main->window;
+        window.onAddEquation = [&] { ran << "spbAddEquation"; };
+        window.onShowList = [&] { ran << "btnList"; };
+        window.onInfo = [&] { ran << "btnInfo"; };
+        window.onChangeColors = [&] { ran << "spbChangeColors"; throw std::runtime_error("Broken"); };
+
+        QTest::mouseClick(m_main->control(button), Qt::LeftButton);
+
+        QCOMPARE(ran, QStringList{button});
+        const bool throws = button == QLatin1String("spbChangeColors");
+        QCOMPARE(dialogs.messages.size(), throws ? 1 : 0);
+        if (throws)
+            QCOMPARE(dialogs.messages[0].text, QStringLiteral("Broken."));
+    }
+};
+
+MORVANE_TEST_MAIN(TestMainWindow)
+#include "TestMainWindow.moc"

@@ -24,13 +24,41 @@ bool IsOneCharacter(std::string_view text)
     return !text.empty() && NextCodePoint(text, at) != ReplacementCharacter && at == text.size();
 }
 
+std::optional<std::string> DecimalsPattern(const std::string &value)
+{
+    int decimals = -1;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), decimals);
+    if (error != std::errc() || end != value.data() + value.size() || decimals < 0 || decimals > 10)
+        return std::nullopt;
+    return decimals == 0 ? "0" : "0." + std::string(static_cast<std::size_t>(decimals), '0');
+}
+
+// Applies --decimals, --pattern or --separator; the error when the value does not fit.
+std::optional<UsageError> ApplyValueOption(CliOptions &options, std::string_view option, const std::string &value)
+{
+    if (option == "--decimals") {
+        const std::optional<std::string> pattern = DecimalsPattern(value);
+        if (!pattern)
+            return UsageError{"--decimals takes a number from 0 to 10"};
+        options.pattern = *pattern;
+    } else if (option == "--pattern") {
+        if (!IsPattern(value))
+            return UsageError{"--pattern takes \"\", \"0\" or \"0.\" followed by one to ten zeros"};
+        options.pattern = value;
+    } else {
+        if (!IsOneCharacter(value))
+            return UsageError{"--separator takes one character"};
+        options.separator = value;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::variant<CliOptions, UsageError> ParseCommandLine(const std::vector<std::string> &arguments)
 {
     CliOptions options;
-    bool decimalsGiven = false;
-    bool patternGiven = false;
+    int patternOptions = 0; // --decimals and --pattern both set the pattern
     std::size_t at = 0;
     for (; at < arguments.size() && arguments[at].starts_with("--"); ++at) {
         const std::string &option = arguments[at];
@@ -44,30 +72,15 @@ std::variant<CliOptions, UsageError> ParseCommandLine(const std::vector<std::str
         } else if (option == "--decimals" || option == "--pattern" || option == "--separator") {
             if (at + 1 == arguments.size())
                 return UsageError{option + " needs a value"};
-            const std::string &value = arguments[++at];
-            if (option == "--decimals") {
-                int decimals = -1;
-                const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), decimals);
-                if (error != std::errc() || end != value.data() + value.size() || decimals < 0 || decimals > 10)
-                    return UsageError{"--decimals takes a number from 0 to 10"};
-                options.pattern = decimals == 0 ? "0" : "0." + std::string(static_cast<std::size_t>(decimals), '0');
-                decimalsGiven = true;
-            } else if (option == "--pattern") {
-                if (!IsPattern(value))
-                    return UsageError{"--pattern takes \"\", \"0\" or \"0.\" followed by one to ten zeros"};
-                options.pattern = value;
-                patternGiven = true;
-            } else {
-                if (!IsOneCharacter(value))
-                    return UsageError{"--separator takes one character"};
-                options.separator = value;
-            }
+            if (const std::optional<UsageError> error = ApplyValueOption(options, option, arguments[++at]))
+                return *error;
+            patternOptions += option == "--separator" ? 0 : 1;
         } else {
             return UsageError{"unknown option " + option};
         }
     }
-    if (decimalsGiven && patternGiven)
-        return UsageError{"give either --decimals or --pattern, not both"};
+    if (patternOptions > 1)
+        return UsageError{"give either --decimals or --pattern, once"};
 
     if (options.batch) {
         if (at != arguments.size())

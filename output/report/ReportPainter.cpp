@@ -17,12 +17,10 @@ void PaintText(QPainter &painter, const ReportItem &item, const QRectF &rect)
     const ReportStyleInfo &style = StyleInfo(item.style);
     if (style.fill.isValid())
         painter.fillRect(rect, style.fill);
-    painter.save();
-    painter.setClipRect(rect, Qt::IntersectClip);
     painter.setFont(StyleFont(item.style));
     painter.setPen(style.textColor);
+    // drawText clips to the box by itself whenever the text overflows it.
     painter.drawText(rect, static_cast<int>(item.alignment) | Qt::TextWordWrap, item.text);
-    painter.restore();
 }
 
 } // namespace

@@ -4,10 +4,10 @@
 #include "output/report/ReportPainter.h"
 #include "output/report/ReportSaveFile.h"
 
-#include <QBuffer>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTemporaryFile>
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
@@ -17,12 +17,9 @@
 
 namespace {
 
-QByteArray PaintPdf(const ReportDocument &document, const ReportProgress &progress)
+void PaintPdf(const ReportDocument &document, QIODevice &device, const ReportProgress &progress)
 {
-    QByteArray pdf;
-    QBuffer buffer(&pdf);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
+    QPdfWriter writer(&device);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF()));
     writer.setTitle(QString::fromUtf8(ReportMetadata::Title));
     writer.setCreator(QString::fromUtf8(ReportMetadata::Creator));
@@ -40,7 +37,6 @@ QByteArray PaintPdf(const ReportDocument &document, const ReportProgress &progre
             progress(i + 1, pageCount);
     }
     painter.end();
-    return pdf;
 }
 
 // Qt writes only the title and creator, with its own producer, and repeats
@@ -66,6 +62,9 @@ QByteArray WithDocumentInfo(const QByteArray &pdfBytes)
 
     QPDFWriter writer(pdf);
     writer.setOutputMemory();
+    // Qt's streams are already compressed: copy them as they are.
+    writer.setDecodeLevel(qpdf_dl_none);
+    writer.setCompressStreams(false);
     writer.write();
     const std::shared_ptr<Buffer> result = writer.getBufferSharedPointer();
     return QByteArray(reinterpret_cast<const char *>(result->getBuffer()), static_cast<qsizetype>(result->getSize()));
@@ -75,5 +74,12 @@ QByteArray WithDocumentInfo(const QByteArray &pdfBytes)
 
 void WriteReportPdf(const ReportDocument &document, const QString &path, const ReportProgress &progress)
 {
-    SaveReportBytes(path, WithDocumentInfo(PaintPdf(document, progress)));
+    // Painted into a temporary file first: writing a large PDF to a file is
+    // much faster than growing it in memory.
+    QTemporaryFile painted;
+    if (!painted.open())
+        throw std::runtime_error(QStringLiteral("Cannot create a temporary file: %1").arg(painted.errorString()).toStdString());
+    PaintPdf(document, painted, progress);
+    painted.seek(0);
+    SaveReportBytes(path, WithDocumentInfo(painted.readAll()));
 }

@@ -16,6 +16,18 @@ const std::array<ReportStyleInfo, 4> &Styles()
     return styles;
 }
 
+QFont MakeFont(const ReportStyleInfo &info)
+{
+    QFont font;
+    // Liberation Sans has Arial's metrics and stands in where Arial is missing.
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(qRound(info.pointSize * LayoutDpi / 72.0));
+    font.setBold(info.bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
 } // namespace
 
 const ReportStyleInfo &StyleInfo(ReportStyle style)
@@ -34,13 +46,7 @@ std::optional<ReportStyle> StyleFromName(const QString &name)
 
 QFont StyleFont(ReportStyle style)
 {
-    const ReportStyleInfo &info = StyleInfo(style);
-    QFont font;
-    // Liberation Sans has Arial's metrics and stands in where Arial is missing.
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(qRound(info.pointSize * LayoutDpi / 72.0));
-    font.setBold(info.bold);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
+    static const std::array<QFont, 4> fonts{MakeFont(Styles()[0]), MakeFont(Styles()[1]), MakeFont(Styles()[2]),
+                                            MakeFont(Styles()[3])};
+    return fonts[static_cast<size_t>(style)];
 }

@@ -40,6 +40,13 @@ double ReportPageView::pixelsPerMm() const
     return m_zoom * logicalDpiX() / MmPerInch;
 }
 
+QRect ReportPageView::itemBounds(int item) const
+{
+    const QRectF mm = m_page.items.value(item).rect;
+    const double scale = pixelsPerMm();
+    return QRectF(mm.topLeft() * scale, mm.size() * scale).toAlignedRect();
+}
+
 QSize ReportPageView::sizeHint() const
 {
     return QSizeF(ReportPaper::Width * pixelsPerMm(), ReportPaper::Height * pixelsPerMm()).toSize();

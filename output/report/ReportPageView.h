@@ -17,6 +17,9 @@ public:
     // Items to mark, and the one of them to mark strongest (-1: none).
     void setHighlights(const QList<int> &items, int current);
 
+    // Where an item of the page is drawn, in the view's pixels.
+    QRect itemBounds(int item) const;
+
     QSize sizeHint() const override;
 
 protected:

@@ -38,6 +38,7 @@ void ShowReportPreview(QWidget *parent, const QList<ReportRecord> &records)
 ReportPreview::ReportPreview(const ReportDocument &document, QWidget *parent)
     : QDialog(parent)
     , m_view(new ReportPageView)
+    , m_scrollArea(new QScrollArea)
     , m_outline(new QTreeWidget)
     , m_findText(new QLineEdit)
     , m_zoom(new QComboBox)
@@ -46,29 +47,30 @@ ReportPreview::ReportPreview(const ReportDocument &document, QWidget *parent)
     setWindowTitle(QStringLiteral("Preview"));
     resize(1100, 800);
 
-    auto *toolBar = new QToolBar;
-    buildToolBar(toolBar);
+    auto *fileBar = new QToolBar;
+    auto *pageBar = new QToolBar;
+    buildToolBars(fileBar, pageBar);
 
     m_outline->setObjectName(QStringLiteral("tvOutline"));
     m_outline->setHeaderHidden(true);
     connect(m_outline, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *item) { showPage(item->data(0, Qt::UserRole).toInt()); });
 
-    auto *scrollArea = new QScrollArea;
-    scrollArea->setWidget(m_view);
-    scrollArea->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    scrollArea->setBackgroundRole(QPalette::Dark);
+    m_scrollArea->setWidget(m_view);
+    m_scrollArea->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_scrollArea->setBackgroundRole(QPalette::Dark);
 
     auto *splitter = new QSplitter;
     splitter->addWidget(m_outline);
-    splitter->addWidget(scrollArea);
+    splitter->addWidget(m_scrollArea);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({200, 900});
 
     m_pageLabel->setObjectName(QStringLiteral("lblPage"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 4);
-    layout->addWidget(toolBar);
+    layout->addWidget(fileBar);
+    layout->addWidget(pageBar);
     layout->addWidget(splitter, 1);
     layout->addWidget(m_pageLabel);
 
@@ -78,7 +80,7 @@ ReportPreview::ReportPreview(const ReportDocument &document, QWidget *parent)
 
 ReportPreview::~ReportPreview() = default;
 
-void ReportPreview::buildToolBar(QToolBar *toolBar)
+void ReportPreview::buildToolBars(QToolBar *fileBar, QToolBar *pageBar)
 {
     struct Command {
         const char *objectName;
@@ -103,7 +105,7 @@ void ReportPreview::buildToolBar(QToolBar *toolBar)
         {"actFindPrevious", QStringLiteral("Find Previous"), QKeySequence::FindPrevious, [this] { find(-1); }},
         {"actFindNext", QStringLiteral("Find Next"), QKeySequence::FindNext, [this] { find(+1); }},
     };
-    const auto addCommands = [this, toolBar](const auto &commands) {
+    const auto addCommands = [this](QToolBar *toolBar, const auto &commands) {
         for (const Command &command : commands) {
             QAction *action = toolBar->addAction(command.text, this, command.run);
             action->setObjectName(QLatin1String(command.objectName));
@@ -112,15 +114,15 @@ void ReportPreview::buildToolBar(QToolBar *toolBar)
         toolBar->addSeparator();
     };
 
-    addCommands(fileCommands);
+    addCommands(fileBar, fileCommands);
     for (const ReportFormatInfo &format : ReportFormats()) {
-        QAction *action = toolBar->addAction(QStringLiteral("Export to %1...").arg(QLatin1String(format.name)), this,
+        QAction *action = fileBar->addAction(QStringLiteral("Export to %1...").arg(QLatin1String(format.name)), this,
                                              [this, &format] { exportTo(format); });
         action->setObjectName(QStringLiteral("actExport") + QLatin1String(format.name));
     }
-    toolBar->addSeparator();
+    fileBar->addSeparator();
 
-    QAction *outline = toolBar->addAction(QStringLiteral("Outline"));
+    QAction *outline = fileBar->addAction(QStringLiteral("Outline"));
     outline->setObjectName(QStringLiteral("actOutline"));
     outline->setCheckable(true);
     outline->setChecked(true);
@@ -130,10 +132,9 @@ void ReportPreview::buildToolBar(QToolBar *toolBar)
     for (int percent : ZoomPercents)
         m_zoom->addItem(QStringLiteral("%1 %").arg(percent), percent);
     connect(m_zoom, &QComboBox::activated, this, [this](int index) { setZoomPercent(m_zoom->itemData(index).toInt()); });
-    toolBar->addWidget(m_zoom);
-    toolBar->addSeparator();
+    fileBar->addWidget(m_zoom);
 
-    addCommands(pageCommands);
+    addCommands(pageBar, pageCommands);
 
     m_findText->setObjectName(QStringLiteral("edtFind"));
     m_findText->setPlaceholderText(QStringLiteral("Find text"));
@@ -144,8 +145,8 @@ void ReportPreview::buildToolBar(QToolBar *toolBar)
         updateHighlights();
     });
     connect(m_findText, &QLineEdit::returnPressed, this, [this] { find(+1); });
-    toolBar->addWidget(m_findText);
-    addCommands(findCommands);
+    pageBar->addWidget(m_findText);
+    addCommands(pageBar, findCommands);
 }
 
 void ReportPreview::setDocument(const ReportDocument &document)
@@ -173,6 +174,7 @@ void ReportPreview::showPage(int index)
     const int pageCount = m_document.pages.size();
     m_pageIndex = qBound(0, index, qMax(0, pageCount - 1));
     m_view->setPage(m_document.pages.value(m_pageIndex));
+    m_scrollArea->ensureVisible(0, 0);
     updateHighlights();
     m_pageLabel->setText(QStringLiteral("Page %1 of %2").arg(m_pageIndex + 1).arg(pageCount));
     const struct {
@@ -196,7 +198,13 @@ void ReportPreview::updateHighlights()
             items.append(match.item);
     }
     const bool currentHere = m_matchIndex >= 0 && m_matches[m_matchIndex].page == m_pageIndex;
-    m_view->setHighlights(items, currentHere ? m_matches[m_matchIndex].item : -1);
+    const int current = currentHere ? m_matches[m_matchIndex].item : -1;
+    m_view->setHighlights(items, current);
+    if (currentHere) {
+        const QRect bounds = m_view->itemBounds(current);
+        m_scrollArea->ensureVisible(bounds.center().x(), bounds.center().y(), bounds.width() / 2 + 50,
+                                    bounds.height() / 2 + 50);
+    }
 }
 
 void ReportPreview::find(int step)

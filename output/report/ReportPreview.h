@@ -15,6 +15,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPrinter;
+class QScrollArea;
 class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -37,7 +38,7 @@ public:
     void printTo(QPrinter &printer);
 
 private:
-    void buildToolBar(QToolBar *toolBar);
+    void buildToolBars(QToolBar *fileBar, QToolBar *pageBar);
     void setDocument(const ReportDocument &document);
     void fillOutline();
     void updateHighlights();
@@ -57,6 +58,7 @@ private:
     std::unique_ptr<QPrinter> m_printer;
 
     ReportPageView *m_view;
+    QScrollArea *m_scrollArea;
     QTreeWidget *m_outline;
     QLineEdit *m_findText;
     QComboBox *m_zoom;

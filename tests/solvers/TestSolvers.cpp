@@ -42,11 +42,12 @@ QStringList Describe(const std::vector<Write> &writes)
     return lines;
 }
 
-QStringList Labels(const char *prefix, const QStringList &names, const QString &caption)
+// Every label of the list set to the same caption.
+QStringList Labels(const QStringList &names, const QString &caption)
 {
     QStringList lines;
     for (const QString &name : names)
-        lines << QString(prefix) + name + ": " + caption;
+        lines << name + ": " + caption;
     return lines;
 }
 
@@ -126,15 +127,15 @@ private slots:
         QTest::addRow("quadratic 1,0,-2 ten decimals") << "quadratic" << QStringList{"1", "0", "-2"} << ten
                                                        << roots(quadratic, {"=1.4142135624", "=-1.4142135624"}) << "";
         QTest::addRow("quadratic a = 0, b not read") << "quadratic" << QStringList{"0", "3-5", "1"} << two
-                                                     << Labels("", quadratic, DivisionByZero) << "";
+                                                     << Labels(quadratic, DivisionByZero) << "";
         QTest::addRow("quadratic a = -.") << "quadratic" << QStringList{"-.", "1", "1"} << two
-                                          << Labels("", quadratic, DivisionByZero) << "";
+                                          << Labels(quadratic, DivisionByZero) << "";
         QTest::addRow("quadratic c empty") << "quadratic" << QStringList{"0", "1", ""} << two
-                                           << Labels("", quadratic, "=?") << "";
+                                           << Labels(quadratic, "=?") << "";
         QTest::addRow("quadratic b is minus") << "quadratic" << QStringList{"1", "-", "1"} << two
-                                              << Labels("", quadratic, "=?") << "";
+                                              << Labels(quadratic, "=?") << "";
         QTest::addRow("quadratic a is the separator") << "quadratic" << QStringList{".", "1", "1"} << two
-                                                      << Labels("", quadratic, "=?") << "";
+                                                      << Labels(quadratic, "=?") << "";
         QTest::addRow("quadratic a not a number") << "quadratic" << QStringList{"3-5", "1", "1"} << two
                                                   << QStringList{} << notANumber;
         QTest::addRow("quadratic overflow") << "quadratic" << QStringList{"1", "1E4000", "1"} << two << QStringList{}
@@ -171,9 +172,9 @@ private slots:
         QTest::addRow("cubic i = 0 with g = 0") << "cubic" << QStringList{"1", "0", "-0.000001", "0"} << two
                                                 << QStringList{} << "Invalid floating point operation";
         QTest::addRow("cubic a = 0") << "cubic" << QStringList{"0", "1", "2", "3"} << two
-                                     << Labels("", cubic, DivisionByZero) << "";
+                                     << Labels(cubic, DivisionByZero) << "";
         QTest::addRow("cubic d incomplete") << "cubic" << QStringList{"1", "2", "3", "-"} << two
-                                            << Labels("", cubic, "=?") << "";
+                                            << Labels(cubic, "=?") << "";
 
         // Linear
         QTest::addRow("linear 2,-3") << "linear" << QStringList{"2", "-3"} << two << QStringList{"lblLNJ4: =1.50"} << "";
@@ -197,7 +198,7 @@ private slots:
         QTest::addRow("system2 3x+2y=1, x-y=0") << "system2" << QStringList{"3", "2", "1", "1", "-1", "0"} << two
                                                 << QStringList{"lblDSD6: =0.20", "lblDSD8: =0.20"} << "";
         QTest::addRow("system2 dependent") << "system2" << QStringList{"2", "4", "6", "1", "2", "3"} << two
-                                           << Labels("", {"lblDSD6", "lblDSD8"}, DivisionByZero) << "";
+                                           << Labels({"lblDSD6", "lblDSD8"}, DivisionByZero) << "";
         QTest::addRow("system2 near-singular") << "system2" << QStringList{"0.1", "0.3", "1", "0.3", "0.9", "2"} << two
                                                << QStringList{"lblDSD6: =-4.42721857769029E19",
                                                               "lblDSD8: =1.47573952589676E19"}
@@ -214,10 +215,10 @@ private slots:
                                         << two << roots(system3, {"=2.00", "=3.00", "=-1.00"}) << "";
         QTest::addRow("system3 singular") << "system3"
                                           << QStringList{"1", "2", "3", "4", "2", "4", "6", "8", "1", "1", "1", "1"}
-                                          << two << Labels("", system3, DivisionByZero) << "";
+                                          << two << Labels(system3, DivisionByZero) << "";
         QTest::addRow("system3 incomplete") << "system3"
                                             << QStringList{"1", "2", "3", "4", "2", "4", "6", "8", "1", "1", "1", "."}
-                                            << two << Labels("", system3, "=?") << "";
+                                            << two << Labels(system3, "=?") << "";
 
         // Determinants
         QTest::addRow("det2 1,2,3,4") << "det2" << QStringList{"1", "2", "3", "4"} << two

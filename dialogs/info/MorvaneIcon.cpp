@@ -5,9 +5,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-namespace {
-
-QPixmap drawTile(int size)
+QPixmap MorvaneIconPixmap(int size)
 {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
@@ -35,12 +33,10 @@ QPixmap drawTile(int size)
     return pixmap;
 }
 
-} // namespace
-
 QIcon MorvaneIcon()
 {
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(drawTile(size));
+        icon.addPixmap(MorvaneIconPixmap(size));
     return icon;
 }

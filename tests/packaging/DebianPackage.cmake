@@ -1,0 +1,49 @@
+# Builds the Debian package with CPack and checks its control fields and contents.
+#
+# Arguments (-D): CPACK, CPACK_CONFIG, WORK_DIR, DPKG_DEB, VERSION,
+# PROGRAMS (comma-separated).
+
+cmake_minimum_required(VERSION 3.25)
+
+string(REPLACE "," ";" PROGRAMS "${PROGRAMS}")
+file(REMOVE_RECURSE "${WORK_DIR}")
+if(NOT DPKG_DEB)
+    message(FATAL_ERROR "dpkg-deb not found")
+endif()
+execute_process(COMMAND "${CPACK}" -G DEB --config "${CPACK_CONFIG}" -B "${WORK_DIR}"
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+file(GLOB packages "${WORK_DIR}/morvane_${VERSION}_*.deb")
+list(LENGTH packages count)
+if(NOT result EQUAL 0 OR NOT count EQUAL 1)
+    message(FATAL_ERROR "cpack -G DEB did not make one morvane_${VERSION}_*.deb (${result}):\n${output}")
+endif()
+
+execute_process(COMMAND "${DPKG_DEB}" --field ${packages} Package Version Section Maintainer Depends
+    OUTPUT_VARIABLE fields RESULT_VARIABLE result)
+execute_process(COMMAND "${DPKG_DEB}" --contents ${packages} OUTPUT_VARIABLE contents)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "dpkg-deb cannot read ${packages}")
+endif()
+
+set(failures)
+foreach(pattern IN ITEMS
+        "Package: morvane\n" "Version: ${VERSION}\n" "Section: math\n"
+        "Maintainer: Morvane developers <[^>]+@[^>]+>\n"
+        "Depends: .*libqt6sql6-sqlite" "Depends: .*libqt6widgets6" "Depends: .*libc6")
+    if(NOT fields MATCHES "${pattern}")
+        list(APPEND failures "control field missing: ${pattern}")
+    endif()
+endforeach()
+list(TRANSFORM PROGRAMS PREPEND usr/bin/)
+foreach(path IN LISTS PROGRAMS ITEMS usr/bin/Morvane.html
+        usr/share/applications/morvane.desktop usr/share/icons/hicolor/48x48/apps/morvane.png)
+    if(NOT contents MATCHES " \\./${path}\n")
+        list(APPEND failures "file missing from the package: /${path}")
+    endif()
+endforeach()
+
+if(failures)
+    list(JOIN failures "\n  " report)
+    message(FATAL_ERROR "${packages} is wrong:\n  ${report}\nControl fields:\n${fields}")
+endif()
+message(STATUS "${packages} is complete")

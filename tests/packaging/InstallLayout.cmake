@@ -1,0 +1,103 @@
+# Installs the build into a fresh prefix and checks what a user would find there:
+# the programs, the help document beside the window program's real file, a valid
+# desktop entry whose program and icon are installed, the icon at each size, and
+# a command-line program that solves a problem.
+#
+# Arguments (-D): BUILD_DIR, WORK_DIR, BINDIR, DATADIR, PROGRAMS (comma-separated),
+# HELP_SOURCE, DESKTOP_FILE_VALIDATE.
+
+cmake_minimum_required(VERSION 3.25)
+
+string(REPLACE "," ";" PROGRAMS "${PROGRAMS}")
+set(prefix "${WORK_DIR}/prefix")
+set(bin "${prefix}/${BINDIR}")
+set(data "${prefix}/${DATADIR}")
+
+file(REMOVE_RECURSE "${WORK_DIR}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}"
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed (${result}):\n${output}")
+endif()
+
+set(failures)
+macro(fail text)
+    list(APPEND failures "${text}")
+endmacro()
+
+foreach(program IN LISTS PROGRAMS)
+    if(NOT EXISTS "${bin}/${program}")
+        fail("program ${program} is not in ${BINDIR}/")
+    endif()
+endforeach()
+
+# The Help Index looks beside the program's real file, so follow any link.
+if("morvane" IN_LIST PROGRAMS AND EXISTS "${bin}/morvane")
+    file(REAL_PATH "${bin}/morvane" program_file)
+    get_filename_component(program_dir "${program_file}" DIRECTORY)
+    set(help "${program_dir}/Morvane.html")
+else()
+    set(help "${bin}/Morvane.html")
+endif()
+if(NOT EXISTS "${help}")
+    fail("help document missing: ${help}")
+else()
+    file(SHA256 "${help}" installed_help)
+    file(SHA256 "${HELP_SOURCE}" source_help)
+    if(NOT installed_help STREQUAL source_help)
+        fail("installed help document differs from dialogs/info/Morvane.html")
+    endif()
+endif()
+
+set(desktop "${data}/applications/morvane.desktop")
+if(NOT EXISTS "${desktop}")
+    fail("desktop entry missing: ${desktop}")
+else()
+    if(NOT DESKTOP_FILE_VALIDATE)
+        fail("desktop-file-validate not found (Debian package desktop-file-utils)")
+    else()
+        execute_process(COMMAND "${DESKTOP_FILE_VALIDATE}" "${desktop}"
+            RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+        if(NOT result EQUAL 0 OR output MATCHES "error:")
+            fail("desktop-file-validate rejects the entry:\n${output}")
+        endif()
+    endif()
+    file(READ "${desktop}" entry)
+    foreach(expected IN ITEMS "Name=Morvane" "Exec=morvane" "Icon=morvane" "Categories=Education[;]Math[;]Utility[;]")
+        if(NOT entry MATCHES "(^|\n)${expected}\n")
+            fail("desktop entry lacks the line ${expected}")
+        endif()
+    endforeach()
+endif()
+
+# Each icon must be a PNG of exactly its folder's size.
+foreach(size IN ITEMS 16 32 48 64 128 256)
+    set(icon "${data}/icons/hicolor/${size}x${size}/apps/morvane.png")
+    if(NOT EXISTS "${icon}")
+        fail("icon missing: ${icon}")
+        continue()
+    endif()
+    file(READ "${icon}" header LIMIT 24 HEX)
+    string(SUBSTRING "${header}" 0 16 signature)
+    string(SUBSTRING "${header}" 32 8 width_hex)
+    string(SUBSTRING "${header}" 40 8 height_hex)
+    math(EXPR width "0x${width_hex}")
+    math(EXPR height "0x${height_hex}")
+    if(NOT signature STREQUAL "89504e470d0a1a0a" OR NOT width EQUAL size OR NOT height EQUAL size)
+        fail("${icon} is not a ${size}x${size} PNG (${width}x${height})")
+    endif()
+endforeach()
+
+if("morvane-cli" IN_LIST PROGRAMS AND EXISTS "${bin}/morvane-cli")
+    execute_process(COMMAND "${bin}/morvane-cli" --separator . quadratic 1 -3 2
+        RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+    if(NOT result EQUAL 0 OR NOT output MATCHES "\nX1=2\\.00\nX2=1\\.00\n")
+        fail("installed morvane-cli did not solve 1, -3, 2 (exit ${result}):\n${output}${errors}")
+    endif()
+endif()
+
+if(failures)
+    list(JOIN failures "\n  " report)
+    message(FATAL_ERROR "The installation in ${prefix} is wrong:\n  ${report}")
+endif()
+message(STATUS "Installation in ${prefix} is complete")

@@ -29,11 +29,15 @@ set(failures)
 foreach(pattern IN ITEMS
         "Package: morvane\n" "Version: ${VERSION}\n" "Section: math\n"
         "Maintainer: Morvane developers <[^>]+@[^>]+>\n"
-        "Depends: .*libqt6sql6-sqlite" "Depends: .*libqt6widgets6" "Depends: .*libc6")
+        "Depends: .*libqt6sql6-sqlite" "Depends: .*libc6")
     if(NOT fields MATCHES "${pattern}")
         list(APPEND failures "control field missing: ${pattern}")
     endif()
 endforeach()
+# The window program's Qt libraries must come from dpkg-shlibdeps.
+if("morvane" IN_LIST PROGRAMS AND NOT fields MATCHES "Depends: .*libqt6widgets6")
+    list(APPEND failures "control field Depends lacks libqt6widgets6")
+endif()
 list(TRANSFORM PROGRAMS PREPEND usr/bin/)
 foreach(path IN LISTS PROGRAMS ITEMS usr/bin/Morvane.html
         usr/share/applications/morvane.desktop usr/share/icons/hicolor/48x48/apps/morvane.png)

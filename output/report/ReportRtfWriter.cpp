@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr double FooterDistanceMm = ReportPaper::Margin;
-constexpr double FooterHeightMm = 12.0;
-
 int Twips(double mm)
 {
     return qRound(mm * 1440.0 / MmPerInch);
@@ -35,20 +32,51 @@ QString RtfText(const QString &text)
     return rtf;
 }
 
-const ReportStyle AllStyles[] = {ReportStyle::Title, ReportStyle::Header, ReportStyle::Data, ReportStyle::Footer};
+bool IsFooterItem(const ReportItem &item)
+{
+    return item.kind == ReportItem::Kind::Rule || (item.kind == ReportItem::Kind::Text && item.style == ReportStyle::Footer);
+}
+
+// The page footer's items, which RTF writes once, as the document's footer.
+struct FooterItems {
+    ReportItem rule;
+    ReportItem date;       // at the left
+    ReportItem pageNumber; // right-aligned
+    ReportItem centred;    // the centred lines over the whole footer
+};
+
+FooterItems FindFooter(const ReportPage &page)
+{
+    FooterItems footer;
+    for (const ReportItem &item : page.items) {
+        if (!IsFooterItem(item))
+            continue;
+        if (item.kind == ReportItem::Kind::Rule)
+            footer.rule = item;
+        else if (item.alignment & Qt::AlignHCenter)
+            footer.centred = item;
+        else if (item.alignment & Qt::AlignRight)
+            footer.pageNumber = item;
+        else
+            footer.date = item;
+    }
+    return footer;
+}
 
 class RtfBuilder {
 public:
     RtfBuilder()
     {
-        for (ReportStyle style : AllStyles) {
+        for (ReportStyle style : {ReportStyle::Title, ReportStyle::Header, ReportStyle::Data, ReportStyle::Footer}) {
             colorIndex(StyleInfo(style).textColor);
             if (StyleInfo(style).fill.isValid())
                 colorIndex(StyleInfo(style).fill);
         }
     }
 
-    QString header() const
+    // Fonts, colours, document information and the page; the bottom margin
+    // leaves the footer the room it has on the report page.
+    QString header(const FooterItems &footer) const
     {
         QString colors;
         for (const QColor &color : m_colors)
@@ -56,60 +84,54 @@ public:
         const auto info = [](const char *keyword, const char *value) {
             return QStringLiteral("{\\%1 %2}").arg(QLatin1String(keyword), RtfText(QString::fromUtf8(value)));
         };
+        const QString creator = RtfText(QString::fromUtf8(ReportMetadata::Creator));
         return QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n"
                               "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\n"
                               "{\\colortbl;%1}\n"
                               "{\\*\\generator %2;}\n"
-                              "{\\info%3%4%5%6%7{\\*\\company %8}}\n"
-                              "\\paperw%9\\paperh%10\\margl%11\\margr%11\\margt%11\\margb%12\n")
-            .arg(colors, RtfText(QString::fromUtf8(ReportMetadata::Creator)), info("title", ReportMetadata::Title),
-                 info("subject", ReportMetadata::Subject), info("author", ReportMetadata::Author),
-                 info("operator", ReportMetadata::Author), info("keywords", ReportMetadata::Keywords),
-                 RtfText(QString::fromUtf8(ReportMetadata::Creator)))
-            .arg(Twips(ReportPaper::Width))
-            .arg(Twips(ReportPaper::Height))
-            .arg(Twips(ReportPaper::Margin))
-            .arg(Twips(FooterDistanceMm + FooterHeightMm));
+                              "{\\info%3%4%5%6%7{\\*\\company %2}}\n")
+                   .arg(colors, creator, info("title", ReportMetadata::Title), info("subject", ReportMetadata::Subject),
+                        info("author", ReportMetadata::Author), info("operator", ReportMetadata::Author),
+                        info("keywords", ReportMetadata::Keywords))
+            + QStringLiteral("\\paperw%1\\paperh%2\\margl%3\\margr%3\\margt%3\\margb%4\n")
+                  .arg(Twips(ReportPaper::Width))
+                  .arg(Twips(ReportPaper::Height))
+                  .arg(Twips(ReportPaper::Margin))
+                  .arg(Twips(ReportPaper::Height - footer.rule.rect.top()));
     }
 
-    // The footer items of a page: the rule, the print date at the left, "Page N"
-    // at the right and the centred lines. The page number becomes a field.
-    QString footer(const ReportPage &page)
+    // One line with the date at the left, the first centred line and "Page"
+    // with the page number field at the right, under the rule; then the
+    // further centred lines.
+    QString footer(const FooterItems &footer)
     {
-        QString date;
-        QStringList centred;
-        for (const ReportItem &item : page.items) {
-            if (item.style != ReportStyle::Footer || item.kind != ReportItem::Kind::Text)
-                continue;
-            if (item.alignment & Qt::AlignHCenter)
-                centred = item.text.split(QLatin1Char('\n'));
-            else if (item.alignment & Qt::AlignLeft)
-                date = item.text;
-        }
+        const QStringList centred = footer.centred.text.split(QLatin1Char('\n'));
         const QString font = textFormat(ReportStyle::Footer);
         QString rtf = QStringLiteral("\\sectd\\footery%1\n{\\footer\\pard\\plain\\brdrt\\brdrs\\brdrw%2\\brsp%3"
                                      "\\tqc\\tx%4\\tqr\\tx%5%6 %7\\tab %8\\tab Page "
                                      "{\\field{\\*\\fldinst PAGE }{\\fldrslt 1}}\\par\n")
-                          .arg(Twips(FooterDistanceMm))
-                          .arg(Twips(0.53))
-                          .arg(Twips(0.26))
-                          .arg(Twips(98.0))
-                          .arg(Twips(ReportPaper::UsableWidth))
-                          .arg(font, RtfText(date), RtfText(centred.value(0)));
+                          .arg(Twips(ReportPaper::Height - footer.centred.rect.bottom()))
+                          .arg(Twips(footer.rule.rect.height()))
+                          .arg(Twips(footer.date.rect.top() - footer.rule.rect.top()))
+                          .arg(Twips(footer.centred.rect.center().x() - ReportPaper::Margin))
+                          .arg(Twips(footer.pageNumber.rect.right() - ReportPaper::Margin))
+                          .arg(font, RtfText(footer.date.text), RtfText(centred.value(0)));
         for (const QString &line : centred.mid(1))
             rtf += QStringLiteral("\\pard\\plain\\qc%1 %2\\par\n").arg(font, RtfText(line));
         return rtf + QStringLiteral("}\n");
     }
 
-    // The body items of a page as frames placed on the page, then the paragraph
+    // The page's other items as frames placed on the page, then the paragraph
     // they are anchored to, which starts a new page after the first.
     QString page(const ReportPage &page, bool first)
     {
         QString rtf;
         for (const ReportItem &item : page.items) {
-            if (item.kind == ReportItem::Kind::Text && item.style != ReportStyle::Footer)
+            if (IsFooterItem(item))
+                continue;
+            if (item.kind == ReportItem::Kind::Text)
                 rtf += textFrame(item);
-            else if (item.kind == ReportItem::Kind::Separator)
+            else
                 rtf += frame(item) + separatorPicture(item) + QStringLiteral("\\par\n");
         }
         return rtf + QStringLiteral("\\pard\\plain%1\\fs2\\par\n").arg(first ? QString() : QStringLiteral("\\pagebb"));
@@ -128,7 +150,10 @@ private:
     QString textFormat(ReportStyle style)
     {
         const ReportStyleInfo &info = StyleInfo(style);
-        return QStringLiteral("\\f0\\fs%1%2\\cf%3").arg(info.pointSize * 2).arg(QLatin1String(info.bold ? "\\b" : "")).arg(colorIndex(info.textColor));
+        return QStringLiteral("\\f0\\fs%1%2\\cf%3")
+            .arg(info.pointSize * 2)
+            .arg(QLatin1String(info.bold ? "\\b" : ""))
+            .arg(colorIndex(info.textColor));
     }
 
     static QString frame(const ReportItem &item)
@@ -149,6 +174,7 @@ private:
             paragraph += QLatin1String("\\qc");
         else if (item.alignment & Qt::AlignRight)
             paragraph += QLatin1String("\\qr");
+        // Frames have no vertical alignment: centred text gets the space above it.
         if (item.alignment & Qt::AlignVCenter) {
             const QFontMetricsF metrics(StyleFont(item.style));
             const double textHeight = LayoutUnitsToMm(metrics.lineSpacing()) * (item.text.count(QLatin1Char('\n')) + 1);
@@ -180,13 +206,13 @@ private:
 void WriteReportRtf(const ReportDocument &document, const QString &path, const ReportProgress &progress)
 {
     RtfBuilder builder;
-    QString body;
+    const FooterItems footer = FindFooter(document.pages.value(0));
+    QString rtf = builder.header(footer) + builder.footer(footer);
     const int pageCount = document.pages.size();
     for (int i = 0; i < pageCount; ++i) {
-        body += builder.page(document.pages[i], i == 0);
+        rtf += builder.page(document.pages[i], i == 0);
         if (progress)
             progress(i + 1, pageCount);
     }
-    const QString footer = pageCount > 0 ? builder.footer(document.pages.first()) : QString();
-    SaveReportBytes(path, (builder.header() + footer + body + QStringLiteral("}\n")).toLatin1());
+    SaveReportBytes(path, (rtf + QStringLiteral("}\n")).toLatin1());
 }

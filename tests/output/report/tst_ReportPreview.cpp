@@ -48,7 +48,7 @@ class TestReportPreview : public QObject {
 private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
 
-    void opensOnTheFirstPageAtRealSize()
+    void opensOnTheFirstPageAtRealSizeAndZooms()
     {
         ReportPreview preview(ThreePages());
         QCOMPARE(preview.pageIndex(), 0);
@@ -59,6 +59,10 @@ private slots:
         QCOMPARE(preview.findChild<QLabel *>("lblPage")->text(), QString("Page 1 of 3"));
         QVERIFY(!preview.findChild<QAction *>("actFirstPage")->isEnabled());
         QVERIFY(preview.findChild<QAction *>("actNextPage")->isEnabled());
+
+        auto *zoom = preview.findChild<QComboBox *>("cmbZoom");
+        Q_EMIT zoom->activated(zoom->findText("200 %"));
+        QCOMPARE(view->width(), qRound(2 * 215.9 / 25.4 * view->logicalDpiX()));
     }
 
     void outlineListsPagesAndTheirRecords()

@@ -1,6 +1,7 @@
 // Prepares the report of 10,000 rows and exports it to PDF, printing the time
 // each step takes and the peak memory of the process. Targets: preparing under
-// 2 s, the PDF under 10 s, peak memory under 400 MB.
+// 2 s, the PDF under 10 s, peak memory under 400 MB. The processor time is
+// printed beside the elapsed time, which other load on the machine inflates.
 
 #include "output/report/ReportExport.h"
 #include "output/report/ReportLayout.h"
@@ -11,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -55,18 +57,23 @@ int main(int argc, char *argv[])
 
     QElapsedTimer timer;
     timer.start();
+    std::clock_t cpu = std::clock();
     const ReportDocument document = LayoutReport(records, QDateTime::currentDateTime());
     const double prepareSeconds = timer.nsecsElapsed() / 1e9;
+    const double prepareCpu = double(std::clock() - cpu) / CLOCKS_PER_SEC;
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("report.pdf"));
     timer.restart();
+    cpu = std::clock();
     ExportReportDocument(document, ReportFormat::Pdf, path);
     const double pdfSeconds = timer.nsecsElapsed() / 1e9;
+    const double pdfCpu = double(std::clock() - cpu) / CLOCKS_PER_SEC;
 
     std::printf("rows: %d, pages: %lld\n", rowCount, static_cast<long long>(document.pages.size()));
-    std::printf("prepare: %.3f s (target < 2 s)\n", prepareSeconds);
-    std::printf("PDF export: %.3f s, %.1f MB (target < 10 s)\n", pdfSeconds, QFile(path).size() / 1048576.0);
+    std::printf("prepare: %.3f s elapsed, %.3f s processor (target < 2 s)\n", prepareSeconds, prepareCpu);
+    std::printf("PDF export: %.3f s elapsed, %.3f s processor, %.1f MB (target < 10 s)\n", pdfSeconds, pdfCpu,
+                QFile(path).size() / 1048576.0);
     std::printf("peak memory: %.1f MB (target < 400 MB)\n", PeakMemoryMb());
     return 0;
 }

@@ -11,6 +11,10 @@ public:
     using QComboBox::QComboBox;
     void hidePopup() override;
 
+    // Makes the font smaller, a pixel at a time, until the widest entry fits the
+    // box at its present width (a substitute font may be wider than the designed one).
+    void ShrinkFontToFitEntries();
+
 signals:
     void closedUp();
 };

@@ -6,16 +6,22 @@
 #include "app/PageTable.h"
 #include "app/SelectorBox.h"
 #include "app/WindowFonts.h"
+#include "common/DialogSeam.h"
 #include "common/uCommon.h"
+#include "output/text/ResultBody.h"
+#include "output/text/TextFile.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <stdexcept>
 
 namespace {
 constexpr int ClientWidth = 542;
@@ -43,7 +49,7 @@ const ButtonRow ButtonRows[] = {
     {"btnInfo", "&Info", "Information about the program", {433, 13, 100, 25}, nullptr, &TfrmMain::onInfo, nullptr},
     {"spbChangeColors", "", "Change colors", {271, 321, 23, 22}, nullptr, &TfrmMain::onChangeColors, ChangeColorsPicture},
     {"btnClearFields", "&Clear", "Clear all fields (Ctrl+D)", {327, 320, 100, 25}, &TfrmMain::btnClearFieldsClick, nullptr, nullptr},
-    {"btnSaveToTXT", "&Save to TXT", "Save equation to a text file (Ctrl+S)", {433, 320, 100, 25}, nullptr, nullptr, nullptr},
+    {"btnSaveToTXT", "&Save to TXT", "Save equation to a text file (Ctrl+S)", {433, 320, 100, 25}, &TfrmMain::btnSaveToTXTClick, nullptr, nullptr},
 };
 
 QWidget *NewBand(QWidget *window, int top)
@@ -91,6 +97,17 @@ QStringList DecimalPatterns()
     for (int places = 1; places <= 10; ++places)
         patterns.append(QStringLiteral("0.") + QString(places, QLatin1Char('0')));
     return patterns;
+}
+// Replaces the file's contents as a whole: a failed write (no permission, disk
+// full) leaves an existing file as it was. The explicit flush matters: commit()
+// does not notice a short write in the flush it makes itself.
+void WriteWholeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+        throw std::runtime_error(QStringLiteral("Cannot create file \"%1\". %2")
+                                     .arg(QDir::toNativeSeparators(path), file.errorString())
+                                     .toStdString());
 }
 } // namespace
 
@@ -159,6 +176,7 @@ SelectorBox *TfrmMain::AddSelector(QWidget *band, const QString &name, const QRe
     selector->addItems(entries);
     selector->setFocusPolicy(Qt::NoFocus);
     selector->setGeometry(geometry.x(), geometry.y() - band->y(), geometry.width(), selector->sizeHint().height());
+    selector->ShrinkFontToFitEntries();
     connect(selector, &SelectorBox::closedUp, this, &TfrmMain::FocusFirstField);
     return selector;
 }
@@ -319,6 +337,51 @@ void TfrmMain::btnClearFieldsClick()
         page.resultAreaCaption->setText(PageLayoutOf(page.kind).resultCaption);
         SetResultAreaVisible(page, true);
     }
+}
+
+QStringList TfrmMain::BuildResultBody(Morvane::Kind kind) const
+{
+    QStringList body;
+    for (const std::string &line : ResultBodyLines(kind))
+        body.append(QString::fromStdString(line));
+    return body;
+}
+
+std::vector<std::string> TfrmMain::ResultBodyLines(Morvane::Kind kind) const
+{
+    return Morvane::BuildResultBodyLines(kind, [this](std::string_view name) {
+        return ControlText(QString::fromUtf8(name.data(), qsizetype(name.size()))).toStdString();
+    });
+}
+
+void TfrmMain::btnSaveToTXTClick()
+{
+    const bool finished = RunReportingErrors([this] {
+        if (PageInputsFilled())
+            SaveResultToTxt(CurrentKind());
+        else
+            ShowCenteredMessage(QStringLiteral("Calculate something first!"), TMsgDlgType::mtError, mbOK);
+    });
+    // A failed write ends the command at the error report, without the focus step.
+    if (finished)
+        FocusFirstField();
+}
+
+void TfrmMain::SaveResultToTxt(Morvane::Kind kind)
+{
+    std::vector<std::string> lines = Morvane::TextFileHeaderLines();
+    for (std::string &line : ResultBodyLines(kind))
+        lines.push_back(std::move(line));
+    FileRequest request;
+    request.title = QStringLiteral("Save to a text file");
+    request.filter = QStringLiteral("Text File (*.txt)");
+    request.defaultSuffix = QStringLiteral("txt");
+    request.confirmOverwrite = true;
+    // A new request each time: the dialog opens with an empty name box.
+    const QString path = Dialogs().fileName(this, request);
+    if (path.isEmpty())
+        return;
+    WriteWholeFile(path, QByteArray::fromStdString(Morvane::EncodeTextFile(kind, lines)));
 }
 
 bool TfrmMain::FormShortCut(const QKeyEvent &key)

@@ -52,7 +52,11 @@ public:
     void SetBackgroundColor(ColorValue color);
     ColorValue BackgroundColor() const;
 
+    // The result body of the kind, read from its page's controls as they show now.
+    QStringList BuildResultBody(Morvane::Kind kind) const;
+
     void btnClearFieldsClick();
+    void btnSaveToTXTClick();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -62,6 +66,8 @@ private:
     void BuildPages();
     SelectorBox *AddSelector(QWidget *band, const QString &name, const QRect &geometry, const QStringList &entries);
 
+    std::vector<std::string> ResultBodyLines(Morvane::Kind kind) const;
+    void SaveResultToTxt(Morvane::Kind kind);
     void PageFieldChange(int pageIndex);
     void ApplyWrites(const PageControls &page, const std::vector<Morvane::Write> &writes);
     static void SetResultAreaVisible(const PageControls &page, bool visible);

@@ -26,7 +26,8 @@ QVariant TListTableModel::headerData(int section, Qt::Orientation orientation, i
         return mark;
     if (section != m_indicatorRow)
         return QString();
-    return isDirty(index(section, 0)) ? QStringLiteral("\u270E") : QStringLiteral("\u25B6");
+    // Only the current row can have an edit pending.
+    return isDirty() ? QStringLiteral("\u270E") : QStringLiteral("\u25B6");
 }
 
 QString TListTableModel::selectStatement() const

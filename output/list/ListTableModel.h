@@ -13,7 +13,7 @@ public:
 
     void setIndicatorRow(int row);
 
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 protected:
     QString selectStatement() const override;

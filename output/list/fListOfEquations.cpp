@@ -181,12 +181,17 @@ bool TfrmListOfEquations::eventFilter(QObject *watched, QEvent *event)
         if (watched == m_dbgListOfEquations && static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier)
             return gridKeyDown(key);
     }
-    if (watched == m_dbgListOfEquations && event->type() == QEvent::FocusOut && m_store.isOpen()) {
-        // Leaving the grid drops a new row that is still unchanged.
-        if (m_store.currentRow() == m_store.rowCount() - 1)
-            RunReportingErrors([this] { m_store.setCurrentRow(m_store.currentRow()); });
-    }
+    if (watched == m_dbgListOfEquations && event->type() == QEvent::FocusOut && leavesGrid(*static_cast<QFocusEvent *>(event)))
+        RunReportingErrors([this] { m_store.dropUnchangedNewRow(); });
     return QDialog::eventFilter(watched, event);
+}
+
+bool TfrmListOfEquations::leavesGrid(const QFocusEvent &event) const
+{
+    // The grid's own cell editor and a switch to another window do not leave it.
+    const QWidget *now = QApplication::focusWidget();
+    return m_store.isOpen() && event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason
+        && !(now && m_dbgListOfEquations->isAncestorOf(now));
 }
 
 void TfrmListOfEquations::FormKeyDown(int key)

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <functional>
 
+class QFocusEvent;
 class QPlainTextEdit;
 class QPushButton;
 class QTableView;
@@ -43,6 +44,7 @@ private:
     void btnReportClick();
     void confirmAndDelete();
     bool gridKeyDown(int key);
+    bool leavesGrid(const QFocusEvent &event) const;
     void gridCurrentRowChanged(int row);
     void showStoreRow(int row);
     void memoChanged();

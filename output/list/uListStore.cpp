@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -96,6 +97,10 @@ ListRow TListStore::currentValues() const
 void TListStore::setCurrentRow(int row)
 {
     requireOpen();
+    // Views follow the rows the store itself adds and removes; their echoes are not moves.
+    if (m_changing)
+        return;
+    const QScopedValueRollback<bool> changing(m_changing, true);
     // Leaving an unchanged new row (always the last one) drops it.
     if (m_currentRow == m_newRow)
         dropUnchangedNewRow();
@@ -132,6 +137,7 @@ void TListStore::setSolution(const QString &solution)
 void TListStore::post()
 {
     requireOpen();
+    const QScopedValueRollback<bool> changing(m_changing, true);
     dropUnchangedNewRow();
     if (!hasPendingEdit())
         return;
@@ -148,6 +154,7 @@ void TListStore::post()
 void TListStore::deleteCurrentRow()
 {
     requireOpen();
+    const QScopedValueRollback<bool> changing(m_changing, true);
     const int row = m_currentRow;
     if (row < 0)
         return;
@@ -170,6 +177,7 @@ void TListStore::deleteCurrentRow()
 void TListStore::refresh()
 {
     requireOpen();
+    const QScopedValueRollback<bool> changing(m_changing, true);
     post();
     selectAll(idAt(m_currentRow), m_currentRow);
 }
@@ -177,6 +185,7 @@ void TListStore::refresh()
 void TListStore::appendBlankRow()
 {
     requireOpen();
+    const QScopedValueRollback<bool> changing(m_changing, true);
     if (m_newRow >= 0)
         return;
     post();
@@ -189,6 +198,7 @@ void TListStore::appendBlankRow()
 qint64 TListStore::addRow(const ListRow &values)
 {
     requireOpen();
+    const QScopedValueRollback<bool> changing(m_changing, true);
     post();
     QSqlQuery insert(m_database);
     insert.prepare(InsertStatement);
@@ -205,6 +215,7 @@ qint64 TListStore::addRow(const ListRow &values)
 QList<ListRow> TListStore::rows()
 {
     requireOpen();
+    const QScopedValueRollback<bool> changing(m_changing, true);
     post();
     QList<ListRow> result;
     result.reserve(rowCount());
@@ -276,6 +287,7 @@ void TListStore::dropUnchangedNewRow()
     for (int column = 0; column < record.count(); ++column)
         if (record.isGenerated(column))
             return;
+    const QScopedValueRollback<bool> changing(m_changing, true);
     m_model->revertRow(m_newRow);
     m_newRow = -1;
     if (m_currentRow >= rowCount())

@@ -59,7 +59,8 @@ public:
     void post();
     void deleteCurrentRow();
     void refresh();
-    void appendBlankRow();                // a new row that is dropped if left unchanged
+    void appendBlankRow(); // a new row that is dropped if left unchanged
+    void dropUnchangedNewRow();
     qint64 addRow(const ListRow &values); // the new row becomes current; returns its ID
     QList<ListRow> rows();                // all rows in order; leaves the last one current
     // Writes a pending edit and closes the connection (program end).
@@ -78,7 +79,6 @@ private:
     void selectAll(qint64 keepId, int fallbackRow);
     void readAll(qint64 keepId, int fallbackRow);
     void moveTo(int row);
-    void dropUnchangedNewRow();
     qint64 idAt(int row) const;
     int rowOfId(qint64 id) const;
     ListRow valuesAt(int row) const;
@@ -88,4 +88,5 @@ private:
     TListTableModel *m_model = nullptr;
     int m_currentRow = -1;
     int m_newRow = -1; // a row appended in the grid and not yet written
+    bool m_changing = false; // inside an operation that adds, removes or re-reads rows
 };

@@ -1,4 +1,313 @@
 #include "TestMain.h"
-class TestListWindow : public QObject { Q_OBJECT };
+
+#include "ListFixture.h"
+#include "common/DialogSeam.h"
+#include "common/uCommon.h"
+#include "output/list/fListOfEquations.h"
+#include "output/list/ListTableModel.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+
+namespace {
+const QStringList NavigatorButtons = {"nbFirst", "nbPrior", "nbNext", "nbLast", "nbDelete", "nbPost"};
+}
+
+class TestListWindow : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir *m_dir = nullptr;
+    QString m_path;
+    QWidget *m_mainForm = nullptr;
+
+    QTableView *grid(TfrmListOfEquations &window) { return window.findChild<QTableView *>("dbgListOfEquations"); }
+    QPlainTextEdit *memo(TfrmListOfEquations &window) { return window.findChild<QPlainTextEdit *>("dbmEquationSolution"); }
+    QToolButton *button(TfrmListOfEquations &window, const QString &name) { return window.findChild<QToolButton *>(name); }
+
+    QString enabledButtons(TfrmListOfEquations &window)
+    {
+        QStringList enabled;
+        for (const QString &name : NavigatorButtons)
+            if (button(window, name)->isEnabled())
+                enabled.append(name.mid(2));
+        return enabled.join(' ');
+    }
+
+    // The next control that Tab reaches from widget.
+    static QWidget *nextTabStop(QWidget *widget)
+    {
+        QWidget *next = widget->nextInFocusChain();
+        while (!(next->focusPolicy() & Qt::TabFocus) || widget->isAncestorOf(next))
+            next = next->nextInFocusChain();
+        return next;
+    }
+
+    int gridRow(TfrmListOfEquations &window) { return grid(window)->currentIndex().row(); }
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setApplicationName(QStringLiteral("Morvane"));
+        m_mainForm = new QWidget;
+        m_mainForm->setGeometry(100, 80, 548, 420);
+        SetMainForm(m_mainForm);
+    }
+    void cleanupTestCase() { delete m_mainForm; }
+
+    void init()
+    {
+        m_dir = new QTemporaryDir;
+        m_path = m_dir->filePath("database.sdb");
+    }
+    void cleanup() { delete m_dir; }
+
+    void looksAsDesigned()
+    {
+        CreateListFile(m_path, 2);
+        TfrmListOfEquations window(nullptr, m_path);
+        QCOMPARE(window.windowTitle(), "List of Equations");
+        QCOMPARE(window.size(), QSize(494, 363));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        QTableView *table = grid(window);
+        QCOMPARE(table->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QVERIFY(!table->verticalHeader()->isHidden());
+        QVERIFY(!table->isSortingEnabled());
+        QVERIFY(table->tabKeyNavigation());
+        QStringList shown;
+        for (int column = 0; column < table->model()->columnCount(); ++column) {
+            if (table->isColumnHidden(column))
+                continue;
+            shown.append(table->model()->headerData(column, Qt::Horizontal).toString());
+            QCOMPARE(table->columnWidth(column), 150);
+        }
+        QCOMPARE(shown, (QStringList{"Name", "Type", "Date"}));
+        QStringList hints;
+        for (const QString &name : NavigatorButtons)
+            hints.append(button(window, name)->toolTip());
+        QCOMPARE(hints, (QStringList{"First record", "Prior record", "Next record", "Last record", "Delete record",
+                                     "Post edit"}));
+        auto *report = window.findChild<QPushButton *>("btnReport");
+        auto *close = window.findChild<QPushButton *>("btnClose");
+        QCOMPARE(report->text(), "&Report");
+        QCOMPARE(close->text(), "&Close");
+        QCOMPARE(report->geometry(), QRect(6, 332, 75, 25));
+        QCOMPARE(close->geometry(), QRect(413, 332, 75, 25));
+        QVERIFY(!report->isEnabled());
+        // Tab order: grid, memo, Report, Close, navigator.
+        QCOMPARE(nextTabStop(table), memo(window));
+        QCOMPARE(nextTabStop(memo(window)), report);
+        QCOMPARE(nextTabStop(report), close);
+        QCOMPARE(nextTabStop(close), button(window, "nbFirst"));
+
+        window.show();
+        QCOMPARE(window.frameGeometry().center().x() / 10, m_mainForm->frameGeometry().center().x() / 10);
+        QCOMPARE(gridRow(window), 0);
+        QCOMPARE(memo(window)->toPlainText(), "Solution 1\n");
+    }
+
+    void navigatorFollowsTheCurrentRow()
+    {
+        CreateListFile(m_path, 3);
+        TfrmListOfEquations window(nullptr, m_path);
+        QCOMPARE(enabledButtons(window), "Next Last Delete");
+        button(window, "nbLast")->click();
+        QCOMPARE(gridRow(window), 2);
+        QCOMPARE(enabledButtons(window), "First Prior Delete");
+        button(window, "nbPrior")->click();
+        QCOMPARE(gridRow(window), 1);
+        QCOMPARE(memo(window)->toPlainText(), "Solution 2\n");
+        QCOMPARE(enabledButtons(window), "First Prior Next Last Delete");
+        grid(window)->setCurrentIndex(grid(window)->model()->index(0, 1));
+        QCOMPARE(window.store().currentRow(), 0);
+        QCOMPARE(window.store().model()->headerData(0, Qt::Vertical).toString(), "\u25B6");
+    }
+
+    void emptyListDisablesEverything()
+    {
+        CreateListFile(m_path, 0);
+        TfrmListOfEquations window(nullptr, m_path);
+        QCOMPARE(enabledButtons(window), "");
+        QVERIFY(memo(window)->toPlainText().isEmpty());
+        QVERIFY(!memo(window)->isEnabled());
+    }
+
+    void failedOpenIsReportedAndLeavesTheWindowEmpty()
+    {
+        QFile file(m_path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+        file.close();
+        ScriptedDialogs dialogs;
+        TfrmListOfEquations window(nullptr, m_path);
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY(dialogs.messages[0].errorReport);
+        QVERIFY(dialogs.messages[0].text.startsWith("file is not a database"));
+        QVERIFY(!grid(window)->model());
+        QCOMPARE(enabledButtons(window), "");
+        window.show();
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
+    }
+
+    void gridEditAndPostChangeOnlyThatRow()
+    {
+        CreateListFile(m_path, 3);
+        TfrmListOfEquations window(nullptr, m_path);
+        window.show();
+        QTableView *table = grid(window);
+        button(window, "nbNext")->click();
+        const QModelIndex name = table->model()->index(1, window.store().columnOf("Name"));
+        table->setCurrentIndex(name);
+        table->edit(name);
+        auto *editor = table->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, "Renamed");
+        // Typing alone puts the row into editing.
+        QCOMPARE(enabledButtons(window), "First Prior Next Last Delete Post");
+        QCOMPARE(window.store().model()->headerData(1, Qt::Vertical).toString(), "\u270E");
+        QCOMPARE(OtherConnection(m_path).names(), (QStringList{"Row 1", "Row 2", "Row 3"}));
+        button(window, "nbPost")->click();
+        QCOMPARE(OtherConnection(m_path).names(), (QStringList{"Row 1", "Renamed", "Row 3"}));
+        QCOMPARE(gridRow(window), 1);
+        QVERIFY(!button(window, "nbPost")->isEnabled());
+    }
+
+    void memoEditIsWrittenWhenTheRowChanges()
+    {
+        CreateListFile(m_path, 2);
+        TfrmListOfEquations window(nullptr, m_path);
+        window.show();
+        memo(window)->moveCursor(QTextCursor::End);
+        QTest::keyClicks(memo(window), "More");
+        QVERIFY(button(window, "nbPost")->isEnabled());
+        QCOMPARE(OtherConnection(m_path).rows()[0][4], "Solution 1\r\n");
+        button(window, "nbNext")->click();
+        QCOMPARE(OtherConnection(m_path).rows()[0][4], "Solution 1\r\nMore");
+        QCOMPARE(OtherConnection(m_path).rows()[1][4], "Solution 2\r\n");
+        QCOMPARE(memo(window)->toPlainText(), "Solution 2\n");
+    }
+
+    void deleteAsksFirst_data()
+    {
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("remaining");
+        QTest::addRow("Delete button, OK") << false << int(mrOK) << QStringList{"Row 1", "Row 3"};
+        QTest::addRow("Delete button, Cancel") << false << int(mrCancel) << QStringList{"Row 1", "Row 2", "Row 3"};
+        QTest::addRow("Ctrl+Delete, OK") << true << int(mrOK) << QStringList{"Row 1", "Row 3"};
+    }
+    void deleteAsksFirst()
+    {
+        QFETCH(bool, byKeyboard);
+        QFETCH(int, answer);
+        QFETCH(QStringList, remaining);
+        CreateListFile(m_path, 3);
+        TfrmListOfEquations window(nullptr, m_path);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        button(window, "nbNext")->click();
+        ScriptedDialogs dialogs;
+        dialogs.answerMessage(answer);
+        if (byKeyboard) {
+            grid(window)->setFocus();
+            QTest::keyClick(grid(window), Qt::Key_Delete, Qt::ControlModifier);
+        } else {
+            button(window, "nbDelete")->click();
+        }
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages[0].text, "Delete record?");
+        QCOMPARE(dialogs.messages[0].title, "Confirm");
+        QCOMPARE(dialogs.messages[0].buttons, int(mbOK | mbCancel));
+        QCOMPARE(OtherConnection(m_path).names(), remaining);
+        // The row after the deleted one becomes current.
+        QCOMPARE(window.store().currentValues().name, "Row " + QString::number(answer == mrOK ? 3 : 2));
+        QCOMPARE(window.store().rowCount(), remaining.size());
+    }
+
+    void currentRowSurvivesClosingAndReopening()
+    {
+        CreateListFile(m_path, 3);
+        TfrmListOfEquations window(nullptr, m_path);
+        window.show();
+        button(window, "nbLast")->click();
+        button(window, "nbPrior")->click();
+        // Escape closes from any control, even while a cell is being edited.
+        grid(window)->edit(grid(window)->currentIndex());
+        auto *editor = grid(window)->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
+        window.show();
+        QCOMPARE(gridRow(window), 1);
+        QCOMPARE(memo(window)->toPlainText(), "Solution 2\n");
+    }
+
+    void pendingEditIsWrittenAtProgramEnd()
+    {
+        CreateListFile(m_path, 2);
+        {
+            TfrmListOfEquations window(nullptr, m_path);
+            window.show();
+            QTest::keyClicks(memo(window), "Edited ");
+            window.close();
+        }
+        QCOMPARE(OtherConnection(m_path).rows()[0][4], "Edited Solution 1\r\n");
+    }
+
+    void newRowLeftUnchangedIsDropped()
+    {
+        CreateListFile(m_path, 2);
+        TfrmListOfEquations window(nullptr, m_path);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTableView *table = grid(window);
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_Insert);
+        QCOMPARE(window.store().rowCount(), 3);
+        QCOMPARE(gridRow(window), 2);
+        QCOMPARE(window.store().model()->headerData(2, Qt::Vertical).toString(), "*");
+        // Leaving the grid drops it, and so does moving to another row.
+        memo(window)->setFocus();
+        QCOMPARE(window.store().rowCount(), 2);
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_Insert);
+        QCOMPARE(window.store().rowCount(), 3);
+        button(window, "nbFirst")->click();
+        QCOMPARE(window.store().rowCount(), 2);
+        QCOMPARE(gridRow(window), 0);
+
+        // Down on the last row starts a new row too; typing in it makes it worth writing.
+        button(window, "nbLast")->click();
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_Down);
+        QCOMPARE(window.store().rowCount(), 3);
+        // The first key opens the cell's editor, which takes the others.
+        QTest::keyClicks(table, "T");
+        QVERIFY(table->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClicks(QApplication::focusWidget(), "yped");
+        button(window, "nbPost")->click();
+        QCOMPARE(OtherConnection(m_path).names(), (QStringList{"Row 1", "Row 2", "Typed"}));
+        QCOMPARE(gridRow(window), 2);
+        QCOMPARE(window.store().currentValues().id, 3);
+    }
+
+    void reportButtonRunsTheReport()
+    {
+        CreateListFile(m_path, 1);
+        TfrmListOfEquations window(nullptr, m_path);
+        auto *report = window.findChild<QPushButton *>("btnReport");
+        int runs = 0;
+        window.setReportHandler([&] { ++runs; });
+        QVERIFY(report->isEnabled());
+        report->click();
+        QCOMPARE(runs, 1);
+    }
+};
+
 MORVANE_TEST_MAIN(TestListWindow)
 #include "TestListWindow.moc"

@@ -63,13 +63,6 @@ QWidget *NewBand(QWidget *window, int top)
     return band;
 }
 
-// The band under a client-area position, and the position within that band.
-QRect InBand(const QRect &clientGeometry, QWidget *topBand, QWidget *bottomBand, QWidget **band)
-{
-    *band = clientGeometry.top() < BandHeight ? topBand : bottomBand;
-    return clientGeometry.translated(0, -(*band)->y());
-}
-
 void AddBandLabel(QWidget *band, const QString &name, const QString &caption, QPoint clientPosition)
 {
     auto *label = new QLabel(caption, band);
@@ -98,6 +91,7 @@ QStringList DecimalPatterns()
         patterns.append(QStringLiteral("0.") + QString(places, QLatin1Char('0')));
     return patterns;
 }
+
 // Replaces the file's contents as a whole: a failed write (no permission, disk
 // full) leaves an existing file as it was. The explicit flush matters: commit()
 // does not notice a short write in the flush it makes itself.
@@ -132,7 +126,6 @@ void TfrmMain::BuildBands()
 {
     QWidget *topBand = NewBand(this, 0);
     QWidget *bottomBand = NewBand(this, ClientHeight - BandHeight);
-    QWidget *band = nullptr;
 
     AddBandLabel(topBand, QStringLiteral("lblChose"), QStringLiteral("Choose equation:"), {8, 18});
     m_cmbListOfEquations = AddSelector(topBand, QStringLiteral("cmbListOfEquations"), {97, 15, SelectorWidth, 0}, KindEntries());
@@ -146,7 +139,7 @@ void TfrmMain::BuildBands()
     connect(m_cmbDecimalPlaces, &QComboBox::activated, this, &TfrmMain::cmbDecimalPlacesChange);
 
     for (const ButtonRow &row : ButtonRows) {
-        const QRect geometry = InBand(row.geometry, topBand, bottomBand, &band);
+        QWidget *band = row.geometry.top() < BandHeight ? topBand : bottomBand;
         QAbstractButton *button = nullptr;
         if (row.picture) {
             auto *pictureButton = new QToolButton(band);
@@ -158,7 +151,7 @@ void TfrmMain::BuildBands()
         }
         button->setObjectName(QString::fromUtf8(row.name));
         button->setToolTip(QString::fromUtf8(row.hint));
-        button->setGeometry(geometry);
+        button->setGeometry(row.geometry.translated(0, -band->y()));
         button->setFocusPolicy(Qt::NoFocus);
         if (row.click)
             connect(button, &QAbstractButton::clicked, this, row.click);
@@ -191,8 +184,10 @@ void TfrmMain::BuildPages()
         const PageControls &controls = m_pages.emplace_back(
             BuildPage(PageLayoutOf(*Morvane::KindFromPageIndex(pageIndex)), page));
         m_ntbMainNotebook->addWidget(page);
-        for (QWidget *control : page->findChildren<QWidget *>())
-            m_pageControls.insert(control->objectName(), control);
+        for (QWidget *control : page->findChildren<QWidget *>()) {
+            if (!control->objectName().isEmpty())
+                m_pageControls.insert(control->objectName(), control);
+        }
         for (CoefficientEdit *field : controls.inputs)
             connect(field, &QLineEdit::textChanged, this, [this, pageIndex] { PageFieldChange(pageIndex); });
     }

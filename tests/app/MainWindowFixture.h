@@ -10,11 +10,21 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QtTest/QtTest>
 
 class MainWindowFixture {
 public:
     MainWindowFixture() { SetMainForm(&window); }
+
+    // Once per test program: the application title as the program sets it, and
+    // the decimal point "." whatever the machine's regional settings.
+    static void prepareApplication()
+    {
+        QApplication::setApplicationName(QStringLiteral("Morvane"));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
     ~MainWindowFixture() { SetMainForm(nullptr); }
 
     bool showActive()

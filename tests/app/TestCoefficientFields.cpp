@@ -20,14 +20,10 @@ class TestCoefficientFields : public QObject {
     std::optional<MainWindowFixture> m_main;
 
 private slots:
-    void initTestCase()
-    {
-        QApplication::setApplicationName(QStringLiteral("Morvane"));
-    }
-
     void init()
     {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        // Also undoes the comma locale of a test before.
+        MainWindowFixture::prepareApplication();
         m_main.emplace();
         QVERIFY(m_main->showActive());
     }

@@ -6,7 +6,6 @@
 #include "common/DialogSeam.h"
 #include "solvers/KindTable.h"
 
-#include <QLocale>
 #include <QPushButton>
 #include <optional>
 #include <stdexcept>
@@ -45,11 +44,7 @@ class TestMainWindow : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        QApplication::setApplicationName(QStringLiteral("Morvane"));
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    }
+    void initTestCase() { MainWindowFixture::prepareApplication(); }
 
     void init()
     {

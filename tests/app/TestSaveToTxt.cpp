@@ -7,7 +7,6 @@
 #include "common/DialogSeam.h"
 
 #include <QAbstractButton>
-#include <QLocale>
 #include <QTemporaryDir>
 #include <optional>
 #include <sys/resource.h>
@@ -82,11 +81,7 @@ class TestSaveToTxt : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        QApplication::setApplicationName(QStringLiteral("Morvane"));
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    }
+    void initTestCase() { MainWindowFixture::prepareApplication(); }
 
     void init()
     {

@@ -14,8 +14,10 @@
 namespace {
 const QString CreateTableStatement = QStringLiteral(
     "create table TheList (ID Integer Primary Key, Name varchar(35), Type varchar(35), Date varchar(35), Solution Text)");
+const QString SelectStatement = QStringLiteral("select * from TheList");
 const QString InsertStatement =
     QStringLiteral("insert into TheList (Name, Type, Date, Solution) values (?, ?, ?, ?)");
+const QString DeleteStatement = QStringLiteral("delete from TheList where ID = ?");
 
 [[noreturn]] void failWith(const QString &message)
 {
@@ -55,25 +57,22 @@ void TListStore::open(const QString &filePath, Access access)
     if (!m_database.open())
         fail(m_database.lastError());
 
-    // The lock is held only during each transaction, so other programs can use the file between them.
+    // The file is locked only during each transaction, so other programs can use it between them.
     exec(QStringLiteral("pragma locking_mode = normal"));
     if (creating) {
         exec(QStringLiteral("pragma encoding = 'UTF-8'"));
         exec(CreateTableStatement);
     }
 
-    auto *model = new TListTableModel(this, m_database);
-    if (!model->select()) {
-        const QSqlError error = model->lastError();
-        delete model;
-        fail(error);
+    m_model = new TListTableModel(this);
+    try {
+        readAll(0, 0);
+    } catch (...) {
+        delete m_model;
+        m_model = nullptr;
+        throw;
     }
-    m_model = model;
-    connect(m_model, &QAbstractItemModel::dataChanged, this, [this] {
-        m_model->setIndicatorRow(m_currentRow);
-        emit stateChanged();
-    });
-    readAll(-1, 0);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &TListStore::stateChanged);
 }
 
 bool TListStore::isOpen() const { return m_model != nullptr; }
@@ -82,17 +81,11 @@ TListTableModel *TListStore::model() const { return m_model; }
 
 int TListStore::rowCount() const { return m_model ? m_model->rowCount() : 0; }
 
-int TListStore::columnOf(const QString &columnName) const
-{
-    return m_model ? m_model->fieldIndex(columnName) : -1;
-}
+int TListStore::columnOf(const QString &columnName) { return int(TListTableModel::ColumnNames().indexOf(columnName)); }
 
 int TListStore::currentRow() const { return m_currentRow; }
 
-ListRow TListStore::currentValues() const
-{
-    return m_currentRow < 0 ? ListRow() : valuesAt(m_currentRow);
-}
+ListRow TListStore::currentValues() const { return m_currentRow < 0 ? ListRow() : m_model->values(m_currentRow); }
 
 void TListStore::setCurrentRow(int row)
 {
@@ -101,20 +94,12 @@ void TListStore::setCurrentRow(int row)
     if (m_changing)
         return;
     const QScopedValueRollback<bool> changing(m_changing, true);
+    if (row == m_currentRow || row < 0 || row >= rowCount())
+        return;
     // Leaving an unchanged new row (always the last one) drops it.
-    if (m_currentRow == m_newRow)
-        dropUnchangedNewRow();
+    dropUnchangedNewRow();
     row = qMin(row, rowCount() - 1);
-    if (row < 0 || row == m_currentRow)
-        return;
-    if (hasPendingEdit()) {
-        const qint64 targetId = idAt(row);
-        post();
-        const int target = rowOfId(targetId);
-        if (target >= 0)
-            moveTo(target);
-        return;
-    }
+    post();
     moveTo(row);
 }
 
@@ -123,15 +108,12 @@ void TListStore::prior() { setCurrentRow(m_currentRow - 1); }
 void TListStore::next() { setCurrentRow(m_currentRow + 1); }
 void TListStore::last() { setCurrentRow(rowCount() - 1); }
 
-bool TListStore::hasPendingEdit() const { return m_model && m_model->isDirty(); }
+bool TListStore::hasPendingEdit() const { return m_model && m_model->editRow() >= 0; }
 
 void TListStore::setSolution(const QString &solution)
 {
-    if (m_currentRow < 0)
-        return;
-    const QModelIndex cell = m_model->index(m_currentRow, columnOf(QStringLiteral("Solution")));
-    if (cell.data().toString() != solution)
-        m_model->setData(cell, solution);
+    if (m_currentRow >= 0)
+        m_model->setData(m_model->index(m_currentRow, TListTableModel::SolutionColumn), solution);
 }
 
 void TListStore::post()
@@ -139,16 +121,30 @@ void TListStore::post()
     requireOpen();
     const QScopedValueRollback<bool> changing(m_changing, true);
     dropUnchangedNewRow();
-    if (!hasPendingEdit())
+    const int row = m_model->editRow();
+    if (row < 0)
         return;
-    const qint64 id = idAt(m_currentRow);
-    const int row = m_currentRow;
-    // On failure the model keeps the edit pending and the rows as they were.
-    if (!m_model->submitAll())
-        fail(m_model->lastError());
-    m_newRow = -1;
-    // A new row gets its ID only now; it is the largest one, so the last row.
-    readAll(id, id == 0 ? rowCount() : row);
+    const ListRow values = m_model->values(row);
+    qint64 id = values.id;
+    if (m_model->editIsNewRow()) {
+        id = insert(values);
+    } else {
+        // Only the fields that were edited, so that the others keep what another program wrote meanwhile.
+        QStringList assignments;
+        QVariantList bound;
+        for (int column = TListTableModel::NameColumn; column < TListTableModel::ColumnCount; ++column) {
+            if (!m_model->columnChanged(column))
+                continue;
+            assignments.append(TListTableModel::ColumnNames().at(column) + QStringLiteral(" = ?"));
+            bound.append(m_model->data(m_model->index(row, column)));
+        }
+        bound.append(id);
+        QSqlQuery update(m_database);
+        run(update, QStringLiteral("update TheList set %1 where ID = ?").arg(assignments.join(QStringLiteral(", "))),
+            bound);
+    }
+    m_model->editWritten(id);
+    emit stateChanged();
 }
 
 void TListStore::deleteCurrentRow()
@@ -158,20 +154,16 @@ void TListStore::deleteCurrentRow()
     const int row = m_currentRow;
     if (row < 0)
         return;
-    // A pending edit goes with the row; a new row was never written at all.
-    m_model->revertAll();
-    if (row == m_newRow) {
-        m_newRow = -1;
-        moveTo(row - 1);
-        return;
+    // A pending edit goes with its row; a new row was never written at all.
+    const bool newRow = m_model->editIsNewRow();
+    if (!newRow) {
+        QSqlQuery remove(m_database);
+        run(remove, DeleteStatement, {m_model->values(row).id});
     }
-    m_model->removeRow(row);
-    if (!m_model->submitAll()) {
-        const QSqlError error = m_model->lastError();
-        m_model->revertAll();
-        fail(error);
-    }
-    readAll(-1, row);
+    m_model->cancelEdit();
+    if (!newRow)
+        m_model->removeStoredRow(row);
+    moveTo(row);
 }
 
 void TListStore::refresh()
@@ -179,20 +171,30 @@ void TListStore::refresh()
     requireOpen();
     const QScopedValueRollback<bool> changing(m_changing, true);
     post();
-    selectAll(idAt(m_currentRow), m_currentRow);
+    // Everything this program wrote is already in the record set; only another program's changes need a re-read.
+    if (changedByOthers())
+        readAll(currentValues().id, m_currentRow);
 }
 
 void TListStore::appendBlankRow()
 {
     requireOpen();
     const QScopedValueRollback<bool> changing(m_changing, true);
-    if (m_newRow >= 0)
+    if (m_model->editIsNewRow())
         return;
     post();
-    const int row = rowCount();
-    m_model->insertRow(row);
-    m_newRow = row;
-    moveTo(row);
+    m_model->appendNewRow();
+    moveTo(rowCount() - 1);
+}
+
+void TListStore::dropUnchangedNewRow()
+{
+    if (!m_model || !m_model->editIsNewRow() || m_model->editChanged())
+        return;
+    const QScopedValueRollback<bool> changing(m_changing, true);
+    m_model->cancelEdit();
+    if (m_currentRow >= rowCount())
+        moveTo(rowCount() - 1);
 }
 
 qint64 TListStore::addRow(const ListRow &values)
@@ -200,16 +202,17 @@ qint64 TListStore::addRow(const ListRow &values)
     requireOpen();
     const QScopedValueRollback<bool> changing(m_changing, true);
     post();
-    QSqlQuery insert(m_database);
-    insert.prepare(InsertStatement);
-    for (const QString &value : {values.name, values.type, values.date, values.solution})
-        insert.addBindValue(value);
-    if (!insert.exec())
-        fail(insert.lastError());
-    const qint64 id = insert.lastInsertId().toLongLong();
-    insert.finish();
-    selectAll(id, rowCount());
-    return id;
+    const bool othersWrote = changedByOthers();
+    ListRow stored = values;
+    stored.id = insert(values);
+    if (othersWrote) {
+        readAll(stored.id, rowCount());
+    } else {
+        // The new ID is the largest, so a re-read would show the row last.
+        m_model->appendStoredRow(stored);
+        moveTo(rowCount() - 1);
+    }
+    return stored.id;
 }
 
 QList<ListRow> TListStore::rows()
@@ -220,7 +223,7 @@ QList<ListRow> TListStore::rows()
     QList<ListRow> result;
     result.reserve(rowCount());
     for (int row = 0; row < rowCount(); ++row)
-        result.append(valuesAt(row));
+        result.append(m_model->values(row));
     moveTo(rowCount() - 1);
     return result;
 }
@@ -250,23 +253,58 @@ void TListStore::fail(const QSqlError &error) const
 void TListStore::exec(const QString &statement)
 {
     QSqlQuery query(m_database);
-    if (!query.exec(statement))
+    run(query, statement, {});
+}
+
+void TListStore::run(QSqlQuery &query, const QString &statement, const QVariantList &values)
+{
+    if (!query.prepare(statement))
+        fail(query.lastError());
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (!query.exec())
         fail(query.lastError());
 }
 
-void TListStore::selectAll(qint64 keepId, int fallbackRow)
+qint64 TListStore::insert(const ListRow &values)
 {
-    if (!m_model->select())
-        fail(m_model->lastError());
-    readAll(keepId, fallbackRow);
+    QSqlQuery query(m_database);
+    run(query, InsertStatement, {values.name, values.type, values.date, values.solution});
+    return query.lastInsertId().toLongLong();
 }
+
+qint64 TListStore::dataVersion()
+{
+    // SQLite counts the commits of other connections to the file, never our own.
+    QSqlQuery query(m_database);
+    run(query, QStringLiteral("pragma data_version"), {});
+    return query.next() ? query.value(0).toLongLong() : -1;
+}
+
+bool TListStore::changedByOthers() { return dataVersion() != m_dataVersion; }
 
 void TListStore::readAll(qint64 keepId, int fallbackRow)
 {
-    // Reading every row finishes the statement, so no read lock stays on the
-    // file between our own transactions.
-    while (m_model->canFetchMore())
-        m_model->fetchMore();
+    // Taken before reading, so that a commit made meanwhile is seen at the next refresh.
+    const qint64 version = dataVersion();
+    QSqlQuery query(m_database);
+    query.setForwardOnly(true);
+    run(query, SelectStatement, {});
+    const QSqlRecord record = query.record();
+    QList<int> fields;
+    for (const QString &name : TListTableModel::ColumnNames())
+        fields.append(record.indexOf(name));
+    QList<ListRow> rows;
+    while (query.next())
+        rows.append({query.value(fields[0]).toLongLong(), query.value(fields[1]).toString(),
+                     query.value(fields[2]).toString(), query.value(fields[3]).toString(),
+                     query.value(fields[4]).toString()});
+    // A failure part way leaves the record set as it was.
+    if (query.lastError().isValid())
+        fail(query.lastError());
+    query.finish();
+    m_dataVersion = version;
+    m_model->setRows(std::move(rows));
     const int kept = rowOfId(keepId);
     moveTo(kept >= 0 ? kept : fallbackRow);
 }
@@ -279,43 +317,13 @@ void TListStore::moveTo(int row)
     emit stateChanged();
 }
 
-void TListStore::dropUnchangedNewRow()
-{
-    if (m_newRow < 0)
-        return;
-    const QSqlRecord record = m_model->record(m_newRow);
-    for (int column = 0; column < record.count(); ++column)
-        if (record.isGenerated(column))
-            return;
-    const QScopedValueRollback<bool> changing(m_changing, true);
-    m_model->revertRow(m_newRow);
-    m_newRow = -1;
-    if (m_currentRow >= rowCount())
-        moveTo(rowCount() - 1);
-}
-
-qint64 TListStore::idAt(int row) const
-{
-    if (row < 0 || row >= rowCount())
-        return -1;
-    return m_model->index(row, columnOf(QStringLiteral("ID"))).data().toLongLong();
-}
-
 int TListStore::rowOfId(qint64 id) const
 {
     if (id <= 0)
         return -1;
     // Rows come in ascending ID order; new rows sit at the end, so search from there.
     for (int row = rowCount() - 1; row >= 0; --row)
-        if (idAt(row) == id)
+        if (m_model->values(row).id == id)
             return row;
     return -1;
-}
-
-ListRow TListStore::valuesAt(int row) const
-{
-    const QSqlRecord record = m_model->record(row);
-    return {record.value(QStringLiteral("ID")).toLongLong(), record.value(QStringLiteral("Name")).toString(),
-            record.value(QStringLiteral("Type")).toString(), record.value(QStringLiteral("Date")).toString(),
-            record.value(QStringLiteral("Solution")).toString()};
 }

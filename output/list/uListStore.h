@@ -3,21 +3,16 @@
 // record set over it with its current row. Qt Core and Sql only; the commands
 // and the window that use it live beside it in output/list.
 
+#include "output/list/ListRow.h"
+
 #include <QList>
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
 
 class QSqlError;
+class QSqlQuery;
 class TListTableModel;
-
-struct ListRow {
-    qint64 id = 0;
-    QString name;
-    QString type;
-    QString date;
-    QString solution; // lines each ended by CR LF
-};
 
 // Every failure throws std::runtime_error with the database driver's message;
 // the record set is then left as it was (a failed edit stays pending, a failed
@@ -41,7 +36,7 @@ public:
     // The record set the grid shows; null until open() succeeded.
     TListTableModel *model() const;
     int rowCount() const;
-    int columnOf(const QString &columnName) const;
+    static int columnOf(const QString &columnName);
 
     int currentRow() const; // -1 when the list is empty
     ListRow currentValues() const;
@@ -74,19 +69,18 @@ private:
     void requireOpen() const;
     [[noreturn]] void fail(const QSqlError &error) const;
     void exec(const QString &statement);
-    // Re-reads the table (selectAll) or finishes reading it after a write
-    // (readAll), then makes keepId's row current, else the row at fallbackRow.
-    void selectAll(qint64 keepId, int fallbackRow);
+    void run(QSqlQuery &query, const QString &statement, const QVariantList &values);
+    qint64 insert(const ListRow &values);
+    qint64 dataVersion();
+    bool changedByOthers();
     void readAll(qint64 keepId, int fallbackRow);
     void moveTo(int row);
-    qint64 idAt(int row) const;
     int rowOfId(qint64 id) const;
-    ListRow valuesAt(int row) const;
 
     QString m_connectionName;
     QSqlDatabase m_database;
     TListTableModel *m_model = nullptr;
     int m_currentRow = -1;
-    int m_newRow = -1; // a row appended in the grid and not yet written
-    bool m_changing = false; // inside an operation that adds, removes or re-reads rows
+    qint64 m_dataVersion = -1; // dataVersion() when the table was last read
+    bool m_changing = false;   // inside an operation that adds, removes or re-reads rows
 };

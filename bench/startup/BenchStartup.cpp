@@ -1,0 +1,124 @@
+// Program start to the first window on screen, for morvane and for an empty Qt 6
+// window measured the same way in the same run (target: at most 1.5 times the
+// empty window). Each program is started alternately, ROUNDS times (default 15)
+// after one warm-up start each, with the StartupProbe plugin loaded; the median
+// is printed with the peak memory of morvane.
+//   bench_startup [ROUNDS]
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+constexpr double TargetRatio = 1.5;
+
+struct Run
+{
+    double milliseconds = -1;
+    double peakMegabytes = 0;
+};
+
+long long MonotonicNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
+}
+
+// One start of the program in a fresh home folder; -1 ms when it never showed a window.
+Run StartOnce(const char *program, const std::filesystem::path &work)
+{
+    const std::filesystem::path home = work / "home";
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home);
+    const std::filesystem::path result = work / "result";
+    std::filesystem::remove(result);
+
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (home / ".local/share").c_str(), 1);
+    setenv("MORVANE_BENCH_RESULT", result.c_str(), 1);
+    setenv("MORVANE_BENCH_START_NS", std::to_string(MonotonicNanoseconds()).c_str(), 1);
+    char *arguments[] = {const_cast<char *>(program), nullptr};
+    pid_t child = 0;
+    if (posix_spawn(&child, program, nullptr, nullptr, arguments, environ) != 0)
+        return {};
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+
+    Run run;
+    run.peakMegabytes = usage.ru_maxrss / 1024.0;
+    std::ifstream(result) >> run.milliseconds;
+    return run;
+}
+
+double Median(std::vector<double> values)
+{
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+struct Summary
+{
+    double medianMilliseconds;
+    double peakMegabytes;
+};
+
+Summary Summarise(const std::vector<Run> &runs)
+{
+    std::vector<double> times;
+    double peak = 0;
+    for (const Run &run : runs) {
+        times.push_back(run.milliseconds);
+        peak = std::max(peak, run.peakMegabytes);
+    }
+    return {Median(times), peak};
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    const char *programs[] = {MORVANE_EMPTY_WINDOW_PATH, MORVANE_PROGRAM_PATH};
+    setenv("QT_PLUGIN_PATH", MORVANE_PROBE_PLUGIN_DIR, 1);
+    setenv("QT_QPA_GENERIC_PLUGINS", "morvanestartupprobe", 1);
+
+    const std::filesystem::path work = std::filesystem::temp_directory_path() / ("morvane-startup-" + std::to_string(getpid()));
+    std::vector<Run> runs[2];
+    for (int round = -1; round < rounds; ++round) {
+        for (int which = 0; which < 2; ++which) {
+            const Run run = StartOnce(programs[which], work);
+            if (run.milliseconds < 0) {
+                std::fprintf(stderr, "%s did not show a window\n", programs[which]);
+                std::filesystem::remove_all(work);
+                return 1;
+            }
+            if (round >= 0) // the first start of each only warms the caches
+                runs[which].push_back(run);
+        }
+    }
+    std::filesystem::remove_all(work);
+
+    const Summary empty = Summarise(runs[0]);
+    const Summary morvane = Summarise(runs[1]);
+    const double ratio = morvane.medianMilliseconds / empty.medianMilliseconds;
+    std::printf("start to window shown: morvane %.1f ms, empty Qt 6 window %.1f ms (median of %d): "
+                "%.2fx (target <= %.1fx) (peak %.1f MB)\n",
+                morvane.medianMilliseconds, empty.medianMilliseconds, rounds, ratio, TargetRatio,
+                morvane.peakMegabytes);
+    return ratio <= TargetRatio ? 0 : 2;
+}

@@ -9,6 +9,4 @@ struct ListRow {
     QString type;
     QString date;
     QString solution; // lines each ended by CR LF
-
-    bool operator==(const ListRow &) const = default;
 };

@@ -98,7 +98,6 @@ void TfrmListOfEquations::createGrid()
     for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
         palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
     grid->setPalette(palette);
-    grid->installEventFilter(this);
 
     auto *deleteShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete), grid);
     deleteShortcut->setContext(Qt::WidgetWithChildrenShortcut);
@@ -153,7 +152,7 @@ void TfrmListOfEquations::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     FormShow();
-    // The window sees every key before its controls.
+    // While shown, the window sees every key (and the grid's loss of focus) before its controls.
     qApp->installEventFilter(this);
 }
 
@@ -246,8 +245,7 @@ void TfrmListOfEquations::showStoreRow(int row)
             cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         m_dbgListOfEquations->scrollTo(cell);
     }
-    QString solution = m_store.currentValues().solution;
-    m_dbmEquationSolution->setPlainText(solution);
+    m_dbmEquationSolution->setPlainText(m_store.currentValues().solution);
     m_dbmEquationSolution->setEnabled(row >= 0);
     m_dbnMainNavigator->updateButtons();
     m_showingStoreRow = false;

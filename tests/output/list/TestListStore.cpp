@@ -220,6 +220,38 @@ private slots:
         QVERIFY(!store.hasPendingEdit());
     }
 
+    void postWritesOnlyTheEditedFields()
+    {
+        CreateListFile(m_path, 2);
+        TListStore store;
+        store.open(m_path);
+        store.model()->setData(store.model()->index(0, store.columnOf("Name")), "Mine");
+        OtherConnection other(m_path);
+        other.exec("update TheList set Type = 'Theirs' where ID = 1");
+        store.post();
+        QCOMPARE(other.rows()[0].mid(1, 2), (QStringList{"Mine", "Theirs"}));
+    }
+
+    void refreshShowsWhatAnotherProgramChanged()
+    {
+        CreateListFile(m_path, 3);
+        TListStore store;
+        store.open(m_path);
+        store.last();
+        OtherConnection other(m_path);
+        other.exec("delete from TheList where ID = 1");
+        other.exec("update TheList set Name = 'Changed' where ID = 3");
+        store.refresh();
+        QCOMPARE(store.rowCount(), 2);
+        QCOMPARE(store.currentValues().name, "Changed");
+        // An add also shows the other program's rows along with the new one.
+        other.exec("insert into TheList (Name) values ('Theirs')");
+        store.addRow({0, "Ours", "Cubic Equation", "", ""});
+        QCOMPARE(store.rowCount(), 4);
+        QCOMPARE(store.rows().at(2).name, "Theirs");
+        QCOMPARE(store.currentValues().name, "Ours");
+    }
+
     void rowsWritesThePendingEditAndLeavesTheLastRowCurrent()
     {
         CreateListFile(m_path, 3);

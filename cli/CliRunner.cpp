@@ -2,6 +2,7 @@
 
 #include "cli/JsonOutput.h"
 #include "cli/SolvedPage.h"
+#include "solvers/Insight.h"
 
 #include <array>
 #include <clocale>
@@ -15,6 +16,11 @@ namespace {
 bool WriteAll(std::FILE *file, const std::string &text)
 {
     return std::fwrite(text.data(), 1, text.size(), file) == text.size();
+}
+
+std::vector<std::string> WorkingOf(const SolvedPage &page, const CliOptions &options)
+{
+    return ExplainProblem(page.kind(), page.fields(), options.pattern, options.separator).working;
 }
 
 // Tab-separated problem line -> output object, reusing one page per kind.
@@ -53,7 +59,12 @@ public:
         if (!page)
             page = std::make_unique<SolvedPage>(*kind);
         page->solve(std::move(fields), m_options.pattern, m_options.separator);
-        AppendProblemJson(out, *page);
+        if (m_options.explain) {
+            const std::vector<std::string> working = WorkingOf(*page, m_options);
+            AppendProblemJson(out, *page, &working);
+        } else {
+            AppendProblemJson(out, *page);
+        }
     }
 
 private:
@@ -74,12 +85,19 @@ int RunSingle(const CliOptions &options, std::FILE *out, std::FILE *err)
 {
     SolvedPage page(options.kind);
     page.solve(options.fields, options.pattern, options.separator);
+    const std::vector<std::string> working = options.explain ? WorkingOf(page, options) : std::vector<std::string>{};
     std::string text;
     if (options.json) {
-        AppendProblemJson(text, page);
+        AppendProblemJson(text, page, options.explain ? &working : nullptr);
         text += '\n';
-    } else if (!page.error()) {
-        for (const std::string &line : page.bodyLines())
+    } else {
+        if (!page.error()) {
+            for (const std::string &line : page.bodyLines())
+                text += line + '\n';
+        }
+        if (options.explain && !text.empty())
+            text += '\n';
+        for (const std::string &line : working)
             text += line + '\n';
     }
     WriteAll(out, text);

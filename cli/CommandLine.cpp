@@ -66,6 +66,8 @@ std::variant<CliOptions, UsageError> ParseCommandLine(const std::vector<std::str
             options.json = true;
         } else if (option == "--batch") {
             options.batch = true;
+        } else if (option == "--explain") {
+            options.explain = true;
         } else if (option == "--help") {
             options.help = true;
             return options;
@@ -107,8 +109,8 @@ std::string UsageText()
     std::string kinds;
     for (const KindInfo &info : Kinds())
         kinds += "  " + std::string(info.cliName) + " (" + std::to_string(info.fieldCount) + " fields)\n";
-    return "Usage: morvane-cli [--decimals N | --pattern TEXT] [--separator C] [--json] KIND FIELD...\n"
-           "       morvane-cli [--decimals N | --pattern TEXT] [--separator C] --batch\n"
+    return "Usage: morvane-cli [--decimals N | --pattern TEXT] [--separator C] [--json] [--explain] KIND FIELD...\n"
+           "       morvane-cli [--decimals N | --pattern TEXT] [--separator C] [--explain] --batch\n"
            "\n"
            "Solves one problem from its field texts, given in field-number order (an empty\n"
            "argument is an empty field), and prints the result body; with --json, one JSON\n"
@@ -118,6 +120,9 @@ std::string UsageText()
            "  --decimals N     decimal places, 0 to 10 (default 2)\n"
            "  --pattern TEXT   \"0\", \"0.\" followed by 1 to 10 zeros, or \"\" for the general form\n"
            "  --separator C    decimal separator (default: the regional one)\n"
+           "  --explain        also print the working: the intermediate values, the branch\n"
+           "                   taken, or why there is no result (after the body and an empty\n"
+           "                   line; with --json or --batch as \"working\", an array of lines)\n"
            "\n"
            "Kinds:\n" +
            kinds +

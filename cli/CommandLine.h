@@ -15,6 +15,7 @@ struct CliOptions
     std::string separator; // empty: the user's regional decimal separator
     bool json = false;
     bool batch = false;
+    bool explain = false; // the working after the body, or in the JSON object
     bool help = false;
     Kind kind = Kind::Quadratic; // single problems only
     std::vector<std::string> fields;

@@ -44,7 +44,23 @@ void AppendJsonString(std::string &out, std::string_view text)
     out += '"';
 }
 
-void AppendProblemJson(std::string &out, const SolvedPage &page)
+namespace {
+
+void AppendJsonArray(std::string &out, const std::vector<std::string> &lines)
+{
+    out += '[';
+    const char *comma = "";
+    for (const std::string &line : lines) {
+        out += comma;
+        AppendJsonString(out, line);
+        comma = ", ";
+    }
+    out += ']';
+}
+
+} // namespace
+
+void AppendProblemJson(std::string &out, const SolvedPage &page, const std::vector<std::string> *working)
 {
     out += "{\"kind\": ";
     AppendJsonString(out, InfoOf(page.kind()).cliName);
@@ -65,14 +81,13 @@ void AppendProblemJson(std::string &out, const SolvedPage &page)
         AppendJsonString(out, *page.error());
     else
         out += "null";
-    out += ", \"body\": [";
-    comma = "";
-    for (const std::string &line : page.bodyLines()) {
-        out += comma;
-        AppendJsonString(out, line);
-        comma = ", ";
+    out += ", \"body\": ";
+    AppendJsonArray(out, page.bodyLines());
+    if (working) {
+        out += ", \"working\": ";
+        AppendJsonArray(out, *working);
     }
-    out += "]}";
+    out += '}';
 }
 
 void AppendMalformedJson(std::string &out, std::string_view kind, std::string_view error)

@@ -21,6 +21,7 @@ public:
     void solve(FieldTexts fields, std::string_view pattern, std::string_view separator);
 
     Kind kind() const { return m_info.kind; }
+    const FieldTexts &fields() const { return m_fields; }
     /// Every result label and result field by name, in the kind table's order.
     const std::vector<std::pair<std::string, std::string>> &captions() const { return m_captions; }
     bool resultAreaShown() const { return m_resultAreaShown; }

@@ -2,22 +2,26 @@
 // determinant of the page's order.
 
 #include "solvers/Determinants.h"
+#include "solvers/SolverBodies.h"
 
 namespace Morvane {
-
-namespace {
 
 void SolveDeterminant(SolverPage &page)
 {
     if (page.hasIncompleteEntry()) {
+        page.noteStep(SolveStep::Incomplete);
         page.setAllLabels(IncompleteDeterminantCaption);
         return;
     }
-    const Checked determinant = DeterminantOf(page.readMatrix());
+    page.noteStep(SolveStep::Solved);
+    ExpansionParts parts;
+    const Checked determinant = DeterminantOf(page.readMatrix(), &parts);
+    page.note("added", parts.added);
+    if (parts.subtracted)
+        page.note("subtracted", *parts.subtracted);
+    page.note("D", determinant);
     page.setLabel(0, std::string(DeterminantCaptionPrefix) + page.format(determinant));
 }
-
-} // namespace
 
 SolveOutcome CalculateDeterminant2x2(const FieldTexts &fields, std::string_view pattern, std::string_view separator)
 {

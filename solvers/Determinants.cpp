@@ -19,19 +19,25 @@ constexpr std::size_t EvenPermutationCount = 12;
 
 } // namespace
 
-Checked Determinant2(const SquareMatrix &a)
+Checked Determinant2(const SquareMatrix &a, ExpansionParts *parts)
 {
-    return a(1, 1) * a(2, 2) - a(1, 2) * a(2, 1);
+    const Checked added = a(1, 1) * a(2, 2);
+    const Checked subtracted = a(1, 2) * a(2, 1);
+    if (parts)
+        *parts = {added, subtracted};
+    return added - subtracted;
 }
 
-Checked Determinant3(const SquareMatrix &a)
+Checked Determinant3(const SquareMatrix &a, ExpansionParts *parts)
 {
     const Checked descending = ((a(1, 1) * a(2, 2)) * a(3, 3) + (a(1, 2) * a(2, 3)) * a(3, 1)) + (a(1, 3) * a(2, 1)) * a(3, 2);
     const Checked ascending = ((a(3, 1) * a(2, 2)) * a(1, 3) + (a(3, 2) * a(2, 3)) * a(1, 1)) + (a(3, 3) * a(2, 1)) * a(1, 2);
+    if (parts)
+        *parts = {descending, ascending};
     return descending - ascending;
 }
 
-Checked Determinant4(const SquareMatrix &a)
+Checked Determinant4(const SquareMatrix &a, ExpansionParts *parts)
 {
     Checked sum;
     for (std::size_t term = 0; term < PermutationRows.size(); ++term) {
@@ -43,19 +49,21 @@ Checked Determinant4(const SquareMatrix &a)
             sum = sum + product;
         else
             sum = sum - product;
+        if (parts && term + 1 == EvenPermutationCount)
+            *parts = {sum, std::nullopt};
     }
     return sum;
 }
 
-Checked DeterminantOf(const SquareMatrix &a)
+Checked DeterminantOf(const SquareMatrix &a, ExpansionParts *parts)
 {
     switch (a.order) {
     case 2:
-        return Determinant2(a);
+        return Determinant2(a, parts);
     case 3:
-        return Determinant3(a);
+        return Determinant3(a, parts);
     default:
-        return Determinant4(a);
+        return Determinant4(a, parts);
     }
 }
 

@@ -2,6 +2,7 @@
 // R * b(r, c) with R = 1/D rounded once and b the adjugate entry.
 
 #include "solvers/Determinants.h"
+#include "solvers/SolverBodies.h"
 
 #include <array>
 
@@ -64,16 +65,21 @@ Checked AdjugateEntry(const SquareMatrix &a, int r, int c)
     }
 }
 
+} // namespace
+
 void SolveInverse(SolverPage &page)
 {
     if (page.hasIncompleteEntry()) {
+        page.noteStep(SolveStep::Incomplete);
         page.setAllResultFields("");
         return;
     }
     const SquareMatrix a = page.readMatrix();
     const int n = a.order;
     const Checked determinant = DeterminantOf(a);
+    page.note("D", determinant);
     if (determinant == 0) {
+        page.noteStep(SolveStep::SingularMatrix);
         page.hideResultArea();
         page.setAllResultFields("");
         page.setLabel(0, std::string(SingularMatrixCaption));
@@ -81,6 +87,7 @@ void SolveInverse(SolverPage &page)
     }
     // The 4x4 page forms its whole adjugate before it touches the page; the
     // smaller pages form each entry just before writing it.
+    page.noteStep(SolveStep::Solved);
     std::array<Checked, 16> adjugate{};
     if (n == 4) {
         for (int k = 0; k < 16; ++k)
@@ -89,13 +96,13 @@ void SolveInverse(SolverPage &page)
     page.setLabel(0, std::string(InverseCaption));
     page.showResultArea();
     const Checked reciprocal = Checked(1) / determinant;
+    page.note("R", reciprocal);
     for (int k = 0; k < n * n; ++k) {
         const Checked b = n == 4 ? adjugate[static_cast<std::size_t>(k)] : AdjugateEntry(a, k / n + 1, k % n + 1);
-        page.setResultField(k, page.format(reciprocal * b));
+        page.note("b", b, k);
+        page.setResultFieldValue(k, reciprocal * b);
     }
 }
-
-} // namespace
 
 SolveOutcome CalculateInverseMatrix2x2(const FieldTexts &fields, std::string_view pattern, std::string_view separator)
 {

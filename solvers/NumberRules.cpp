@@ -87,14 +87,18 @@ std::string ZeroText(int decimals, std::string_view separator)
     return text;
 }
 
-// Exponent form or plain form of the value rounded to 15 significant digits.
-std::string GeneralForm(bool negative, Significand value, std::string_view separator)
+// Exponent form or plain form of the value rounded half up to `kept` (1 to 18)
+// significant digits, trailing zeros dropped.
+std::string GeneralForm(bool negative, Significand value, std::string_view separator, int kept = 15)
 {
-    std::uint64_t digits = value.digits / 1000;
+    std::uint64_t dropped = 1;
+    for (int i = kept; i < 18; ++i)
+        dropped *= 10;
+    std::uint64_t digits = value.digits / dropped;
     int exponent = value.exponent;
-    if (value.digits % 1000 >= 500)
+    if (value.digits % dropped >= dropped / 2 && dropped > 1)
         ++digits;
-    if (digits == 1'000'000'000'000'000ULL) {
+    if (digits == TenTo18 / dropped) {
         digits /= 10;
         ++exponent;
     }
@@ -275,6 +279,17 @@ std::string FormatResult(std::string_view pattern, Extended value, std::string_v
         }
     }
     return text;
+}
+
+std::string FormatSignificant(Extended value, int digits, std::string_view separator)
+{
+    if (std::isnan(value))
+        return "NaN";
+    if (std::isinf(value))
+        return value < 0 ? "-INF" : "INF";
+    if (value == 0)
+        return "0";
+    return GeneralForm(value < 0, EighteenDigits(std::fabs(value)), separator, std::clamp(digits, 1, 18));
 }
 
 std::pair<std::string, std::string> FormatConjugatePair(std::string_view pattern, Extended re, Extended im,

@@ -32,6 +32,11 @@ int DecimalsOfPattern(std::string_view pattern);
 /// (15 significant digits, exponent form outside 10^-4 .. 10^15).
 std::string FormatResult(std::string_view pattern, Extended value, std::string_view separator);
 
+/// The value rounded half up to `digits` (1 to 18) significant digits, in the
+/// general form's layout (exponent form outside 10^-4 .. 10^15), trailing zeros
+/// dropped; "0" for zero and "INF", "-INF" or "NaN" for what is not finite.
+std::string FormatSignificant(Extended value, int digits, std::string_view separator);
+
 /// The captions of the conjugate pair re + i*im (first) and re - i*im (second),
 /// each with a non-negative magnitude after the "i".
 std::pair<std::string, std::string> FormatConjugatePair(std::string_view pattern, Extended re, Extended im,

@@ -5,8 +5,9 @@
 namespace Morvane {
 
 SolverPage::SolverPage(Kind kind, const FieldTexts &fields, std::string_view pattern, std::string_view separator,
-                       SolveOutcome &outcome)
-    : m_info(InfoOf(kind)), m_fields(fields), m_pattern(pattern), m_separator(separator), m_outcome(outcome)
+                       SolveOutcome &outcome, SolveTrace *trace)
+    : m_info(InfoOf(kind)), m_fields(fields), m_pattern(pattern), m_separator(separator), m_outcome(outcome),
+      m_trace(trace)
 {
     if (fields.size() != static_cast<std::size_t>(m_info.fieldCount))
         throw std::invalid_argument("wrong number of field texts for " + std::string(m_info.cliName));
@@ -44,7 +45,6 @@ std::string SolverPage::format(Checked value) const
     return FormatResult(m_pattern, value.value(), m_separator);
 }
 
-
 void SolverPage::setLabel(int index, std::string text)
 {
     m_outcome.writes.push_back({Write::Op::SetText, m_info.resultLabels[static_cast<std::size_t>(index)], std::move(text)});
@@ -53,6 +53,7 @@ void SolverPage::setLabel(int index, std::string text)
 void SolverPage::setResult(int index, Checked value)
 {
     setLabel(index, "=" + format(value));
+    traceResult(m_info.resultLabels[static_cast<std::size_t>(index)], value);
 }
 
 void SolverPage::setConjugatePair(int first, Checked re, Checked im)
@@ -60,6 +61,8 @@ void SolverPage::setConjugatePair(int first, Checked re, Checked im)
     auto [firstCaption, secondCaption] = FormatConjugatePair(m_pattern, re.value(), im.value(), m_separator);
     setLabel(first, std::move(firstCaption));
     setLabel(first + 1, std::move(secondCaption));
+    traceResult(m_info.resultLabels[static_cast<std::size_t>(first)], re, im.value());
+    traceResult(m_info.resultLabels[static_cast<std::size_t>(first + 1)], re, -im.value());
 }
 
 void SolverPage::setAllLabels(std::string_view caption)
@@ -71,6 +74,13 @@ void SolverPage::setAllLabels(std::string_view caption)
 void SolverPage::setResultField(int index, std::string text)
 {
     m_outcome.writes.push_back({Write::Op::SetText, FieldName(m_info, m_info.fieldCount + 1 + index), std::move(text)});
+}
+
+void SolverPage::setResultFieldValue(int index, Checked value)
+{
+    setResultField(index, format(value));
+    if (m_trace)
+        traceResult(FieldName(m_info, m_info.fieldCount + 1 + index), value);
 }
 
 void SolverPage::setAllResultFields(std::string_view text)
@@ -89,11 +99,29 @@ void SolverPage::hideResultArea()
     m_outcome.writes.push_back({Write::Op::HideResultArea, {}, {}});
 }
 
+void SolverPage::noteStep(SolveStep step)
+{
+    if (m_trace)
+        m_trace->step = step;
+}
+
+void SolverPage::note(std::string_view name, Checked value, int index)
+{
+    if (m_trace)
+        m_trace->quantities.push_back({name, index, value.value()});
+}
+
+void SolverPage::traceResult(std::string_view control, Checked real, std::optional<Extended> imaginary)
+{
+    if (m_trace)
+        m_trace->results.push_back({std::string(control), real.value(), imaginary});
+}
+
 SolveOutcome RunSolver(Kind kind, const FieldTexts &fields, std::string_view pattern, std::string_view separator,
-                       SolverBody body)
+                       SolverBody body, SolveTrace *trace)
 {
     SolveOutcome outcome;
-    SolverPage page(kind, fields, pattern, separator, outcome);
+    SolverPage page(kind, fields, pattern, separator, outcome, trace);
     outcome.writes.reserve(page.info().resultLabels.size() + static_cast<std::size_t>(page.info().resultFieldCount) + 1);
     try {
         body(page);

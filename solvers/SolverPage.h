@@ -4,6 +4,7 @@
 // Internal to the solvers library.
 
 #include "solvers/NumberRules.h"
+#include "solvers/SolveTrace.h"
 #include "solvers/Solvers.h"
 
 #include <array>
@@ -23,7 +24,7 @@ class SolverPage
 {
 public:
     SolverPage(Kind kind, const FieldTexts &fields, std::string_view pattern, std::string_view separator,
-               SolveOutcome &outcome);
+               SolveOutcome &outcome, SolveTrace *trace = nullptr);
 
     const KindInfo &info() const { return m_info; }
 
@@ -46,23 +47,33 @@ public:
     void setAllLabels(std::string_view caption);
     /// Sets result field `index` (counted from 0, after the input fields).
     void setResultField(int index, std::string text);
+    /// Sets result field `index` to the formatted value.
+    void setResultFieldValue(int index, Checked value);
     void setAllResultFields(std::string_view text);
     void showResultArea();
     void hideResultArea();
 
+    // Notes for a traced run; without a trace they cost one test.
+    void noteStep(SolveStep step);
+    void note(std::string_view name, Checked value, int index = 0);
+
 private:
+    void traceResult(std::string_view control, Checked real, std::optional<Extended> imaginary = std::nullopt);
+
     const KindInfo &m_info;
     const FieldTexts &m_fields;
     std::string_view m_pattern;
     std::string_view m_separator;
     SolveOutcome &m_outcome;
+    SolveTrace *m_trace;
 };
 
 using SolverBody = void (*)(SolverPage &page);
 
 /// Runs a solver on the page's fields; a conversion or arithmetic failure ends it
-/// and is reported in the outcome after the writes made before it.
+/// and is reported in the outcome after the writes made before it. A trace, when
+/// given, receives the run's notes.
 SolveOutcome RunSolver(Kind kind, const FieldTexts &fields, std::string_view pattern, std::string_view separator,
-                       SolverBody body);
+                       SolverBody body, SolveTrace *trace = nullptr);
 
 } // namespace Morvane

@@ -1,18 +1,17 @@
 #include "solvers/Solvers.h"
 
+#include "solvers/SolverBodies.h"
+
 #include <array>
 
 namespace Morvane {
 
 namespace {
 
-using Calculation = SolveOutcome (*)(const FieldTexts &, std::string_view, std::string_view);
-
 // In kind-index order.
-constexpr std::array<Calculation, KindCount> Calculations = {
-    CalculateQuadraticEquation, CalculateCubicEquation,   CalculateLinearEquation,   CalculateSystem2x2,
-    CalculateSystem3x3,         CalculateDeterminant2x2,  CalculateDeterminant3x3,   CalculateDeterminant4x4,
-    CalculateInverseMatrix2x2,  CalculateInverseMatrix3x3, CalculateInverseMatrix4x4,
+constexpr std::array<SolverBody, KindCount> Bodies = {
+    SolveQuadratic,   SolveCubic,       SolveLinear,   SolveSystem2, SolveSystem3,  SolveDeterminant,
+    SolveDeterminant, SolveDeterminant, SolveInverse,  SolveInverse, SolveInverse,
 };
 
 // The code point that ends a UTF-8 text (a stray byte counts as itself).
@@ -32,9 +31,30 @@ char32_t LastCharacter(const std::string &text)
 
 } // namespace
 
+SolverBody SolverBodyOf(Kind kind)
+{
+    return Bodies[static_cast<std::size_t>(kind)];
+}
+
 SolveOutcome Solve(Kind kind, const FieldTexts &fields, std::string_view pattern, std::string_view separator)
 {
-    return Calculations[static_cast<std::size_t>(kind)](fields, pattern, separator);
+    return RunSolver(kind, fields, pattern, separator, SolverBodyOf(kind));
+}
+
+SolveOutcome SolveTraced(Kind kind, const FieldTexts &fields, std::string_view pattern, std::string_view separator,
+                         SolveTrace &trace)
+{
+    trace = {};
+    return RunSolver(kind, fields, pattern, separator, SolverBodyOf(kind), &trace);
+}
+
+std::optional<Extended> SolveTrace::quantity(std::string_view name, int index) const
+{
+    for (const TracedQuantity &noted : quantities) {
+        if (noted.name == name && noted.index == index)
+            return noted.value;
+    }
+    return std::nullopt;
 }
 
 std::string WithFullStop(std::string message)

@@ -2,6 +2,7 @@
 // determinant that is exactly zero counts as singular.
 
 #include "solvers/Determinants.h"
+#include "solvers/SolverBodies.h"
 
 #include <array>
 
@@ -15,9 +16,29 @@ bool SettledIncomplete(SolverPage &page)
 {
     if (!page.hasIncompleteEntry())
         return false;
+    page.noteStep(SolveStep::Incomplete);
     page.setAllLabels(IncompleteCaption);
     return true;
 }
+
+// Notes Cramer's determinants; true when D is zero and the page is settled with
+// the division-by-zero caption.
+bool SettledSingular(SolverPage &page, Checked d, std::initializer_list<Checked> numerators)
+{
+    static constexpr std::string_view Names[] = {"Dx", "Dy", "Dz"};
+    page.note("D", d);
+    for (std::size_t i = 0; i < numerators.size(); ++i)
+        page.note(Names[i], numerators.begin()[i]);
+    if (d != 0) {
+        page.noteStep(SolveStep::Solved);
+        return false;
+    }
+    page.noteStep(SolveStep::ZeroDeterminant);
+    page.setAllLabels(DivisionByZeroCaption);
+    return true;
+}
+
+} // namespace
 
 void SolveSystem2(SolverPage &page)
 {
@@ -28,15 +49,15 @@ void SolveSystem2(SolverPage &page)
     const Checked dx = c1 * b2 - c2 * b1;
     const Checked dy = a1 * c2 - a2 * c1;
     const Checked d = a1 * b2 - a2 * b1;
-    if (d == 0) {
-        page.setAllLabels(DivisionByZeroCaption);
+    if (SettledSingular(page, d, {dx, dy}))
         return;
-    }
     const Checked x = dx / d;
     const Checked y = dy / d;
     page.setResult(0, x);
     page.setResult(1, y);
 }
+
+namespace {
 
 // The 3x3 matrix made of the given columns (1 to 4, that is a, b, c, d) of the
 // three equations.
@@ -50,6 +71,8 @@ SquareMatrix Columns(const std::array<Checked, 16> &rows, std::array<int, 3> col
     return matrix;
 }
 
+} // namespace
+
 void SolveSystem3(SolverPage &page)
 {
     if (SettledIncomplete(page))
@@ -59,10 +82,8 @@ void SolveSystem3(SolverPage &page)
     const Checked dy = Determinant3(Columns(rows, {1, 4, 3}));
     const Checked dz = Determinant3(Columns(rows, {1, 2, 4}));
     const Checked d = Determinant3(Columns(rows, {1, 2, 3}));
-    if (d == 0) {
-        page.setAllLabels(DivisionByZeroCaption);
+    if (SettledSingular(page, d, {dx, dy, dz}))
         return;
-    }
     const Checked x = dx / d;
     const Checked y = dy / d;
     const Checked z = dz / d;
@@ -70,8 +91,6 @@ void SolveSystem3(SolverPage &page)
     page.setResult(1, y);
     page.setResult(2, z);
 }
-
-} // namespace
 
 SolveOutcome CalculateSystem2x2(const FieldTexts &fields, std::string_view pattern, std::string_view separator)
 {

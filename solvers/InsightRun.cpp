@@ -1,0 +1,185 @@
+#include "solvers/InsightRun.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Morvane {
+
+namespace {
+
+int EquationCount(const KindInfo &info)
+{
+    return info.kind == Kind::System2 ? 2 : info.kind == Kind::System3 ? 3 : 1;
+}
+
+bool IsSystem(const KindInfo &info)
+{
+    return EquationCount(info) > 1;
+}
+
+} // namespace
+
+ExplainedRun::ExplainedRun(Kind kind, const FieldTexts &fields, std::string_view pattern, std::string_view separator)
+    : m_info(InfoOf(kind)), m_fields(fields), m_pattern(pattern), m_separator(separator),
+      m_outcome(SolveTraced(kind, fields, pattern, separator, m_trace))
+{
+    if (!solved())
+        return;
+    // The solver has read every field already, so none of these throws.
+    for (const std::string &text : fields)
+        m_inputs.push_back(ReadNumber(text, separator));
+}
+
+bool ExplainedRun::solved() const
+{
+    if (m_outcome.failure || !m_trace.step)
+        return false;
+    switch (*m_trace.step) {
+    case SolveStep::Incomplete:
+    case SolveStep::ZeroLeadingCoefficient:
+    case SolveStep::ZeroDeterminant:
+    case SolveStep::SingularMatrix:
+        return false;
+    default:
+        return true;
+    }
+}
+
+std::string ExplainedRun::shown(Extended value) const
+{
+    return FormatResult(m_pattern, value, m_separator);
+}
+
+std::string ExplainedRun::full(Extended value) const
+{
+    return FormatSignificant(value, 18, m_separator);
+}
+
+std::string ExplainedRun::brief(Extended value) const
+{
+    return FormatSignificant(value, 4, m_separator);
+}
+
+std::string ExplainedRun::written(std::string_view control) const
+{
+    std::string text;
+    for (const Write &write : m_outcome.writes) {
+        if (write.op == Write::Op::SetText && write.control == control)
+            text = write.text;
+    }
+    return text.starts_with('=') && !text.starts_with("= ") ? text.substr(1) : text;
+}
+
+int ExplainedRun::firstIncompleteField() const
+{
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        if (IsIncompleteEntry(m_fields[i], m_separator))
+            return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+std::string CoefficientName(const KindInfo &info, int number)
+{
+    if (info.order > 0) {
+        const int row = (number - 1) / info.order + 1;
+        const int column = (number - 1) % info.order + 1;
+        return "a" + std::to_string(row) + std::to_string(column);
+    }
+    const int perRow = info.fieldCount / EquationCount(info);
+    std::string name(1, static_cast<char>('a' + (number - 1) % perRow));
+    if (IsSystem(info))
+        name += std::to_string((number - 1) / perRow + 1);
+    return name;
+}
+
+std::string UnknownName(const KindInfo &info, int labelIndex)
+{
+    if (IsSystem(info))
+        return std::string(1, "XYZ"[labelIndex]);
+    return info.resultLabels.size() > 1 ? "X" + std::to_string(labelIndex + 1) : "X";
+}
+
+std::vector<std::string> EquationUnknowns(const KindInfo &info, std::string_view square, std::string_view cube)
+{
+    std::vector<std::string> unknowns;
+    if (IsSystem(info)) {
+        for (std::size_t i = 0; i < info.resultLabels.size(); ++i)
+            unknowns.push_back(UnknownName(info, static_cast<int>(i)));
+        return unknowns;
+    }
+    for (int power = info.fieldCount - 1; power >= 0; --power) {
+        const std::string_view powers[] = {"", "", square, cube};
+        unknowns.push_back(power == 0 ? "" : "X" + std::string(powers[power]));
+    }
+    return unknowns;
+}
+
+std::vector<std::string> EquationRows(const KindInfo &info, const std::vector<std::string> &texts,
+                                      const std::vector<std::string> &unknowns)
+{
+    const int rows = EquationCount(info);
+    const int perRow = info.fieldCount / rows;
+    const int terms = IsSystem(info) ? perRow - 1 : perRow;
+    std::vector<std::string> equations;
+    for (int row = 0; row < rows; ++row) {
+        std::string equation;
+        for (int term = 0; term < terms; ++term) {
+            const std::string &text = texts[static_cast<std::size_t>(row * perRow + term)];
+            if (term > 0 && !text.starts_with('-'))
+                equation += '+';
+            equation += text + unknowns[static_cast<std::size_t>(term)];
+        }
+        equation += "=" + (IsSystem(info) ? texts[static_cast<std::size_t>(row * perRow + terms)] : std::string("0"));
+        equations.push_back(std::move(equation));
+    }
+    return equations;
+}
+
+std::vector<std::string> GridRows(const std::vector<std::string> &cells, int order)
+{
+    std::size_t width = 0;
+    for (const std::string &cell : cells)
+        width = std::max(width, cell.size());
+    std::vector<std::string> rows;
+    for (int row = 0; row < order; ++row) {
+        std::string line = "|";
+        for (int column = 0; column < order; ++column) {
+            const std::string &cell = cells[static_cast<std::size_t>(row * order + column)];
+            line += ' ' + std::string(width - cell.size(), ' ') + cell;
+        }
+        rows.push_back(line + " |");
+    }
+    return rows;
+}
+
+Extended DeterminantRoundingLimit(const std::vector<Extended> &entries, int order, int columns)
+{
+    Extended limit = 64 * std::numeric_limits<Extended>::epsilon();
+    for (int row = 0; row < order; ++row) {
+        Extended squares = 0;
+        for (int column = 0; column < order; ++column) {
+            const Extended entry = entries[static_cast<std::size_t>(row * columns + column)];
+            squares += entry * entry;
+        }
+        limit *= std::sqrt(squares);
+    }
+    return limit;
+}
+
+std::string TinyDeterminantNote(const ExplainedRun &run, Extended determinant)
+{
+    const KindInfo &info = run.info();
+    const int order = info.order > 0 ? info.order : static_cast<int>(info.resultLabels.size());
+    if (determinant == 0 || run.inputs().empty())
+        return {};
+    const Extended limit = DeterminantRoundingLimit(run.inputs(), order, info.fieldCount / order);
+    if (std::fabs(determinant) >= limit)
+        return {};
+    return "Note: |D| is below 64\u00B7\u03B5\u00B7\u2016row 1\u2016\u00B7\u2026\u00B7\u2016row " + std::to_string(order) +
+           "\u2016 = " + run.brief(limit) +
+           " (\u03B5 = 2^-63, \u2016row\u2016 the Euclidean length of a row), the rounding error of the "
+           "expansion for entries of this size: the matrix may well be singular in exact arithmetic.";
+}
+
+} // namespace Morvane

@@ -48,6 +48,9 @@ TfrmListOfEquations::TfrmListOfEquations(QWidget *parent, const QString &databas
 
 TfrmListOfEquations::~TfrmListOfEquations()
 {
+    // A cell editor still open hands its text over and closes while the record set exists.
+    if (QWidget *focus = QApplication::focusWidget(); focus && m_dbgListOfEquations->isAncestorOf(focus))
+        focus->clearFocus();
     RunReportingErrors([this] { m_store.close(); });
 }
 
@@ -110,7 +113,6 @@ void TfrmListOfEquations::createMemo()
     m_dbmEquationSolution->setObjectName(QStringLiteral("dbmEquationSolution"));
     m_dbmEquationSolution->setGeometry(0, 175, ClientWidth, 150);
     m_dbmEquationSolution->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_dbmEquationSolution->setLineWrapMode(QPlainTextEdit::NoWrap);
     connect(m_dbmEquationSolution, &QPlainTextEdit::textChanged, this, [this] { memoChanged(); });
 }
 
@@ -135,10 +137,10 @@ void TfrmListOfEquations::bindToStore()
     QTableView *grid = m_dbgListOfEquations;
     if (m_store.isOpen()) {
         grid->setModel(m_store.model());
-        for (const char *hidden : {"ID", "Solution"})
-            grid->setColumnHidden(m_store.columnOf(QString::fromLatin1(hidden)), true);
-        for (const char *shown : {"Name", "Type", "Date"})
-            grid->setColumnWidth(m_store.columnOf(QString::fromLatin1(shown)), ColumnWidth);
+        for (const int hidden : {TListTableModel::IdColumn, TListTableModel::SolutionColumn})
+            grid->setColumnHidden(hidden, true);
+        for (const int shown : {TListTableModel::NameColumn, TListTableModel::TypeColumn, TListTableModel::DateColumn})
+            grid->setColumnWidth(shown, ColumnWidth);
         grid->horizontalHeader()->setSectionsClickable(true);
         connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                 [this](const QModelIndex &current) { gridCurrentRowChanged(current.row()); });
@@ -239,7 +241,7 @@ void TfrmListOfEquations::showStoreRow(int row)
         const QModelIndex current = m_dbgListOfEquations->currentIndex();
         const int column = current.isValid() && !m_dbgListOfEquations->isColumnHidden(current.column())
             ? current.column()
-            : m_store.columnOf(QStringLiteral("Name"));
+            : int(TListTableModel::NameColumn);
         const QModelIndex cell = m_store.model()->index(row, column);
         m_dbgListOfEquations->selectionModel()->setCurrentIndex(
             cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);

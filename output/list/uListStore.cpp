@@ -81,8 +81,6 @@ TListTableModel *TListStore::model() const { return m_model; }
 
 int TListStore::rowCount() const { return m_model ? m_model->rowCount() : 0; }
 
-int TListStore::columnOf(const QString &columnName) { return int(TListTableModel::ColumnNames().indexOf(columnName)); }
-
 int TListStore::currentRow() const { return m_currentRow; }
 
 ListRow TListStore::currentValues() const { return m_currentRow < 0 ? ListRow() : m_model->values(m_currentRow); }

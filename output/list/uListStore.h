@@ -36,7 +36,6 @@ public:
     // The record set the grid shows; null until open() succeeded.
     TListTableModel *model() const;
     int rowCount() const;
-    static int columnOf(const QString &columnName);
 
     int currentRow() const; // -1 when the list is empty
     ListRow currentValues() const;

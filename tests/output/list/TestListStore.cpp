@@ -142,7 +142,7 @@ private slots:
         dialogs.answerInput(QStringLiteral("first"));
         AddResultToList(store, Kind::Quadratic, QuadraticBody);
         // An edit of the first row is written before the second add.
-        store.model()->setData(store.model()->index(0, store.columnOf("Name")), "first, renamed");
+        store.model()->setData(store.model()->index(0, TListTableModel::NameColumn), "first, renamed");
         dialogs.answerInput(QStringLiteral("second"));
         AddResultToList(store, Kind::Inverse4, Inverse4Body);
 
@@ -211,7 +211,7 @@ private slots:
         store.open(m_path);
         QCOMPARE(store.currentRow(), 0);
         store.next();
-        store.model()->setData(store.model()->index(1, store.columnOf("Name")), "Edited");
+        store.model()->setData(store.model()->index(1, TListTableModel::NameColumn), "Edited");
         QVERIFY(store.hasPendingEdit());
         QCOMPARE(OtherConnection(m_path).names(), (QStringList{"Row 1", "Row 2", "Row 3"}));
         store.last();
@@ -225,7 +225,7 @@ private slots:
         CreateListFile(m_path, 2);
         TListStore store;
         store.open(m_path);
-        store.model()->setData(store.model()->index(0, store.columnOf("Name")), "Mine");
+        store.model()->setData(store.model()->index(0, TListTableModel::NameColumn), "Mine");
         OtherConnection other(m_path);
         other.exec("update TheList set Type = 'Theirs' where ID = 1");
         store.post();
@@ -273,7 +273,7 @@ private slots:
         {
             TListStore store;
             store.open(m_path);
-            store.model()->setData(store.model()->index(0, store.columnOf("Type")), "Changed");
+            store.model()->setData(store.model()->index(0, TListTableModel::TypeColumn), "Changed");
             store.close();
         }
         QCOMPARE(OtherConnection(m_path).rows()[0][2], "Changed");
@@ -345,7 +345,7 @@ private slots:
         store.open(m_path, fault == Fault::ReadOnlyFile ? TListStore::Access::ReadOnly : TListStore::Access::ReadWrite);
         store.next();
         if (operation == Operation::Post)
-            store.model()->setData(store.model()->index(1, store.columnOf("Name")), "Edited");
+            store.model()->setData(store.model()->index(1, TListTableModel::NameColumn), "Edited");
         auto other = std::make_unique<OtherConnection>(m_path);
         if (fault == Fault::LockedByOther)
             QVERIFY(other->exec("begin exclusive"));

@@ -160,7 +160,7 @@ private slots:
         window.show();
         QTableView *table = grid(window);
         button(window, "nbNext")->click();
-        const QModelIndex name = table->model()->index(1, window.store().columnOf("Name"));
+        const QModelIndex name = table->model()->index(1, TListTableModel::NameColumn);
         table->setCurrentIndex(name);
         table->edit(name);
         auto *editor = table->findChild<QLineEdit *>();
@@ -190,6 +190,29 @@ private slots:
         QCOMPARE(OtherConnection(m_path).rows()[0][4], "Solution 1\r\nMore");
         QCOMPARE(OtherConnection(m_path).rows()[1][4], "Solution 2\r\n");
         QCOMPARE(memo(window)->toPlainText(), "Solution 2\n");
+    }
+
+    void failedWriteIsReportedAndTheEditStaysPending()
+    {
+        CreateListFile(m_path, 2);
+        TfrmListOfEquations window(nullptr, m_path);
+        window.show();
+        QTest::keyClicks(memo(window), "Edited ");
+        {
+            OtherConnection other(m_path);
+            QVERIFY(other.exec("begin exclusive"));
+            ScriptedDialogs dialogs;
+            button(window, "nbNext")->click();
+            QCOMPARE(dialogs.messages.size(), 1);
+            QVERIFY(dialogs.messages[0].errorReport);
+            QVERIFY(dialogs.messages[0].text.startsWith("database is locked"));
+            QCOMPARE(gridRow(window), 0);
+            QCOMPARE(enabledButtons(window), "Next Last Delete Post");
+            QCOMPARE(memo(window)->toPlainText(), "Edited Solution 1\n");
+        }
+        button(window, "nbNext")->click();
+        QCOMPARE(gridRow(window), 1);
+        QCOMPARE(OtherConnection(m_path).rows()[0][4], "Edited Solution 1\r\n");
     }
 
     void deleteAsksFirst_data()

@@ -89,6 +89,26 @@ private slots:
         QVERIFY(!ObjectOf(RunCli({"--json", "linear", "1", "2"}).out).contains("resultArea"));
     }
 
+    // The working after the body, with the failure's reason when there is no
+    // result, and as a "working" array in JSON objects.
+    void explain()
+    {
+        const Run run = RunCli({"--explain", "det2", "1", "2", "3", "4"});
+        QCOMPARE(run.exitCode, 0);
+        const QStringList lines = QString::fromUtf8(run.out).split('\n');
+        QCOMPARE(lines.mid(0, 7), (QStringList{"DETERMINANT 2x2:", "|1|2|", "|3|4|", "", "SOLUTION:", "D=-2.00", ""}));
+        QVERIFY(lines.contains("Product difference: D = a11\u00B7a22 - a12\u00B7a21."));
+
+        const Run failed = RunCli({"--explain", "linear", "1", "3-5"});
+        QCOMPARE(failed.exitCode, 1);
+        QVERIFY(failed.out.contains("No result for these entries: '3-5' is not a valid floating point value."));
+
+        const Run batch = RunCli({"--explain", "--batch"}, "linear\t2\t-3\n");
+        const QStringList working = Strings(ObjectOf(batch.out).value("working").toArray());
+        QVERIFY(working.contains("X = -b / a = 1.50"));
+        QVERIFY(!ObjectOf(RunCli({"--json", "linear", "2", "-3"}).out).contains("working"));
+    }
+
     void failureExitsWithOne()
     {
         const Run run = RunCli({"linear", "1", "3-5"});

@@ -10,6 +10,8 @@
 
 using namespace Morvane;
 
+Q_DECLARE_METATYPE(long double)
+
 namespace {
 
 std::string Utf8(const QString &text)
@@ -176,6 +178,31 @@ private slots:
         QCOMPARE(FormatResult("", 1.5L, ","), std::string("1,5"));
         QCOMPARE(FormatResult("", 1.5e20L, ","), std::string("1,5E20"));
         QCOMPARE(FormatResult("0.0", -0.25L, "\u066B"), std::string("-0\u066B3"));
+    }
+
+    void formatSignificant_data()
+    {
+        QTest::addColumn<long double>("value");
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("eighteen digits of -2^-66") << -std::ldexp(1.0L, -66) << 18 << "." << "-1.35525271560688054E-20";
+        QTest::addRow("eighteen digits of 1/3") << 1.0L / 3 << 18 << "." << "0.333333333333333333";
+        QTest::addRow("trailing zeros dropped") << 0.5L << 18 << "." << "0.5";
+        QTest::addRow("four digits, half up") << 2.0L / 3 << 4 << "," << "0,6667";
+        QTest::addRow("rounding to a new digit") << 9.99996L << 4 << "." << "10";
+        QTest::addRow("exponent form from 10^15") << 1.5e20L << 18 << "." << "1.5E20";
+        QTest::addRow("zero, never signed") << -0.0L << 18 << "." << "0";
+        QTest::addRow("infinity") << -std::numeric_limits<Extended>::infinity() << 4 << "." << "-INF";
+        QTest::addRow("not a number") << std::numeric_limits<Extended>::quiet_NaN() << 4 << "." << "NaN";
+    }
+    void formatSignificant()
+    {
+        QFETCH(long double, value);
+        QFETCH(int, digits);
+        QFETCH(QString, separator);
+        QFETCH(QString, expected);
+        QCOMPARE(QString::fromStdString(FormatSignificant(value, digits, separator.toStdString())), expected);
     }
 
     void conjugatePair_data()

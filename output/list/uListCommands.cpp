@@ -6,7 +6,6 @@
 #include "output/list/uListStore.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QLocale>
 
 namespace {
@@ -28,12 +27,6 @@ AddTexts addTextsOf(Morvane::Family family)
     return {"Add equation to the list", "Equation not added. You must fill the name field."};
 }
 } // namespace
-
-QString ListDatabasePath()
-{
-    return GetSpecialFolderPath(CSIDL_PERSONAL) + QDir::separator() + QStringLiteral("Morvane") + QDir::separator()
-        + QStringLiteral("database.sdb");
-}
 
 void OpenListDatabase(TListStore &store, const QString &path)
 {

@@ -1,16 +1,14 @@
 #pragma once
 // The commands around the equation list that the main window and the list
-// window call: where the file lives, opening it, and "Add to list".
+// window call: opening the list and "Add to list".
 
+#include "output/list/ListDatabasePath.h"
 #include "solvers/KindTable.h"
 
 #include <QString>
 #include <QStringList>
 
 class TListStore;
-
-// <Documents>/Morvane/database.sdb
-QString ListDatabasePath();
 
 // Opens (and on the first start creates) the list at path. Throws on failure.
 void OpenListDatabase(TListStore &store, const QString &path = ListDatabasePath());

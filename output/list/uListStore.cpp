@@ -44,8 +44,10 @@ void TListStore::open(const QString &filePath, Access access)
 {
     const QFileInfo file(filePath);
     const bool creating = !file.exists();
-    // Only the list's own folder is created, not the folders above it.
-    if (creating && !file.dir().exists() && !QDir().mkdir(file.path()))
+    if (creating && access == Access::ReadOnly)
+        failWith(QStringLiteral("The equation list %1 does not exist").arg(QDir::toNativeSeparators(filePath)));
+    // A fresh account may lack the Documents folder too, so every missing level is made.
+    if (creating && !QDir().mkpath(file.path()))
         failWith(QStringLiteral("Cannot create the folder %1").arg(QDir::toNativeSeparators(file.path())));
 
     m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);

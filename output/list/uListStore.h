@@ -28,8 +28,9 @@ public:
     explicit TListStore(QObject *parent = nullptr);
     ~TListStore() override;
 
-    // Connects to the file; a missing file is created (with its folder, one
-    // level only) and given the table. Then reads the record set.
+    // Connects to the file; a missing file is created (with any missing
+    // folders above it) and given the table, except when opened ReadOnly,
+    // where a missing file is an error. Then reads the record set.
     void open(const QString &filePath, Access access = Access::ReadWrite);
     bool isOpen() const;
 

@@ -58,13 +58,13 @@ private slots:
     }
     void cleanup() { delete m_dir; }
 
-    void firstStartCreatesFolderFileAndEmptyTable()
+    void firstStartCreatesFoldersFileAndEmptyTable()
     {
+        // A fresh account may have no Documents folder yet: both levels are made.
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        QVERIFY(QDir().mkpath(documents));
         const QString path = documents + "/Morvane/database.sdb";
         QCOMPARE(QDir::fromNativeSeparators(ListDatabasePath()), path);
-        QVERIFY(!QFileInfo::exists(documents + "/Morvane"));
+        QVERIFY(!QFileInfo::exists(documents));
         {
             TListStore store;
             OpenListDatabase(store);
@@ -282,10 +282,11 @@ private slots:
     void openFailureIsReported_data()
     {
         QTest::addColumn<QString>("relativePath");
-        QTest::addColumn<QByteArray>("content"); // "" creates nothing, "dir" a folder at the file's place
+        // "dir" puts a folder at the file's place, "file at folder" a file at its folder's place
+        QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("message");
-        QTest::addRow("folder above Morvane missing") << "Documents/Morvane/database.sdb" << QByteArray()
-                                                      << "Cannot create the folder";
+        QTest::addRow("a file where the folder should be") << "Morvane/database.sdb" << QByteArray("file at folder")
+                                                           << "Cannot create the folder";
         QTest::addRow("file is not a database") << "database.sdb" << QByteArray("QUADRATIC EQUATION:\r\n1X+2=0\r\n"
                                                                                 "padding to pass the header size.....")
                                                 << "file is not a database";
@@ -301,6 +302,9 @@ private slots:
         const QString path = m_dir->filePath(relativePath);
         if (content == "dir") {
             QVERIFY(QDir().mkpath(path));
+        } else if (content == "file at folder") {
+            QFile file(QFileInfo(path).path());
+            QVERIFY(file.open(QIODevice::WriteOnly));
         } else if (content == "other table") {
             OtherConnection(path).exec("create table Other (ID Integer Primary Key)");
         } else if (!content.isEmpty()) {

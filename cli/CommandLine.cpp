@@ -53,6 +53,18 @@ std::optional<UsageError> ApplyValueOption(CliOptions &options, std::string_view
     return std::nullopt;
 }
 
+// The report command exists only when morvane-cli is built with the report library.
+#ifdef MORVANE_CLI_REPORT
+constexpr const char *ReportUsage = "       morvane-cli report [--db PATH] (--pdf | --html | --rtf) OUT\n";
+constexpr const char *ReportHelp =
+    "The report command writes the printed report of the equation list in the file\n"
+    "PATH (by default Documents/Morvane/database.sdb) to OUT as PDF, HTML or RTF.\n"
+    "\n";
+#else
+constexpr const char *ReportUsage = "";
+constexpr const char *ReportHelp = "";
+#endif
+
 } // namespace
 
 std::variant<CliOptions, UsageError> ParseCommandLine(const std::vector<std::string> &arguments)
@@ -109,14 +121,16 @@ std::string UsageText()
     std::string kinds;
     for (const KindInfo &info : Kinds())
         kinds += "  " + std::string(info.cliName) + " (" + std::to_string(info.fieldCount) + " fields)\n";
-    return "Usage: morvane-cli [--decimals N | --pattern TEXT] [--separator C] [--json] [--explain] KIND FIELD...\n"
-           "       morvane-cli [--decimals N | --pattern TEXT] [--separator C] [--explain] --batch\n"
+    return std::string("Usage: morvane-cli [--decimals N | --pattern TEXT] [--separator C] [--json] [--explain] KIND FIELD...\n"
+                       "       morvane-cli [--decimals N | --pattern TEXT] [--separator C] [--explain] --batch\n") +
+           ReportUsage +
            "\n"
            "Solves one problem from its field texts, given in field-number order (an empty\n"
            "argument is an empty field), and prints the result body; with --json, one JSON\n"
            "object. --batch reads one problem per line from standard input, KIND and its\n"
            "fields separated by tabs, and writes one JSON object per line.\n"
-           "\n"
+           "\n" +
+           ReportHelp +
            "  --decimals N     decimal places, 0 to 10 (default 2)\n"
            "  --pattern TEXT   \"0\", \"0.\" followed by 1 to 10 zeros, or \"\" for the general form\n"
            "  --separator C    decimal separator (default: the regional one)\n"
@@ -127,7 +141,8 @@ std::string UsageText()
            "Kinds:\n" +
            kinds +
            "\n"
-           "Exit status: 0 solved, 1 the problem failed (message on standard error), 2 usage error.\n";
+           "Exit status: 0 solved (or report written), 1 the problem (or report) failed\n"
+           "(message on standard error), 2 usage error.\n";
 }
 
 } // namespace Morvane

@@ -1,12 +1,20 @@
 // morvane-cli: solves problems of the eleven kinds from the command line.
 
 #include "cli/CliRunner.h"
+#ifdef MORVANE_CLI_REPORT
+#include "cli/ReportCommand.h"
+#endif
 
 #include <cstdio>
+#include <string_view>
 
 int main(int argc, char *argv[])
 {
     using namespace Morvane;
+#ifdef MORVANE_CLI_REPORT
+    if (argc > 1 && std::string_view(argv[1]) == "report")
+        return RunReportCommand(argc, argv);
+#endif
     const auto parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (const auto *usage = std::get_if<UsageError>(&parsed)) {
         std::fprintf(stderr, "morvane-cli: %s\n\n%s", usage->message.c_str(), UsageText().c_str());

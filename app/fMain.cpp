@@ -6,19 +6,30 @@
 #include "app/PageTable.h"
 #include "app/SelectorBox.h"
 #include "app/WindowFonts.h"
+#include "app/settings/MainWindowSettings.h"
 #include "common/DialogSeam.h"
 #include "common/uCommon.h"
+#include "dialogs/colors/fColor.h"
+#include "dialogs/info/HelpIndex.h"
+#include "dialogs/info/InfoMenu.h"
+#include "dialogs/info/UpdateCheck.h"
+#include "dialogs/info/fAbout.h"
+#include "output/list/fListOfEquations.h"
 #include "output/text/ResultBody.h"
 #include "output/text/TextFile.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
 #include <QDir>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <stdexcept>
@@ -38,18 +49,17 @@ struct ButtonRow {
     const char *caption;
     const char *hint;
     QRect geometry;
-    void (TfrmMain::*click)();                 // a command of this window, or
-    std::function<void()> TfrmMain::*command;  // a command set from outside
-    QIcon (*picture)();                        // picture buttons only
+    void (TfrmMain::*click)();
+    QIcon (*picture)(); // picture buttons only
 };
 
 const ButtonRow ButtonRows[] = {
-    {"spbAddEquation", "", "Add equation to the list", {271, 14, 23, 22}, nullptr, &TfrmMain::onAddEquation, AddEquationPicture},
-    {"btnList", "&List", "List of the Equations", {327, 13, 100, 25}, nullptr, &TfrmMain::onShowList, nullptr},
-    {"btnInfo", "&Info", "Information about the program", {433, 13, 100, 25}, nullptr, &TfrmMain::onInfo, nullptr},
-    {"spbChangeColors", "", "Change colors", {271, 321, 23, 22}, nullptr, &TfrmMain::onChangeColors, ChangeColorsPicture},
-    {"btnClearFields", "&Clear", "Clear all fields (Ctrl+D)", {327, 320, 100, 25}, &TfrmMain::btnClearFieldsClick, nullptr, nullptr},
-    {"btnSaveToTXT", "&Save to TXT", "Save equation to a text file (Ctrl+S)", {433, 320, 100, 25}, &TfrmMain::btnSaveToTXTClick, nullptr, nullptr},
+    {"spbAddEquation", "", "Add equation to the list", {271, 14, 23, 22}, &TfrmMain::spbAddEquationClick, AddEquationPicture},
+    {"btnList", "&List", "List of the Equations", {327, 13, 100, 25}, &TfrmMain::btnListClick, nullptr},
+    {"btnInfo", "&Info", "Information about the program", {433, 13, 100, 25}, &TfrmMain::btnInfoClick, nullptr},
+    {"spbChangeColors", "", "Change colors", {271, 321, 23, 22}, &TfrmMain::spbChangeColorsClick, ChangeColorsPicture},
+    {"btnClearFields", "&Clear", "Clear all fields (Ctrl+D)", {327, 320, 100, 25}, &TfrmMain::btnClearFieldsClick, nullptr},
+    {"btnSaveToTXT", "&Save to TXT", "Save equation to a text file (Ctrl+S)", {433, 320, 100, 25}, &TfrmMain::btnSaveToTXTClick, nullptr},
 };
 
 QWidget *NewBand(QWidget *window, int top)
@@ -107,7 +117,8 @@ void WriteWholeFile(const QString &path, const QByteArray &bytes)
 
 TfrmMain::TfrmMain(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_updateCheck(std::make_unique<UpdateCheck>())
 {
     setWindowTitle(QStringLiteral("Morvane"));
     setFixedSize(ClientWidth, ClientHeight);
@@ -118,8 +129,53 @@ TfrmMain::TfrmMain(QWidget *parent)
     ApplyTextColor(clWhite);
     ShowSelectedPage();
     FocusFirstField();
+    m_pumInfoMenu = CreateInfoMenu(this, [this] { pmiHelpIndexClick(); }, [this] { pmiCheckforUpdatesClick(); },
+                                   [this] { pmiAboutProgramClick(); });
     // Ctrl+S and Ctrl+D are seen before the focused field gets them.
     qApp->installEventFilter(this);
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::FormCreate()
+{
+    // The native window, so that platforms which know the frame before the window
+    // is shown give its outer size to the centring.
+    create();
+    RunReportingErrors([this] {
+        Morvane::LoadWindowSettings(*this);
+        Morvane::LoadSelectedEquation(*this);
+        Morvane::LoadDecimalPlaces(*this);
+        ShowSelectedPage();
+    });
+}
+
+// Saves the settings; false when an error ended the saving (the close then does not go on).
+bool TfrmMain::FormClose()
+{
+    return RunReportingErrors([this] {
+        Morvane::SaveWindowSettings(*this);
+        Morvane::SaveSelectedEquation(*this);
+        Morvane::SaveDecimalPlaces(*this);
+    });
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    if (!FormClose())
+        event->ignore();
+}
+
+void TfrmMain::AttachWindows(TfrmAbout &about, TfrmColor &colors, TfrmListOfEquations &list)
+{
+    m_about = &about;
+    m_colors = &colors;
+    m_list = &list;
+}
+
+void TfrmMain::UseUpdateCheck(std::unique_ptr<UpdateCheck> check)
+{
+    m_updateCheck = std::move(check);
 }
 
 void TfrmMain::BuildBands()
@@ -153,10 +209,7 @@ void TfrmMain::BuildBands()
         button->setToolTip(QString::fromUtf8(row.hint));
         button->setGeometry(row.geometry.translated(0, -band->y()));
         button->setFocusPolicy(Qt::NoFocus);
-        if (row.click)
-            connect(button, &QAbstractButton::clicked, this, row.click);
-        if (row.command)
-            connect(button, &QAbstractButton::clicked, this, [this, command = row.command] { RunCommand(this->*command); });
+        connect(button, &QAbstractButton::clicked, this, row.click);
     }
     m_btnClearFields = findChild<QPushButton *>(QStringLiteral("btnClearFields"));
     m_btnSaveToTXT = findChild<QPushButton *>(QStringLiteral("btnSaveToTXT"));
@@ -270,6 +323,58 @@ ColorValue TfrmMain::BackgroundColor() const
     return ValueFromColor(palette().color(QPalette::Window));
 }
 
+QSize TfrmMain::OuterSize() const
+{
+    return frameGeometry().size();
+}
+
+QSize TfrmMain::ScreenSize() const
+{
+    return QGuiApplication::primaryScreen()->geometry().size();
+}
+
+// A window's position is that of its outer frame.
+int TfrmMain::Top() const
+{
+    return pos().y();
+}
+
+void TfrmMain::SetTop(int top)
+{
+    move(pos().x(), top);
+}
+
+int TfrmMain::Left() const
+{
+    return pos().x();
+}
+
+void TfrmMain::SetLeft(int left)
+{
+    move(left, pos().y());
+}
+
+int TfrmMain::SelectedEquation() const
+{
+    return m_cmbListOfEquations->currentIndex();
+}
+
+// Not the user's choice: the selectors run their handlers on `activated` only.
+void TfrmMain::SetSelectedEquation(int index)
+{
+    m_cmbListOfEquations->setCurrentIndex(index);
+}
+
+int TfrmMain::DecimalPlaces() const
+{
+    return m_cmbDecimalPlaces->currentIndex();
+}
+
+void TfrmMain::SetDecimalPlaces(int index)
+{
+    m_cmbDecimalPlaces->setCurrentIndex(index);
+}
+
 // The change handler shared by all input fields of a page: recalculates the page.
 void TfrmMain::PageFieldChange(int pageIndex)
 {
@@ -351,13 +456,24 @@ std::vector<std::string> TfrmMain::ResultBodyLines(Morvane::Kind kind) const
 
 void TfrmMain::btnSaveToTXTClick()
 {
-    const bool finished = RunReportingErrors([this] {
+    RunPageCommand([this] { SaveResultToTxt(CurrentKind()); });
+}
+
+void TfrmMain::spbAddEquationClick()
+{
+    RunPageCommand([this] { AddResultToList(m_list->store(), CurrentKind(), BuildResultBody(CurrentKind())); });
+}
+
+// A command on the solved problem of the page on display: refused while a field
+// is empty. An error ends it at the general error report, without the focus step.
+void TfrmMain::RunPageCommand(const std::function<void()> &command)
+{
+    const bool finished = RunReportingErrors([&] {
         if (PageInputsFilled())
-            SaveResultToTxt(CurrentKind());
+            command();
         else
             ShowCenteredMessage(QStringLiteral("Calculate something first!"), TMsgDlgType::mtError, mbOK);
     });
-    // A failed write ends the command at the error report, without the focus step.
     if (finished)
         FocusFirstField();
 }
@@ -394,10 +510,42 @@ bool TfrmMain::FormShortCut(const QKeyEvent &key)
     return false;
 }
 
-void TfrmMain::RunCommand(const std::function<void()> &command)
+void TfrmMain::btnListClick()
 {
-    if (command)
-        RunReportingErrors(command);
+    m_list->exec();
+    FocusFirstField();
+}
+
+void TfrmMain::spbChangeColorsClick()
+{
+    if (const auto choice = m_colors->Execute(BackgroundColor(), TextColor())) {
+        SetBackgroundColor(choice->background);
+        ApplyTextColor(choice->text);
+    }
+    FocusFirstField();
+}
+
+void TfrmMain::btnInfoClick()
+{
+    m_pumInfoMenu->popup(QCursor::pos());
+}
+
+void TfrmMain::pmiHelpIndexClick()
+{
+    OpenHelpIndex();
+    FocusFirstField();
+}
+
+void TfrmMain::pmiCheckforUpdatesClick()
+{
+    if (m_updateCheck->run())
+        FocusFirstField();
+}
+
+void TfrmMain::pmiAboutProgramClick()
+{
+    m_about->exec();
+    FocusFirstField();
 }
 
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)

@@ -1,9 +1,12 @@
 #pragma once
 // The main window: the problem-kind and decimal-places selectors, the eleven
 // pages with their input fields and live results, and the commands that act on
-// the page on display. app/ sits on top of common/, solvers/ and output/.
+// the page on display, with the settings kept between runs and the buttons that
+// open the program's other windows. app/ sits on top of common/, solvers/,
+// output/ and dialogs/.
 
 #include "app/PageControls.h"
+#include "app/settings/MainWindowSettingsTarget.h"
 #include "common/uColors.h"
 #include "solvers/Solvers.h"
 
@@ -11,26 +14,34 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <vector>
 
+class QCloseEvent;
 class QKeyEvent;
+class QMenu;
 class QPushButton;
 class QStackedWidget;
 class SelectorBox;
+class TfrmAbout;
+class TfrmColor;
+class TfrmListOfEquations;
+class UpdateCheck;
 
-class TfrmMain : public QWidget {
+class TfrmMain : public QWidget, public Morvane::MainWindowSettingsTarget {
 public:
+    // Builds the window with its designed values; FormCreate then loads the settings.
     explicit TfrmMain(QWidget *parent = nullptr);
+    ~TfrmMain() override;
 
-    // Commands of the other windows, set by whoever creates them. Each runs when
-    // its button is clicked (onInfo: btnInfo, onShowList: btnList, onAddEquation:
-    // spbAddEquation, onChangeColors: spbChangeColors); an exception it throws goes
-    // to the general error report. A command ends with FocusFirstField itself
-    // where its feature asks for it. An unset command does nothing.
-    std::function<void()> onAddEquation;
-    std::function<void()> onShowList;
-    std::function<void()> onInfo;
-    std::function<void()> onChangeColors;
+    // Loads the settings and turns to the stored kind's page. A load error goes to
+    // the general error report and ends the loading there.
+    void FormCreate();
+    // The windows created after this one at program start, which its buttons open.
+    // Until they are attached, those buttons (add, list, colours, About) must not be used.
+    void AttachWindows(TfrmAbout &about, TfrmColor &colors, TfrmListOfEquations &list);
+    // For tests: "Check for Updates" runs this check instead of one at the maker's address.
+    void UseUpdateCheck(std::unique_ptr<UpdateCheck> check);
 
     // The page on display, in the page container's order, and its kind.
     int PageIndex() const;
@@ -47,19 +58,36 @@ public:
     bool PageInputsFilled() const;
 
     // The text colour of the 61 page labels and the background of the page area.
-    void ApplyTextColor(ColorValue color);
-    ColorValue TextColor() const;
-    void SetBackgroundColor(ColorValue color);
-    ColorValue BackgroundColor() const;
+    void ApplyTextColor(ColorValue color) override;
+    ColorValue TextColor() const override;
+    void SetBackgroundColor(ColorValue color) override;
+    ColorValue BackgroundColor() const override;
+
+    // What the settings read and set: outer frame position and size, selector entries.
+    QSize OuterSize() const override;
+    QSize ScreenSize() const override;
+    int Top() const override;
+    void SetTop(int top) override;
+    int Left() const override;
+    void SetLeft(int left) override;
+    int SelectedEquation() const override;
+    void SetSelectedEquation(int index) override;
+    int DecimalPlaces() const override;
+    void SetDecimalPlaces(int index) override;
 
     // The result body of the kind, read from its page's controls as they show now.
     QStringList BuildResultBody(Morvane::Kind kind) const;
 
     void btnClearFieldsClick();
     void btnSaveToTXTClick();
+    void spbAddEquationClick();
+    void btnListClick();
+    void btnInfoClick();
+    void spbChangeColorsClick();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void BuildBands();
@@ -67,20 +95,29 @@ private:
     SelectorBox *AddSelector(QWidget *band, const QString &name, const QRect &geometry, const QStringList &entries);
 
     std::vector<std::string> ResultBodyLines(Morvane::Kind kind) const;
+    void RunPageCommand(const std::function<void()> &command);
     void SaveResultToTxt(Morvane::Kind kind);
+    bool FormClose();
+    void pmiHelpIndexClick();
+    void pmiCheckforUpdatesClick();
+    void pmiAboutProgramClick();
     void PageFieldChange(int pageIndex);
     void ApplyWrites(const PageControls &page, const std::vector<Morvane::Write> &writes);
     static void SetResultAreaVisible(const PageControls &page, bool visible);
     void cmbDecimalPlacesChange();
     void ntbMainNotebookClick();
     bool FormShortCut(const QKeyEvent &key);
-    static void RunCommand(const std::function<void()> &command);
 
     SelectorBox *m_cmbListOfEquations = nullptr;
     SelectorBox *m_cmbDecimalPlaces = nullptr;
     QStackedWidget *m_ntbMainNotebook = nullptr;
     QPushButton *m_btnClearFields = nullptr;
     QPushButton *m_btnSaveToTXT = nullptr;
+    QMenu *m_pumInfoMenu = nullptr;
     std::vector<PageControls> m_pages;           // by page index
     QHash<QString, QWidget *> m_pageControls;    // every named control of the pages
+    std::unique_ptr<UpdateCheck> m_updateCheck;  // kept for the run, so its cookies last
+    TfrmAbout *m_about = nullptr;
+    TfrmColor *m_colors = nullptr;
+    TfrmListOfEquations *m_list = nullptr;
 };

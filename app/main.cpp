@@ -1,5 +1,6 @@
+#include "app/MorvaneProgram.h"
 #include "app/fMain.h"
-#include "common/uCommon.h"
+#include "dialogs/info/MorvaneIcon.h"
 
 #include <QApplication>
 
@@ -8,8 +9,9 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     // The application title; windows without a caption of their own show it.
     QApplication::setApplicationName(QStringLiteral("Morvane"));
-    TfrmMain mainForm;
-    SetMainForm(&mainForm);
-    mainForm.show();
+    QApplication::setWindowIcon(MorvaneIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("morvane"));
+    MorvaneProgram program;
+    program.MainForm().show();
     return application.exec();
 }

@@ -1,14 +1,12 @@
 // The main window: its bands, selectors and pages, page switching, the focus
-// step, colours, window-level shortcuts and the commands of other windows.
+// step, colours and window-level shortcuts.
 
 #include "MainWindowFixture.h"
 #include "TestMain.h"
-#include "common/DialogSeam.h"
 #include "solvers/KindTable.h"
 
 #include <QPushButton>
 #include <optional>
-#include <stdexcept>
 
 namespace {
 QString Utf8(std::string_view text)
@@ -361,35 +359,6 @@ private slots:
         QCOMPARE(shot.pixelColor(2, 52), QColor(0, 128, 0));  // page area
         QCOMPARE(shot.pixelColor(2, 2), QColor(Qt::white));   // top band
         QCOMPARE(shot.pixelColor(2, 353), QColor(Qt::white)); // bottom band
-    }
-
-    void buttonsRunTheCommandsOfOtherWindows_data()
-    {
-        QTest::addColumn<QString>("button");
-        QTest::addRow("add") << "spbAddEquation";
-        QTest::addRow("list") << "btnList";
-        QTest::addRow("info") << "btnInfo";
-        QTest::addRow("colours") << "spbChangeColors";
-    }
-
-    void buttonsRunTheCommandsOfOtherWindows()
-    {
-        QFETCH(QString, button);
-        ScriptedDialogs dialogs;
-        QStringList ran;
-        TfrmMain &window = m_main->window;
-        window.onAddEquation = [&] { ran << "spbAddEquation"; };
-        window.onShowList = [&] { ran << "btnList"; };
-        window.onInfo = [&] { ran << "btnInfo"; };
-        window.onChangeColors = [&] { ran << "spbChangeColors"; throw std::runtime_error("Broken"); };
-
-        QTest::mouseClick(m_main->control(button), Qt::LeftButton);
-
-        QCOMPARE(ran, QStringList{button});
-        const bool throws = button == QLatin1String("spbChangeColors");
-        QCOMPARE(dialogs.messages.size(), throws ? 1 : 0);
-        if (throws)
-            QCOMPARE(dialogs.messages[0].text, QStringLiteral("Broken."));
     }
 };
 

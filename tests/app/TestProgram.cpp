@@ -1,0 +1,356 @@
+// The whole program as it starts: the four windows, the settings kept between
+// runs, and the main window's buttons that open the other windows.
+
+#include "MainWindowFixture.h"
+#include "TestMain.h"
+#include "app/MorvaneProgram.h"
+#include "app/settings/SettingsLocation.h"
+#include "common/DialogSeam.h"
+#include "dialogs/info/HelpIndex.h"
+#include "dialogs/info/UpdateCheck.h"
+#include "dialogs/info/fAbout.h"
+#include "output/list/fListOfEquations.h"
+#include "output/report/ReportPreview.h"
+
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTcpServer>
+#include <functional>
+
+namespace {
+constexpr ColorValue Navy = 0x800000;
+constexpr ColorValue Yellow = 0x00FFFF;
+
+const QStringList SettingNames = {"Top", "Left", "Background Color", "Text Color", "Selected Equation", "Decimal Places"};
+
+QString SettingsPath()
+{
+    return SettingsLocation::Default().path;
+}
+
+// Runs `steps` on the modal window once it is on screen, then makes sure it has closed.
+void WhenModal(const std::function<void(QWidget *)> &steps)
+{
+    QTimer::singleShot(0, [steps] {
+        QWidget *modal = QApplication::activeModalWidget();
+        QVERIFY(modal);
+        steps(modal);
+        if (modal->isVisible()) {
+            qWarning("%s was still open after the test steps", modal->metaObject()->className());
+            modal->close();
+        }
+    });
+}
+
+// The rows of TheList read through a connection of its own.
+QList<QStringList> StoredRows()
+{
+    QList<QStringList> rows;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        database.setDatabaseName(ListDatabasePath());
+        if (database.open()) {
+            QSqlQuery query(QStringLiteral("SELECT Name, Type, Solution FROM TheList ORDER BY ID"), database);
+            while (query.next())
+                rows.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString()});
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    return rows;
+}
+
+// A 127.0.0.1 address where nothing listens.
+QUrl ClosedLocalAddress()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    const quint16 port = server.serverPort();
+    server.close();
+    return QUrl(QStringLiteral("http://127.0.0.1:%1/version_info.ini").arg(port));
+}
+} // namespace
+
+class TestProgram : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<MorvaneProgram> m_program;
+    QStringList m_shellOpened;
+
+    TfrmMain &main() { return m_program->MainForm(); }
+
+    template <typename Control = QWidget>
+    Control *control(const QString &name)
+    {
+        auto *found = main().findChild<Control *>(name);
+        if (!found)
+            qWarning("no control %s", qPrintable(name));
+        return found;
+    }
+
+    void start()
+    {
+        m_program = std::make_unique<MorvaneProgram>();
+        main().show();
+        main().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main()));
+    }
+
+    void restart()
+    {
+        QVERIFY(main().close());
+        m_program.reset();
+        start();
+    }
+
+    // The window's focus field, which takes the keyboard again when a modal window has closed.
+    bool firstFieldFocusedAndSelected()
+    {
+        auto *field = control<QLineEdit>(QStringLiteral("edtKVJ1"));
+        return main().focusWidget() == field && field->selectedText() == field->text();
+    }
+
+    void typeQuadratic()
+    {
+        for (const auto &[name, text] : {std::pair{"edtKVJ1", "1"}, {"edtKVJ2", "-3"}, {"edtKVJ3", "2"}})
+            QTest::keyClicks(control<QLineEdit>(name), text);
+        control<QLineEdit>(QStringLiteral("edtKVJ3"))->setFocus();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        MainWindowFixture::prepareApplication();
+        // Closing a main window here ends a test step, not the test program.
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+
+    void init()
+    {
+        QFile::remove(SettingsPath());
+        QFile::remove(ListDatabasePath());
+        m_dialogs = std::make_unique<ScriptedDialogs>();
+        m_shellOpened.clear();
+        SetShellOpenHandler([this](const QString &target) { m_shellOpened.append(target); });
+    }
+
+    void cleanup()
+    {
+        m_program.reset();
+        SetShellOpenHandler({});
+        QVERIFY2(m_dialogs->unexpected.isEmpty(), qPrintable(m_dialogs->unexpected.join(", ")));
+        m_dialogs.reset();
+    }
+
+    void firstStartOpensCentredWithDesignedValues()
+    {
+        start();
+
+        QCOMPARE(MainForm(), &main());
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        const QRect frame = main().frameGeometry();
+        QCOMPARE(frame.topLeft(), QPoint((screen.width() - frame.width()) / 2, (screen.height() - frame.height()) / 2));
+        QCOMPARE(main().BackgroundColor(), clMaroon);
+        QCOMPARE(main().TextColor(), clWhite);
+        QCOMPARE(main().PageIndex(), 0);
+        QCOMPARE(main().DecimalPattern(), QStringLiteral("0.00"));
+        QVERIFY(QFileInfo::exists(ListDatabasePath()));
+        QVERIFY(m_dialogs->messages.isEmpty());
+    }
+
+    void closeKeepsTheSixSettingsForTheNextStart()
+    {
+        start();
+        MainWindowFixture::choose(control<QComboBox>(QStringLiteral("cmbListOfEquations")), 1); // cubic
+        MainWindowFixture::choose(control<QComboBox>(QStringLiteral("cmbDecimalPlaces")), 4);
+        main().SetBackgroundColor(Navy);
+        main().ApplyTextColor(Yellow);
+        main().move(30, 40);
+
+        restart();
+
+        QSettings stored(SettingsPath(), QSettings::IniFormat);
+        const QVariantList expected{40, 30, Navy, Yellow, 1, 4};
+        for (int i = 0; i < SettingNames.size(); ++i)
+            QCOMPARE(stored.value(SettingNames[i]).toUInt(), expected[i].toUInt());
+        QCOMPARE(main().pos(), QPoint(30, 40));
+        QCOMPARE(main().BackgroundColor(), Navy);
+        QCOMPARE(main().TextColor(), Yellow);
+        QCOMPARE(main().CurrentKind(), Morvane::Kind::Cubic);
+        QCOMPARE(main().DecimalPattern(), QStringLiteral("0.0000"));
+    }
+
+    void wrongTypedSettingEndsTheLoadingThere_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<ColorValue>("text");
+        QTest::addColumn<int>("pageIndex");
+        QTest::addColumn<QString>("pattern");
+
+        // The stored kind is cubic (page 5); its page shows only when the loading finishes.
+        QTest::addRow("text colour") << "Text Color" << clWhite << 0 << "0.00";
+        QTest::addRow("decimal places") << "Decimal Places" << Yellow << 0 << "0.00";
+    }
+
+    void wrongTypedSettingEndsTheLoadingThere()
+    {
+        QFETCH(QString, name);
+        QFETCH(ColorValue, text);
+        QFETCH(int, pageIndex);
+        QFETCH(QString, pattern);
+        {
+            QSettings stored(SettingsPath(), QSettings::IniFormat);
+            const QVariantList values{40, 30, int(Navy), int(Yellow), 1, 4};
+            for (int i = 0; i < SettingNames.size(); ++i)
+                stored.setValue(SettingNames[i], values[i]);
+            stored.setValue(name, QStringLiteral("yellow"));
+        }
+
+        start();
+
+        QCOMPARE(m_dialogs->messages.size(), 1);
+        QCOMPARE(m_dialogs->messages[0].text, QStringLiteral("Invalid data type for '%1'").arg(name));
+        QVERIFY(m_dialogs->messages[0].errorReport);
+        QCOMPARE(main().pos(), QPoint(30, 40));
+        QCOMPARE(main().BackgroundColor(), Navy);
+        QCOMPARE(main().TextColor(), text);
+        QCOMPARE(main().PageIndex(), pageIndex);
+        QCOMPARE(main().DecimalPattern(), pattern);
+    }
+
+    void coloursDialogAppliesToEveryPage_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::addRow("OK") << true;
+        QTest::addRow("cancel") << false;
+    }
+
+    void coloursDialogAppliesToEveryPage()
+    {
+        QFETCH(bool, ok);
+        start();
+        WhenModal([ok](QWidget *dialog) {
+            auto *background = dialog->findChild<QComboBox *>(QStringLiteral("clbBackgroundColor"));
+            auto *text = dialog->findChild<QComboBox *>(QStringLiteral("clbTextColor"));
+            background->setCurrentIndex(background->findText(QStringLiteral("Navy")));
+            text->setCurrentIndex(text->findText(QStringLiteral("Yellow")));
+            QTest::mouseClick(dialog->findChild<QPushButton *>(ok ? QStringLiteral("btnOK") : QStringLiteral("btnCancel")),
+                              Qt::LeftButton);
+        });
+
+        QTest::mouseClick(control(QStringLiteral("spbChangeColors")), Qt::LeftButton);
+
+        QCOMPARE(main().BackgroundColor(), ok ? Navy : clMaroon);
+        // A label of a page not on display.
+        QCOMPARE(control<QLabel>(QStringLiteral("lblMATC2"))->palette().color(QPalette::WindowText),
+                 ColorFromValue(ok ? Yellow : clWhite));
+        QVERIFY(firstFieldFocusedAndSelected());
+    }
+
+    void addStoresTheSolvedProblem_data()
+    {
+        QTest::addColumn<bool>("solved");
+        QTest::addRow("solved") << true;
+        QTest::addRow("field empty") << false;
+    }
+
+    void addStoresTheSolvedProblem()
+    {
+        QFETCH(bool, solved);
+        start();
+        if (solved) {
+            typeQuadratic();
+            m_dialogs->answerInput(QStringLiteral("test"));
+        }
+
+        QTest::mouseClick(control(QStringLiteral("spbAddEquation")), Qt::LeftButton);
+
+        if (solved) {
+            QCOMPARE(m_dialogs->inputs.size(), 1);
+            QCOMPARE(m_dialogs->inputs[0].caption, QStringLiteral("Add equation to the list"));
+            const QString solution = QStringLiteral("QUADRATIC EQUATION:\r\n1X²-3X+2=0\r\n\r\nSOLUTIONS:\r\n"
+                                                    "X1=2.00\r\nX2=1.00\r\n");
+            QCOMPARE(StoredRows(), (QList<QStringList>{{"test", "Quadratic Equation", solution}}));
+        } else {
+            QVERIFY(m_dialogs->inputs.isEmpty());
+            QCOMPARE(m_dialogs->messages.size(), 1);
+            QCOMPARE(m_dialogs->messages[0].text, QStringLiteral("Calculate something first!"));
+            QVERIFY(StoredRows().isEmpty());
+        }
+        QVERIFY(firstFieldFocusedAndSelected());
+    }
+
+    void listShowsAddedRowsAndReportsThem()
+    {
+        start();
+        typeQuadratic();
+        m_dialogs->answerInput(QStringLiteral("test"));
+        QTest::mouseClick(control(QStringLiteral("spbAddEquation")), Qt::LeftButton);
+        QStringList reported;
+
+        WhenModal([&](QWidget *list) {
+            QVERIFY(qobject_cast<TfrmListOfEquations *>(list));
+            WhenModal([&](QWidget *preview) {
+                for (const ReportPage &page : qobject_cast<ReportPreview *>(preview)->document().pages)
+                    reported += page.recordNames;
+                preview->close();
+            });
+            QTest::mouseClick(list->findChild<QPushButton *>(QStringLiteral("btnReport")), Qt::LeftButton);
+            list->close();
+        });
+        QTest::mouseClick(control(QStringLiteral("btnList")), Qt::LeftButton);
+
+        QCOMPARE(reported, QStringList{"test"});
+        QVERIFY(firstFieldFocusedAndSelected());
+    }
+
+    void infoMenuEntriesRunAndReturnTheFocus_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("message"); // empty: none
+        QTest::addColumn<bool>("aboutShown");
+
+        // The help document lies beside the program, not beside the test programs.
+        const bool helpBeside = QFileInfo::exists(HelpFilePath(QCoreApplication::applicationDirPath()));
+        QTest::addRow("help") << "pmiHelpIndex" << (helpBeside ? "" : "Help file is missing") << false;
+        QTest::addRow("updates, no connection") << "pmiCheckforUpdates" << "Internet connection problem" << false;
+        QTest::addRow("about") << "pmiAboutProgram" << "" << true;
+    }
+
+    void infoMenuEntriesRunAndReturnTheFocus()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, message);
+        QFETCH(bool, aboutShown);
+        start();
+        main().UseUpdateCheck(std::make_unique<UpdateCheck>(ClosedLocalAddress(), std::chrono::seconds(5)));
+        bool aboutWasShown = false;
+        if (aboutShown) {
+            WhenModal([&](QWidget *about) {
+                aboutWasShown = qobject_cast<TfrmAbout *>(about);
+                about->close();
+            });
+        }
+
+        QTest::mouseClick(control(QStringLiteral("btnInfo")), Qt::LeftButton);
+        auto *menu = main().findChild<QMenu *>(QStringLiteral("pumInfoMenu"));
+        QVERIFY(menu->isVisible());
+        menu->findChild<QAction *>(entry)->trigger();
+        menu->close();
+
+        const bool helpOpened = entry == QLatin1String("pmiHelpIndex") && message.isEmpty();
+        QCOMPARE(m_shellOpened, helpOpened ? QStringList{HelpFilePath(QCoreApplication::applicationDirPath())} : QStringList());
+        QCOMPARE(aboutWasShown, aboutShown);
+        QCOMPARE(m_dialogs->messages.size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty())
+            QCOMPARE(m_dialogs->messages[0].text, message);
+        QVERIFY(firstFieldFocusedAndSelected());
+    }
+};
+
+MORVANE_TEST_MAIN(TestProgram)
+#include "TestProgram.moc"

@@ -1,6 +1,7 @@
 // The whole program as it starts: the four windows, the settings kept between
 // runs, and the main window's buttons that open the other windows.
 
+#include "FileSizeLimit.h"
 #include "MainWindowFixture.h"
 #include "TestMain.h"
 #include "app/MorvaneProgram.h"
@@ -182,6 +183,22 @@ private slots:
         QCOMPARE(main().TextColor(), Yellow);
         QCOMPARE(main().CurrentKind(), Morvane::Kind::Cubic);
         QCOMPARE(main().DecimalPattern(), QStringLiteral("0.0000"));
+    }
+
+    void failedSaveKeepsTheWindowOpen()
+    {
+        start();
+        restart(); // the settings file exists
+        main().SetBackgroundColor(Navy);
+        {
+            const FileSizeLimit fullDisk(16);
+            QVERIFY(!main().close());
+        }
+        QVERIFY(main().isVisible());
+        QCOMPARE(m_dialogs->messages.size(), 1);
+        QCOMPARE(m_dialogs->messages[0].text, QStringLiteral("Failed to set data for 'Top'"));
+        QVERIFY(main().close()); // a later close saves
+        QCOMPARE(QSettings(SettingsPath(), QSettings::IniFormat).value("Background Color").toUInt(), Navy);
     }
 
     void wrongTypedSettingEndsTheLoadingThere_data()

@@ -1,6 +1,7 @@
 // Save to TXT: the exact bytes of the file for every kind, the completeness
 // message, cancel, overwrite, a failed write, the shortcuts and the focus step.
 
+#include "FileSizeLimit.h"
 #include "MainWindowFixture.h"
 #include "MakerSettings.h"
 #include "TestMain.h"
@@ -9,8 +10,6 @@
 #include <QAbstractButton>
 #include <QTemporaryDir>
 #include <optional>
-#include <sys/resource.h>
-#include <csignal>
 
 namespace {
 QByteArray ReadAll(const QString &path)
@@ -42,28 +41,6 @@ QByteArray ExpectedFile(bool utf16, const QStringList &body)
     }
     return bytes;
 }
-
-// Makes every write beyond `bytes` fail, as a full disk would, while it lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_savedHandler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_savedHandler)(int) = nullptr;
-};
 } // namespace
 
 class TestSaveToTxt : public QObject {

@@ -1,0 +1,180 @@
+// morvane-cli report end to end: a list file made by the store, the built
+// program run on it, and the report file it writes.
+
+#include "TestMain.h"
+
+#include "output/list/ListDatabasePath.h"
+#include "output/list/uListStore.h"
+
+#include <QProcess>
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QString err;
+};
+
+// Runs the program as a script would on a machine without a screen.
+Run RunCli(const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(name);
+    process.setProcessEnvironment(environment);
+    process.start(MORVANE_CLI_PATH, arguments);
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QByteArray ReadFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The text a reader sees in the report file; nullopt when the PDF tool is missing.
+std::optional<QString> ReportText(const QString &path, const QString &format)
+{
+    if (format != "--pdf")
+        return QString::fromUtf8(ReadFile(path));
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty())
+        return std::nullopt;
+    QProcess process;
+    process.start(pdftotext, {"-layout", path, "-"});
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+const QList<ListRow> SampleRows = {
+    {0, "Alpha", "Quadratic Equation", "12/14/26 9:30:12 AM", "QUADRATIC EQUATION:\r\n1X+2=0\r\n"},
+    {0, "Beta", "Determinant 2x2", "12/14/26 9:31:40 AM", "DETERMINANT 2x2:\r\nD=-2.00\r\n"},
+    {0, "Gamma", "Inverse Matrix 2x2", "12/14/26 9:32:05 AM", "INVERSE MATRIX 2x2:\r\n|0.50|0.00|\r\n"},
+};
+
+void CreateList(const QString &path)
+{
+    TListStore store;
+    store.open(path);
+    for (const ListRow &row : SampleRows)
+        store.addRow(row);
+}
+
+} // namespace
+
+class TestReportCommand : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_database;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_database = m_dir.filePath("list.sdb");
+        CreateList(m_database);
+    }
+
+    void reportHoldsTheRowsInOrder_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addRow("PDF") << "--pdf";
+        QTest::addRow("HTML") << "--html";
+        QTest::addRow("RTF") << "--rtf";
+    }
+    void reportHoldsTheRowsInOrder()
+    {
+        QFETCH(QString, format);
+        const QByteArray listBefore = ReadFile(m_database);
+        const QString out = m_dir.filePath("report" + format.mid(1));
+        const Run run = RunCli({"report", "--db", m_database, format, out});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+
+        const std::optional<QString> text = ReportText(out, format);
+        if (!text)
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        qsizetype previous = -1;
+        for (const ListRow &row : SampleRows) {
+            const qsizetype at = text->indexOf(row.name);
+            QVERIFY2(at > previous, qPrintable(row.name));
+            previous = at;
+            for (const QString &value : {row.type, row.date, row.solution.section("\r\n", 1, 1)})
+                QVERIFY2(text->contains(value), qPrintable(value));
+        }
+        // The report only reads the list.
+        QCOMPARE(ReadFile(m_database), listBefore);
+    }
+
+    // Without --db the report reads the user's own list; a missing list is not created.
+    void defaultListIsTheUsersOwn()
+    {
+        const QString out = m_dir.filePath("default.html");
+        const QString documents = QFileInfo(ListDatabasePath()).path();
+        const Run missing = RunCli({"report", "--html", out});
+        QCOMPARE(missing.exitCode, 1);
+        QVERIFY2(missing.err.contains("does not exist"), qPrintable(missing.err));
+        QVERIFY(!QFileInfo::exists(documents));
+
+        CreateList(ListDatabasePath());
+        QCOMPARE(RunCli({"report", "--html", out}).exitCode, 0);
+        QVERIFY(ReadFile(out).contains("Gamma"));
+    }
+
+    void failureExitsWithOne_data()
+    {
+        QTest::addColumn<QString>("database"); // relative to the test folder, or the sample list
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("list is not a database") << "not-a-list.sdb" << "report.pdf" << "file is not a database";
+        QTest::addRow("output folder missing") << "list.sdb" << "missing/report.pdf" << "Cannot write";
+    }
+    void failureExitsWithOne()
+    {
+        QFETCH(QString, database);
+        QFETCH(QString, out);
+        QFETCH(QString, message);
+        QFile notAList(m_dir.filePath("not-a-list.sdb"));
+        QVERIFY(notAList.open(QIODevice::WriteOnly));
+        notAList.write(QByteArray(100, 'x'));
+        notAList.close();
+
+        const Run run = RunCli({"report", "--db", m_dir.filePath(database), "--pdf", m_dir.filePath(out)});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.startsWith("morvane-cli: ") && run.err.contains(message), qPrintable(run.err));
+        QVERIFY(!run.err.contains("Usage:"));
+        QVERIFY(!QFileInfo::exists(m_dir.filePath(out)));
+    }
+
+    void usageErrorsExitWithTwo_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("nothing") << QStringList{} << "give one of --pdf, --html and --rtf";
+        QTest::addRow("no format") << QStringList{"out.pdf"} << "give one of --pdf, --html and --rtf";
+        QTest::addRow("two formats") << QStringList{"--pdf", "--rtf", "out"} << "give one of --pdf, --html and --rtf";
+        QTest::addRow("no OUT") << QStringList{"--pdf"} << "OUT is missing";
+        QTest::addRow("two OUT files") << QStringList{"--pdf", "a.pdf", "b.pdf"} << "report takes one OUT file";
+        QTest::addRow("--db without its value") << QStringList{"--pdf", "out.pdf", "--db"} << "--db needs a value";
+        QTest::addRow("--db twice") << QStringList{"--db", "a", "--db", "b", "--pdf", "out"} << "give --db once";
+        QTest::addRow("unknown option") << QStringList{"--txt", "out.txt"} << "unknown option --txt";
+    }
+    void usageErrorsExitWithTwo()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const Run run = RunCli(QStringList{"report"} + arguments);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.startsWith("morvane-cli: " + message + "\n"), qPrintable(run.err));
+        QVERIFY(run.err.contains("morvane-cli report [--db PATH] (--pdf | --html | --rtf) OUT"));
+    }
+};
+
+MORVANE_CORE_TEST_MAIN(TestReportCommand)
+#include "TestReportCommand.moc"

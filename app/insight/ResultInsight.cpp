@@ -1,0 +1,139 @@
+#include "app/insight/ResultInsight.h"
+
+#include "app/insight/fShowWorking.h"
+#include "common/uCommon.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+
+namespace {
+
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QStringList ToQStringList(const std::vector<std::string> &lines)
+{
+    QStringList list;
+    for (const std::string &line : lines)
+        list.append(QString::fromStdString(line));
+    return list;
+}
+
+// A result control's tooltip: its value and checks, or why there is no result.
+QString TooltipOf(const Morvane::ProblemInsight &insight, const std::string &control)
+{
+    for (const Morvane::ResultDetail &detail : insight.results) {
+        if (detail.control == control)
+            return QString::fromStdString(detail.value) + QLatin1Char('\n') +
+                   ToQStringList(detail.checks).join(QLatin1Char('\n'));
+    }
+    return QString::fromStdString(insight.noResult);
+}
+
+} // namespace
+
+ResultInsight::ResultInsight(QWidget *page, Morvane::Kind kind, std::function<InsightFormat()> currentFormat,
+                             std::function<QStringList()> resultBody)
+    : QObject(page), m_page(page), m_info(Morvane::InfoOf(kind)), m_currentFormat(std::move(currentFormat)),
+      m_resultBody(std::move(resultBody))
+{
+    for (const std::string &name : m_info.resultLabels) {
+        if (auto *label = m_page->findChild<QLabel *>(QString::fromStdString(name)))
+            label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
+    for (const std::string &name : Morvane::InputFieldNames(m_info)) {
+        if (auto *field = m_page->findChild<QLineEdit *>(QString::fromStdString(name)))
+            connect(field, &QLineEdit::textChanged, this, &ResultInsight::Refresh);
+    }
+    BuildContextMenu();
+    Refresh();
+}
+
+void ResultInsight::BuildContextMenu()
+{
+    m_pumResultInsight = new QMenu(m_page);
+    m_pumResultInsight->setObjectName(QStringLiteral("pumResultInsight"));
+    const struct {
+        const char *name;
+        const char *caption;
+        void (ResultInsight::*command)() const;
+    } entries[] = {
+        {"pmiCopyProblemAndSolution", "Copy problem and solution", &ResultInsight::CopyProblemAndSolution},
+        {"pmiCopyAsLatex", "Copy as LaTeX", &ResultInsight::CopyAsLatex},
+        {"pmiShowWorking", "Show working\u2026", &ResultInsight::ShowWorking},
+    };
+    for (const auto &entry : entries) {
+        QAction *action = m_pumResultInsight->addAction(QString::fromUtf8(entry.caption));
+        action->setObjectName(QString::fromLatin1(entry.name));
+        connect(action, &QAction::triggered, this, [this, command = entry.command] { RunReportingErrors([&] { (this->*command)(); }); });
+    }
+    m_page->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_page, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &position) { m_pumResultInsight->popup(m_page->mapToGlobal(position)); });
+}
+
+void ResultInsight::Refresh()
+{
+    const InsightFormat format = m_currentFormat();
+    const Morvane::ProblemInsight insight = Morvane::ExplainProblem(
+        m_info.kind, FieldTexts(), format.pattern.toStdString(), format.separator.toStdString());
+    std::vector<std::string> controls = m_info.resultLabels;
+    for (std::string &field : Morvane::ResultFieldNames(m_info))
+        controls.push_back(std::move(field));
+    for (const std::string &name : controls) {
+        if (QWidget *control = m_page->findChild<QWidget *>(QString::fromStdString(name)))
+            control->setToolTip(TooltipOf(insight, name));
+    }
+}
+
+void ResultInsight::CopyProblemAndSolution() const
+{
+    QGuiApplication::clipboard()->setText(m_resultBody().join(QLatin1Char('\n')));
+}
+
+void ResultInsight::CopyAsLatex() const
+{
+    const std::string latex = Morvane::BuildLatexFragment(
+        m_info.kind, [this](std::string_view name) { return TextOf(name); },
+        m_currentFormat().separator.toStdString());
+    QGuiApplication::clipboard()->setText(QString::fromStdString(latex));
+}
+
+void ResultInsight::ShowWorking() const
+{
+    TfrmShowWorking dialog(m_page->window());
+    dialog.SetWorking(WorkingLines());
+    CenterOverForm(&dialog, MainForm() ? MainForm() : m_page->window());
+    dialog.exec();
+}
+
+QStringList ResultInsight::WorkingLines() const
+{
+    const InsightFormat format = m_currentFormat();
+    return ToQStringList(Morvane::ExplainProblem(m_info.kind, FieldTexts(), format.pattern.toStdString(),
+                                                 format.separator.toStdString())
+                             .working);
+}
+
+Morvane::FieldTexts ResultInsight::FieldTexts() const
+{
+    Morvane::FieldTexts texts;
+    for (const std::string &name : Morvane::InputFieldNames(m_info))
+        texts.push_back(TextOf(name));
+    return texts;
+}
+
+std::string ResultInsight::TextOf(std::string_view controlName) const
+{
+    QWidget *control = m_page->findChild<QWidget *>(FromUtf8(controlName));
+    if (auto *label = qobject_cast<QLabel *>(control))
+        return label->text().toStdString();
+    if (auto *field = qobject_cast<QLineEdit *>(control))
+        return field->text().toStdString();
+    return {};
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Insight into the results of one page of the main window: every result
+// control gets a tooltip with its full-precision value and a check of it, the
+// result labels become selectable with the mouse, and the page area gets a
+// context menu to copy the problem and its solution, copy them as LaTeX, or
+// show the working. It reads the page's controls by their names and changes
+// none of their texts. app/insight/ builds on common/ and solvers/ only.
+
+#include "solvers/Insight.h"
+
+#include <QObject>
+#include <QStringList>
+#include <functional>
+
+class QMenu;
+class QWidget;
+
+// What a page's recalculation uses besides the fields.
+struct InsightFormat {
+    QString pattern;   // the decimal pattern of the results
+    QString separator; // the decimal separator
+};
+
+class ResultInsight : public QObject {
+public:
+    // Attaches to the page (and is owned by it). The tooltips follow every
+    // change of the page's input fields.
+    ResultInsight(QWidget *page, Morvane::Kind kind, std::function<InsightFormat()> currentFormat,
+                  std::function<QStringList()> resultBody);
+
+    // Sets the tooltips from the page's fields as they are now.
+    void Refresh();
+
+    // The commands of the context menu.
+    void CopyProblemAndSolution() const;
+    void CopyAsLatex() const;
+    void ShowWorking() const;
+
+    // The working for the page's fields and the current format.
+    QStringList WorkingLines() const;
+
+private:
+    Morvane::FieldTexts FieldTexts() const;
+    std::string TextOf(std::string_view controlName) const;
+    void BuildContextMenu();
+
+    QWidget *m_page;
+    const Morvane::KindInfo &m_info;
+    std::function<InsightFormat()> m_currentFormat;
+    std::function<QStringList()> m_resultBody;
+    QMenu *m_pumResultInsight = nullptr;
+};

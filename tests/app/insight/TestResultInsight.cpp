@@ -1,0 +1,233 @@
+// Result insight attached to the pages of a real main window, from outside, as
+// the window attaches it: tooltips, selectable labels, the context menu's
+// copies and the working window, with nothing on the pages changed by them.
+
+#include "TestMain.h"
+#include "app/fMain.h"
+#include "app/insight/ResultInsight.h"
+#include "app/insight/fShowWorking.h"
+#include "common/uCommon.h"
+
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+
+using Morvane::Kind;
+
+namespace {
+
+QWidget *PageOf(TfrmMain &window, Kind kind)
+{
+    return window.findChild<QStackedWidget *>(QStringLiteral("ntbMainNotebook"))->widget(Morvane::InfoOf(kind).pageIndex);
+}
+
+// One insight per page, with the window's pattern, separator and result body.
+void AttachInsights(TfrmMain &window)
+{
+    for (const Morvane::KindInfo &info : Morvane::Kinds()) {
+        new ResultInsight(
+            PageOf(window, info.kind), info.kind,
+            [&window] { return InsightFormat{window.DecimalPattern(), QLocale().decimalPoint()}; },
+            [&window, kind = info.kind] { return window.BuildResultBody(kind); });
+    }
+}
+
+void Enter(TfrmMain &window, Kind kind, const QStringList &texts)
+{
+    const std::vector<std::string> names = Morvane::InputFieldNames(Morvane::InfoOf(kind));
+    for (int i = 0; i < texts.size(); ++i)
+        PageOf(window, kind)->findChild<QLineEdit *>(QString::fromStdString(names[std::size_t(i)]))->setText(texts[i]);
+}
+
+QString ToolTipOf(TfrmMain &window, Kind kind, const QString &control)
+{
+    return PageOf(window, kind)->findChild<QWidget *>(control)->toolTip();
+}
+
+// Every named control of the page with its text and visibility.
+QStringList Snapshot(QWidget *page)
+{
+    QStringList lines;
+    for (QWidget *control : page->findChildren<QWidget *>()) {
+        QString text;
+        if (auto *label = qobject_cast<QLabel *>(control))
+            text = label->text();
+        else if (auto *field = qobject_cast<QLineEdit *>(control))
+            text = field->text();
+        if (!control->objectName().isEmpty())
+            lines << QStringLiteral("%1 %2 %3").arg(control->objectName(), text).arg(control->isVisibleTo(page));
+    }
+    return lines;
+}
+
+QAction *MenuEntry(QWidget *page, const QString &name)
+{
+    return page->findChild<QMenu *>(QStringLiteral("pumResultInsight"))->findChild<QAction *>(name);
+}
+
+// Right click on the page area, away from every control.
+QMenu *OpenContextMenu(QWidget *page)
+{
+    const QPoint empty(page->width() - 5, page->height() - 5);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, empty, page->mapToGlobal(empty));
+    QApplication::sendEvent(page->childAt(empty) ? page->childAt(empty) : page, &event);
+    return page->findChild<QMenu *>(QStringLiteral("pumResultInsight"));
+}
+
+} // namespace
+
+class TestResultInsight : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setApplicationName(QStringLiteral("Morvane"));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    void init()
+    {
+        m_window = std::make_unique<TfrmMain>();
+        SetMainForm(m_window.get());
+        AttachInsights(*m_window);
+    }
+
+    void cleanup()
+    {
+        SetMainForm(nullptr);
+        m_window.reset();
+    }
+
+    void toolTips_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("toolTip");
+        QTest::addRow("quadratic double root") << Kind::Quadratic << QStringList{"1", "-1.4", "0.49"} << "lblKVJ6"
+                                               << "X1 = 0.7+i1.64636126995679812E-10\nCheck: |P(X1)| = 0, P the left-hand side";
+        QTest::addRow("system residuals") << Kind::System2 << QStringList{"1", "2", "3", "4", "5", "6"} << "lblDSD8"
+                                          << "Y = 2\nCheck: equation 1, left side - right side = 0\n"
+                                             "Check: equation 2, left side - right side = 0";
+        QTest::addRow("inverse result field") << Kind::Inverse2 << QStringList{"1", "2", "3", "4"} << "edtMATD6"
+                                              << "A\u207B\u00B9 row 1, column 2 = 1\n"
+                                                 "Check: the largest entry of A\u00B7A\u207B\u00B9 - I is 0";
+        QTest::addRow("singular inverse") << Kind::Inverse2 << QStringList{"1", "2", "2", "4"} << "lblMATD2"
+                                          << "No inverse: the determinant D is 0, so the matrix is singular.";
+        QTest::addRow("incomplete page") << Kind::Cubic << QStringList{"1", "2", "-"} << "lblKBJ13"
+                                         << "No result yet: c is empty, \"-\" or the decimal separator alone.";
+    }
+    void toolTips()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, control);
+        QFETCH(QString, toolTip);
+        Enter(*m_window, kind, fields);
+        QCOMPARE(ToolTipOf(*m_window, kind, control), toolTip);
+    }
+
+    // At start no page has a result, and no tooltip pretends it has; the
+    // result labels are selectable (a click may focus one to copy with Ctrl+C)
+    // and stay out of the Tab order.
+    void unsolvedPagesAndSelectableLabels()
+    {
+        for (const Morvane::KindInfo &info : Morvane::Kinds()) {
+            QWidget *page = PageOf(*m_window, info.kind);
+            for (const std::string &name : info.resultLabels) {
+                auto *label = page->findChild<QLabel *>(QString::fromStdString(name));
+                QVERIFY(label->toolTip().startsWith("No result yet: "));
+                QCOMPARE(label->textInteractionFlags(), Qt::TextSelectableByMouse);
+                QVERIFY(!(label->focusPolicy() & Qt::TabFocus));
+            }
+            for (const std::string &name : Morvane::ResultFieldNames(info))
+                QVERIFY(page->findChild<QWidget *>(QString::fromStdString(name))->toolTip().startsWith("No result yet: "));
+        }
+    }
+
+    void contextMenuCopies()
+    {
+        Enter(*m_window, Kind::Quadratic, {"1", "-3", "2"});
+        QWidget *page = PageOf(*m_window, Kind::Quadratic);
+        QMenu *menu = OpenContextMenu(page);
+        QTRY_VERIFY(menu->isVisible());
+        QStringList captions;
+        for (const QAction *action : menu->actions())
+            captions << action->text();
+        QCOMPARE(captions, (QStringList{"Copy problem and solution", "Copy as LaTeX", "Show working\u2026"}));
+        menu->close();
+
+        MenuEntry(page, "pmiCopyProblemAndSolution")->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 "QUADRATIC EQUATION:\n1X\u00B2-3X+2=0\n\nSOLUTIONS:\nX1=2.00\nX2=1.00");
+        MenuEntry(page, "pmiCopyAsLatex")->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 "\\begin{gather*}\n1X^{2}-3X+2=0 \\\\\nX_{1} = 2.00,\\quad X_{2} = 1.00\n\\end{gather*}\n");
+    }
+
+    // The working window: modal, read-only, monospace, the working at the
+    // chosen decimals; Copy puts it on the clipboard and Escape closes it.
+    void showWorking()
+    {
+        Enter(*m_window, Kind::Determinant2, {"1", "2", "3", "4"});
+        QWidget *page = PageOf(*m_window, Kind::Determinant2);
+        QString shown;
+        bool modal = false;
+        bool readOnly = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *dialog = qobject_cast<TfrmShowWorking *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            modal = dialog->isModal();
+            auto *memo = dialog->findChild<QPlainTextEdit *>(QStringLiteral("memWorking"));
+            readOnly = memo->isReadOnly();
+            shown = dialog->WorkingText();
+            dialog->findChild<QPushButton *>(QStringLiteral("btnCopy"))->click();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        MenuEntry(page, "pmiShowWorking")->trigger();
+        QVERIFY(modal);
+        QVERIFY(readOnly);
+        QVERIFY2(shown.contains("\nProduct difference: D = a11\u00B7a22 - a12\u00B7a21.\na11\u00B7a22 = 4.00\n"), qPrintable(shown));
+        QCOMPARE(QGuiApplication::clipboard()->text(), shown);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // Hovering, copying and the working change no caption, field or visibility.
+    void nothingOnThePagesChanges_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addRow("cubic") << Kind::Cubic << QStringList{"1", "0", "0", "1"};
+        QTest::addRow("singular inverse") << Kind::Inverse3 << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"};
+        QTest::addRow("near-singular inverse") << Kind::Inverse3
+                                               << QStringList{"0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9"};
+    }
+    void nothingOnThePagesChanges()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QStringList, fields);
+        Enter(*m_window, kind, fields);
+        QWidget *page = PageOf(*m_window, kind);
+        const QStringList before = Snapshot(page);
+        QTimer::singleShot(0, this, [] {
+            if (QWidget *dialog = QApplication::activeModalWidget())
+                dialog->close();
+        });
+        for (const char *entry : {"pmiCopyProblemAndSolution", "pmiCopyAsLatex", "pmiShowWorking"})
+            MenuEntry(page, entry)->trigger();
+        OpenContextMenu(page)->close();
+        QCOMPARE(Snapshot(page), before);
+    }
+
+private:
+    std::unique_ptr<TfrmMain> m_window;
+};
+
+MORVANE_TEST_MAIN(TestResultInsight)
+#include "TestResultInsight.moc"

@@ -163,6 +163,18 @@ private slots:
         QVERIFY(m_dialogs->messages.isEmpty());
     }
 
+    void listDatabaseFailureDoesNotStopTheStart()
+    {
+        QVERIFY(QDir().mkpath(ListDatabasePath())); // a folder where the file should be
+
+        start();
+
+        QDir(ListDatabasePath()).removeRecursively();
+        QCOMPARE(m_dialogs->messages.size(), 1);
+        QVERIFY(m_dialogs->messages[0].errorReport);
+        QVERIFY(main().isVisible());
+    }
+
     void closeKeepsTheSixSettingsForTheNextStart()
     {
         start();

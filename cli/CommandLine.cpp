@@ -58,7 +58,8 @@ std::optional<UsageError> ApplyValueOption(CliOptions &options, std::string_view
 constexpr const char *ReportUsage = "       morvane-cli report [--db PATH] (--pdf | --html | --rtf) OUT\n";
 constexpr const char *ReportHelp =
     "The report command writes the printed report of the equation list in the file\n"
-    "PATH (by default Documents/Morvane/database.sdb) to OUT as PDF, HTML or RTF.\n"
+    "PATH (by default Documents/Morvane/database.sdb) to OUT as PDF, HTML or RTF;\n"
+    "it exits with 1 when the list cannot be read or OUT cannot be written.\n"
     "\n";
 #else
 constexpr const char *ReportUsage = "";
@@ -141,8 +142,7 @@ std::string UsageText()
            "Kinds:\n" +
            kinds +
            "\n"
-           "Exit status: 0 solved (or report written), 1 the problem (or report) failed\n"
-           "(message on standard error), 2 usage error.\n";
+           "Exit status: 0 solved, 1 the problem failed (message on standard error), 2 usage error.\n";
 }
 
 } // namespace Morvane

@@ -12,12 +12,18 @@ int EquationCount(const KindInfo &info)
     return info.kind == Kind::System2 ? 2 : info.kind == Kind::System3 ? 3 : 1;
 }
 
+// The order of the square matrix of coefficients (systems) or entries.
+int CoefficientOrder(const KindInfo &info)
+{
+    return info.order > 0 ? info.order : static_cast<int>(info.resultLabels.size());
+}
+
+} // namespace
+
 bool IsSystem(const KindInfo &info)
 {
     return EquationCount(info) > 1;
 }
-
-} // namespace
 
 ExplainedRun::ExplainedRun(Kind kind, const FieldTexts &fields, std::string_view pattern, std::string_view separator)
     : m_info(InfoOf(kind)), m_fields(fields), m_pattern(pattern), m_separator(separator),
@@ -167,19 +173,29 @@ Extended DeterminantRoundingLimit(const std::vector<Extended> &entries, int orde
     return limit;
 }
 
+Extended DeterminantRoundingLimit(const ExplainedRun &run)
+{
+    const int order = CoefficientOrder(run.info());
+    return DeterminantRoundingLimit(run.inputs(), order, run.info().fieldCount / order);
+}
+
 std::string TinyDeterminantNote(const ExplainedRun &run, Extended determinant)
 {
-    const KindInfo &info = run.info();
-    const int order = info.order > 0 ? info.order : static_cast<int>(info.resultLabels.size());
     if (determinant == 0 || run.inputs().empty())
         return {};
-    const Extended limit = DeterminantRoundingLimit(run.inputs(), order, info.fieldCount / order);
+    const Extended limit = DeterminantRoundingLimit(run);
     if (std::fabs(determinant) >= limit)
         return {};
-    return "Note: |D| is below 64\u00B7\u03B5\u00B7\u2016row 1\u2016\u00B7\u2026\u00B7\u2016row " + std::to_string(order) +
-           "\u2016 = " + run.brief(limit) +
-           " (\u03B5 = 2^-63, \u2016row\u2016 the Euclidean length of a row), the rounding error of the "
-           "expansion for entries of this size: the matrix may well be singular in exact arithmetic.";
+    return "Note: |D| is below " + RoundingLimitText(run, limit) +
+           ", the rounding error of the expansion for entries of this size: the matrix may well be singular in "
+           "exact arithmetic.";
+}
+
+std::string RoundingLimitText(const ExplainedRun &run, Extended limit)
+{
+    const int order = CoefficientOrder(run.info());
+    return "64\u00B7\u03B5\u00B7\u2016row 1\u2016\u00B7\u2026\u00B7\u2016row " + std::to_string(order) + "\u2016 = " +
+           run.brief(limit) + " (\u03B5 = 2^-63, \u2016row\u2016 the Euclidean length of a row)";
 }
 
 } // namespace Morvane

@@ -56,6 +56,8 @@ private:
     std::vector<Extended> m_inputs;
 };
 
+/// True for the pages of two and three equations.
+bool IsSystem(const KindInfo &info);
 /// "a", "b", ... for an equation, "a1", "b1", ... for a system, "a11", ... for a matrix.
 std::string CoefficientName(const KindInfo &info, int number);
 /// The unknown a result label stands for: "X1", "X", "Y", ...
@@ -76,6 +78,10 @@ std::vector<std::string> GridRows(const std::vector<std::string> &cells, int ord
 /// `columns` entries: a determinant of smaller magnitude is within the rounding
 /// error of its expansion for entries of that size.
 Extended DeterminantRoundingLimit(const std::vector<Extended> &entries, int order, int columns);
+/// That limit for the run's square matrix of coefficients or entries.
+Extended DeterminantRoundingLimit(const ExplainedRun &run);
+/// "64·ε·‖row 1‖·…·‖row n‖ = <limit> (...)", the limit and what it is made of.
+std::string RoundingLimitText(const ExplainedRun &run, Extended limit);
 /// The note for a determinant of the run's coefficients below that limit, or ""
 /// when it is zero or above.
 std::string TinyDeterminantNote(const ExplainedRun &run, Extended determinant);

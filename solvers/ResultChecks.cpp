@@ -62,9 +62,7 @@ std::string DeterminantCheck(const ExplainedRun &run, Extended determinant)
     const std::string note = TinyDeterminantNote(run, determinant);
     if (!note.empty())
         return note;
-    const int order = run.info().order;
-    return "Check: |D| is above 64\u00B7\u03B5\u00B7\u2016row 1\u2016\u00B7\u2026\u00B7\u2016row " +
-           std::to_string(order) + "\u2016 = " + run.brief(DeterminantRoundingLimit(run.inputs(), order, order)) +
+    return "Check: |D| is above " + RoundingLimitText(run, DeterminantRoundingLimit(run)) +
            ", the rounding error of the expansion for entries of this size";
 }
 
@@ -87,7 +85,7 @@ Extended InverseResidual(const ExplainedRun &run)
 std::vector<ResultDetail> EquationDetails(const ExplainedRun &run)
 {
     const std::vector<std::string> &labels = run.info().resultLabels;
-    const bool system = run.info().kind == Kind::System2 || run.info().kind == Kind::System3;
+    const bool system = IsSystem(run.info());
     const std::vector<std::string> systemChecks = system ? SystemChecks(run) : std::vector<std::string>{};
     std::vector<ResultDetail> details;
     for (const TracedResult &result : run.results()) {

@@ -5,6 +5,7 @@
 #include "solvers/SolverBodies.h"
 
 #include <array>
+#include <initializer_list>
 
 namespace Morvane {
 
@@ -38,6 +39,18 @@ bool SettledSingular(SolverPage &page, Checked d, std::initializer_list<Checked>
     return true;
 }
 
+// The 3x3 matrix made of the given columns (1 to 4, that is a, b, c, d) of the
+// three equations.
+SquareMatrix Columns(const std::array<Checked, 16> &rows, std::array<int, 3> columns)
+{
+    SquareMatrix matrix{3};
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column)
+            matrix.entries[3 * row + column] = rows[4 * row + static_cast<std::size_t>(columns[column] - 1)];
+    }
+    return matrix;
+}
+
 } // namespace
 
 void SolveSystem2(SolverPage &page)
@@ -56,22 +69,6 @@ void SolveSystem2(SolverPage &page)
     page.setResult(0, x);
     page.setResult(1, y);
 }
-
-namespace {
-
-// The 3x3 matrix made of the given columns (1 to 4, that is a, b, c, d) of the
-// three equations.
-SquareMatrix Columns(const std::array<Checked, 16> &rows, std::array<int, 3> columns)
-{
-    SquareMatrix matrix{3};
-    for (std::size_t row = 0; row < 3; ++row) {
-        for (std::size_t column = 0; column < 3; ++column)
-            matrix.entries[3 * row + column] = rows[4 * row + static_cast<std::size_t>(columns[column] - 1)];
-    }
-    return matrix;
-}
-
-} // namespace
 
 void SolveSystem3(SolverPage &page)
 {

@@ -22,6 +22,9 @@ MorvaneProgram::MorvaneProgram()
 
 MorvaneProgram::~MorvaneProgram()
 {
+    // The list window goes first, while the main window still stands: it writes an
+    // edit still pending (a failure is reported) before its database closes.
+    m_list.reset();
     SetMainForm(nullptr);
 }
 

@@ -21,8 +21,6 @@ public:
 private:
     void btnReportClick();
 
-    // Destroyed in reverse order: the list window first, which writes an edit
-    // still pending before its database closes.
     std::unique_ptr<TfrmMain> m_main;
     std::unique_ptr<TfrmAbout> m_about;
     std::unique_ptr<TfrmColor> m_colors;

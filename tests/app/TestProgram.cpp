@@ -11,6 +11,7 @@
 #include "dialogs/info/UpdateCheck.h"
 #include "dialogs/info/fAbout.h"
 #include "output/list/fListOfEquations.h"
+#include "output/list/uListStore.h"
 #include "output/report/ReportPreview.h"
 
 #include <QMenu>
@@ -335,6 +336,21 @@ private slots:
 
         QCOMPARE(reported, QStringList{"test"});
         QVERIFY(firstFieldFocusedAndSelected());
+    }
+
+    void programEndWritesAPendingListEdit()
+    {
+        start();
+        typeQuadratic();
+        m_dialogs->answerInput(QStringLiteral("test"));
+        QTest::mouseClick(control(QStringLiteral("spbAddEquation")), Qt::LeftButton);
+        m_program->ListWindow().store().setSolution(QStringLiteral("edited\r\n"));
+        QVERIFY(StoredRows().value(0).value(2) != QStringLiteral("edited\r\n")); // still pending
+
+        QVERIFY(main().close());
+        m_program.reset();
+
+        QCOMPARE(StoredRows().value(0).value(2), QStringLiteral("edited\r\n"));
     }
 
     void infoMenuEntriesRunAndReturnTheFocus_data()

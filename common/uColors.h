@@ -1,14 +1,9 @@
 #pragma once
-// Colour values as the program stores them: 32 bits, red in the low byte, then
-// green, then blue (0x00BBGGRR).
+// Conversions between stored colour values and QColor.
+
+#include "common/uColorValue.h"
 
 #include <QColor>
-#include <cstdint>
-
-using ColorValue = std::uint32_t;
-
-inline constexpr ColorValue clMaroon = 0x00000080;
-inline constexpr ColorValue clWhite = 0x00FFFFFF;
 
 inline QColor ColorFromValue(ColorValue value)
 {

@@ -3,6 +3,8 @@
 // centring, centred message boxes, special folders and the general error report.
 // May include Qt Widgets; never includes a window of app/, output/ or dialogs/.
 
+#include "common/uSpecialFolders.h"
+
 #include <QFlags>
 #include <QString>
 #include <functional>
@@ -18,8 +20,6 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TMsgDlgButtons)
 // Standard dialog results.
 enum ModalResult { mrNone = 0, mrOK = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
 
-// Shell special folders the program uses.
-enum SpecialFolder { CSIDL_PERSONAL = 5, CSIDL_LOCAL_APPDATA = 28 };
 
 // The window that messages are centred over (the main window); set once at start.
 void SetMainForm(QWidget *form);
@@ -41,8 +41,6 @@ void CenterOverForm(QWidget *window, QWidget *reference);
 // mrYes or mrNo (closing by the frame counts as mrCancel).
 int ShowCenteredMessage(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons);
 
-// The file-system path of a special folder, without a trailing separator.
-QString GetSpecialFolderPath(int csidl);
 
 // The general error report: a modal box titled with the application title, the
 // error icon, OK, and the text with a full stop added when its last character

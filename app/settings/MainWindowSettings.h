@@ -21,8 +21,8 @@ inline constexpr char SelectedEquation[] = "Selected Equation";
 inline constexpr char DecimalPlaces[] = "Decimal Places";
 } // namespace SettingNames
 
-inline constexpr ColorValue DefaultBackground = 0x000080; // maroon
-inline constexpr ColorValue DefaultTextColor = 0xFFFFFF;  // white
+inline constexpr ColorValue DefaultBackground = clMaroon;
+inline constexpr ColorValue DefaultTextColor = clWhite;
 
 // Position (centred on the screen when missing) and the two colours.
 void LoadWindowSettings(MainWindowSettingsTarget &window, const SettingsLocation &location = SettingsLocation::Default());

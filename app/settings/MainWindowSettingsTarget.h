@@ -3,12 +3,9 @@
 // colour operations have the main window's own names and signatures, so the
 // window can implement this interface directly.
 
-#include <QSize>
-#include <cstdint>
+#include "common/uColorValue.h"
 
-// Colour value 0x00BBGGRR; the same type as ColorValue of common/uColors.h,
-// which this Qt Core layer cannot include.
-using ColorValue = std::uint32_t;
+#include <QSize>
 
 namespace Morvane {
 

@@ -1,12 +1,11 @@
 #include "output/list/ListDatabasePath.h"
 
+#include "common/uSpecialFolders.h"
+
 #include <QDir>
-#include <QStandardPaths>
 
 QString ListDatabasePath()
 {
-    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (documents.isEmpty())
-        documents = QDir::homePath();
-    return QDir::toNativeSeparators(QDir::cleanPath(documents + QStringLiteral("/Morvane/database.sdb")));
+    return GetSpecialFolderPath(CSIDL_PERSONAL) + QDir::separator() + QStringLiteral("Morvane")
+           + QDir::separator() + QStringLiteral("database.sdb");
 }

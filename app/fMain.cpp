@@ -139,9 +139,6 @@ TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::FormCreate()
 {
-    // The native window, so that platforms which know the frame before the window
-    // is shown give its outer size to the centring.
-    create();
     RunReportingErrors([this] {
         Morvane::LoadWindowSettings(*this);
         Morvane::LoadSelectedEquation(*this);
@@ -325,7 +322,26 @@ ColorValue TfrmMain::BackgroundColor() const
 
 QSize TfrmMain::OuterSize() const
 {
-    return frameGeometry().size();
+    m_assumedOuterSize = frameGeometry().size();
+    return m_assumedOuterSize;
+}
+
+// Before the window first appears its frame is unknown, so the centring on the
+// first start counted the client area alone. When the frame turns up, a window
+// still at that place is centred again with its real outer size.
+void TfrmMain::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    const QSize outer = frameGeometry().size();
+    if (m_assumedOuterSize.isEmpty() || outer == m_assumedOuterSize)
+        return;
+    const QSize screen = ScreenSize();
+    const auto centre = [&screen](QSize size) {
+        return QPoint((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2);
+    };
+    if (pos() == centre(m_assumedOuterSize))
+        move(centre(outer));
+    m_assumedOuterSize = QSize();
 }
 
 QSize TfrmMain::ScreenSize() const

@@ -11,6 +11,7 @@
 #include "solvers/Solvers.h"
 
 #include <QHash>
+#include <QSize>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -20,6 +21,7 @@
 class QCloseEvent;
 class QKeyEvent;
 class QMenu;
+class QMoveEvent;
 class QPushButton;
 class QStackedWidget;
 class SelectorBox;
@@ -88,6 +90,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     void BuildBands();
@@ -114,6 +117,7 @@ private:
     QPushButton *m_btnClearFields = nullptr;
     QPushButton *m_btnSaveToTXT = nullptr;
     QMenu *m_pumInfoMenu = nullptr;
+    mutable QSize m_assumedOuterSize; // the outer size the start position was computed with
     std::vector<PageControls> m_pages;           // by page index
     QHash<QString, QWidget *> m_pageControls;    // every named control of the pages
     std::unique_ptr<UpdateCheck> m_updateCheck;  // kept for the run, so its cookies last

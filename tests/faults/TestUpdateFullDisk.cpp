@@ -1,0 +1,57 @@
+// The update check when its local copy cannot be written because the disk is
+// full: the check must not report "up to date" from a file it failed to write.
+// Known fault: the body goes through QFile's buffer, so its failed write shows
+// only when the file is closed, and nothing checks that.
+
+#include "FileSizeLimit.h"
+#include "TestMain.h"
+#include "common/DialogSeam.h"
+#include "common/uCommon.h"
+#include "dialogs/info/UpdateCheck.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+
+using namespace std::chrono_literals;
+
+class TestUpdateFullDisk : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setApplicationName(QStringLiteral("Morvane")); }
+
+    void fullDiskIsNotUpToDate()
+    {
+        // Serves a newer version to every request.
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        connect(&server, &QTcpServer::newConnection, &server, [&server] {
+            QTcpSocket *socket = server.nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                const QByteArray body = "[QZT]\r\nVersion=9.99\r\n";
+                socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) +
+                              "\r\nConnection: close\r\n\r\n" + body);
+                socket->disconnectFromHost();
+            });
+        });
+        const QUrl address(QStringLiteral("http://127.0.0.1:%1/version_info.ini").arg(server.serverPort()));
+
+        ScriptedDialogs dialogs;
+        dialogs.answerMessage(mrNo);
+        {
+            const FileSizeLimit fullDisk(4);
+            UpdateCheck check(address, 5s);
+            check.run();
+        }
+        for (const MessageRequest &message : dialogs.messages)
+            qInfo("message: %s", qPrintable(message.text));
+        QCOMPARE(dialogs.messages.size(), 1);
+        QEXPECT_FAIL("", "the failed write of the downloaded body is not noticed yet", Continue);
+        QVERIFY2(dialogs.messages.constFirst().text != QStringLiteral("Your version of Morvane is up to date"),
+                 "a file that could not be written must not read as the same version");
+    }
+};
+
+MORVANE_TEST_MAIN(TestUpdateFullDisk)
+#include "TestUpdateFullDisk.moc"

@@ -116,6 +116,7 @@ class TestProgram : public QObject {
         return main().focusWidget() == field && field->selectedText() == field->text();
     }
 
+    // Solves 1, -3, 2 and leaves the focus in field 3.
     void typeQuadratic()
     {
         for (const auto &[name, text] : {std::pair{"edtKVJ1", "1"}, {"edtKVJ2", "-3"}, {"edtKVJ3", "2"}})
@@ -263,6 +264,7 @@ private slots:
     {
         QFETCH(bool, ok);
         start();
+        typeQuadratic();
         WhenModal([ok](QWidget *dialog) {
             auto *background = dialog->findChild<QComboBox *>(QStringLiteral("clbBackgroundColor"));
             auto *text = dialog->findChild<QComboBox *>(QStringLiteral("clbTextColor"));
@@ -372,6 +374,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(bool, aboutShown);
         start();
+        typeQuadratic();
         main().UseUpdateCheck(std::make_unique<UpdateCheck>(ClosedLocalAddress(), std::chrono::seconds(5)));
         bool aboutWasShown = false;
         if (aboutShown) {

@@ -89,8 +89,6 @@ void CheckPattern(std::string_view pattern, Extended value, std::string_view sep
             CheckGeneralForm(shown, value, separator);
             return;
         }
-        if (pattern.size() > 12)
-            return; // an arbitrary pattern may ask for more decimals than the checks below are tight for
         if (!IsPlainNumber(shown, decimals, separator))
             PropertyFailed("a pattern gives a plain number with its decimals", Describe(pattern, value, shown));
         const Extended readBack = Morvane::ReadNumber(shown, separator);

@@ -110,7 +110,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             continue;
         if (!caption.starts_with('='))
             PropertyFailed("a result caption starts with =", caption);
-        x[j] = Morvane::ReadNumber(std::string_view(caption).substr(1), separator);
+        try {
+            x[j] = Morvane::ReadNumber(std::string_view(caption).substr(1), separator);
+        } catch (const Morvane::SolveFailure &) {
+            PropertyFailed("a result caption holds one number", caption);
+        }
         const bool plain = decimals >= 0 && caption.find('E') == std::string::npos;
         rounding[j] = (plain ? 0.5L * std::pow(10.0L, -decimals) : 0) + 5.01e-15L * std::fabs(x[j]);
     }

@@ -6,6 +6,7 @@
 #include "app/PageTable.h"
 #include "app/SelectorBox.h"
 #include "app/WindowFonts.h"
+#include "app/insight/ResultInsight.h"
 #include "app/settings/MainWindowSettings.h"
 #include "common/DialogSeam.h"
 #include "common/uCommon.h"
@@ -240,6 +241,10 @@ void TfrmMain::BuildPages()
         }
         for (CoefficientEdit *field : controls.inputs)
             connect(field, &QLineEdit::textChanged, this, [this, pageIndex] { PageFieldChange(pageIndex); });
+        // Connected after the recalculation, so the tooltips follow the new results.
+        new ResultInsight(
+            page, controls.kind, [this] { return InsightFormat{DecimalPattern(), QLocale().decimalPoint()}; },
+            [this, kind = controls.kind] { return BuildResultBody(kind); });
     }
 }
 

@@ -1,6 +1,6 @@
-// Result insight attached to the pages of a real main window, from outside, as
-// the window attaches it: tooltips, selectable labels, the context menu's
-// copies and the working window, with nothing on the pages changed by them.
+// Result insight on the pages of a real main window: tooltips, selectable
+// labels, the context menu's copies and the working window, with nothing on
+// the pages changed by them.
 
 #include "TestMain.h"
 #include "app/fMain.h"
@@ -23,17 +23,6 @@ namespace {
 QWidget *PageOf(TfrmMain &window, Kind kind)
 {
     return window.findChild<QStackedWidget *>(QStringLiteral("ntbMainNotebook"))->widget(Morvane::InfoOf(kind).pageIndex);
-}
-
-// One insight per page, with the window's pattern, separator and result body.
-void AttachInsights(TfrmMain &window)
-{
-    for (const Morvane::KindInfo &info : Morvane::Kinds()) {
-        new ResultInsight(
-            PageOf(window, info.kind), info.kind,
-            [&window] { return InsightFormat{window.DecimalPattern(), QLocale().decimalPoint()}; },
-            [&window, kind = info.kind] { return window.BuildResultBody(kind); });
-    }
 }
 
 void Enter(TfrmMain &window, Kind kind, const QStringList &texts)
@@ -94,7 +83,6 @@ private slots:
     {
         m_window = std::make_unique<TfrmMain>();
         SetMainForm(m_window.get());
-        AttachInsights(*m_window);
     }
 
     void cleanup()

@@ -1,8 +1,10 @@
 // Program start to the first window on screen, for morvane and for an empty Qt 6
 // window measured the same way in the same run (target: at most 1.5 times the
 // empty window). Each program is started alternately, ROUNDS times (default 15)
-// after one warm-up start each, with the StartupProbe plugin loaded; the median
-// is printed with the peak memory of morvane.
+// after one warm-up start each, with the StartupProbe plugin loaded and a home
+// folder of its own; the warm-up is morvane's first start (it creates its list
+// file and settings), the rounds are ordinary starts. The median is printed
+// with the peak memory of morvane.
 //   bench_startup [ROUNDS]
 
 #include <algorithm>
@@ -37,18 +39,19 @@ long long MonotonicNanoseconds()
     return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
 }
 
-// One start of the program in a fresh home folder; -1 ms when it never showed a window.
+// One start of the program; -1 ms when it never showed a window.
 Run StartOnce(const char *program, const std::filesystem::path &work)
 {
-    const std::filesystem::path home = work / "home";
-    std::filesystem::remove_all(home);
-    std::filesystem::create_directories(home);
+    const std::filesystem::path home = work / std::filesystem::path(program).filename();
+    std::filesystem::create_directories(home / ".runtime");
+    std::filesystem::permissions(home / ".runtime", std::filesystem::perms::owner_all);
     const std::filesystem::path result = work / "result";
     std::filesystem::remove(result);
 
     setenv("HOME", home.c_str(), 1);
     setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
     setenv("XDG_DATA_HOME", (home / ".local/share").c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", (home / ".runtime").c_str(), 1);
     setenv("MORVANE_BENCH_RESULT", result.c_str(), 1);
     setenv("MORVANE_BENCH_START_NS", std::to_string(MonotonicNanoseconds()).c_str(), 1);
     char *arguments[] = {const_cast<char *>(program), nullptr};

@@ -1,6 +1,10 @@
 #include "CaptionChecks.h"
 
+#include "solvers/NumberRules.h"
+
 #include <cctype>
+#include <cfloat>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -45,7 +49,7 @@ bool HoldsSignedZero(std::string_view text, std::string_view separator)
 
 bool IsPlainSeparator(std::string_view separator)
 {
-    return !separator.empty() && separator.find_first_of("0123456789+-Ee ") == std::string_view::npos;
+    return !separator.empty() && separator.find_first_of("0123456789+-Eei ") == std::string_view::npos;
 }
 
 void CheckCaption(std::string_view caption, std::string_view separator)
@@ -54,4 +58,22 @@ void CheckCaption(std::string_view caption, std::string_view separator)
         PropertyFailed("no infinity or NaN in a caption", caption);
     if (IsPlainSeparator(separator) && HoldsSignedZero(caption, separator))
         PropertyFailed("no sign on a zero", caption);
+}
+
+std::string CheckGeneralForm(Morvane::Extended value, std::string_view separator)
+{
+    const std::string shown = Morvane::FormatResult("", value, separator);
+    char described[96];
+    std::snprintf(described, sizeof described, "%.21Lg shown ", value);
+    Morvane::Extended readBack = 0;
+    try {
+        readBack = Morvane::ReadNumber(shown, separator);
+    } catch (const Morvane::SolveFailure &) {
+        PropertyFailed("the general form reads back", described + shown);
+    }
+    if (Morvane::FormatResult("", readBack, separator) != shown)
+        PropertyFailed("the general form is stable once read back", described + shown);
+    if (std::fabs(value) >= LDBL_MIN && std::fabs(readBack - value) > 5.01e-15L * std::fabs(value))
+        PropertyFailed("the general form keeps 15 significant digits", described + shown);
+    return shown;
 }

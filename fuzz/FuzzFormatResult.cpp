@@ -8,7 +8,6 @@
 #include "FuzzInput.h"
 #include "solvers/NumberRules.h"
 
-#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -65,15 +64,6 @@ bool IsPlainNumber(std::string_view text, int decimals, std::string_view separat
            tail.substr(separator.size()).find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-void CheckGeneralForm(std::string_view shown, Extended value, std::string_view separator)
-{
-    const Extended readBack = Morvane::ReadNumber(shown, separator);
-    if (Morvane::FormatResult("", readBack, separator) != shown)
-        PropertyFailed("the general form is stable once read back", Describe("", value, shown));
-    if (std::fabs(value) >= LDBL_MIN && std::fabs(readBack - value) > 5.01e-15L * std::fabs(value))
-        PropertyFailed("the general form keeps 15 significant digits", Describe("", value, shown));
-}
-
 void CheckPattern(std::string_view pattern, Extended value, std::string_view separator)
 {
     const std::string shown = Morvane::FormatResult(pattern, value, separator);
@@ -86,7 +76,8 @@ void CheckPattern(std::string_view pattern, Extended value, std::string_view sep
         if (generalForm) {
             if (decimals >= 0 && std::fabs(value) < 999999999999999999.5L)
                 PropertyFailed("values below 10^18 show without an exponent", Describe(pattern, value, shown));
-            CheckGeneralForm(shown, value, separator);
+            if (CheckGeneralForm(value, separator) != shown)
+                PropertyFailed("the general form does not depend on the pattern", Describe(pattern, value, shown));
             return;
         }
         if (!IsPlainNumber(shown, decimals, separator))

@@ -84,24 +84,6 @@ std::string Describe(std::string_view text, Extended value)
     return "'" + std::string(text) + "'" + buffer;
 }
 
-void CheckGeneralFormRoundTrip(std::string_view text, Extended value, std::string_view separator)
-{
-    const std::string shown = Morvane::FormatResult("", value, separator);
-    CheckCaption(shown, separator);
-    Extended readBack = 0;
-    try {
-        readBack = Morvane::ReadNumber(shown, separator);
-    } catch (const Morvane::SolveFailure &) {
-        PropertyFailed("the general form reads back", Describe(text, value) + " shown " + shown);
-    }
-    if (Morvane::FormatResult("", readBack, separator) != shown)
-        PropertyFailed("the general form is stable once read back", Describe(text, value) + " shown " + shown);
-    // 15 significant digits after rounding to 18: half a unit in the 15th digit
-    // plus half a unit in the 18th, relative to the smallest value of the decade.
-    if (std::fabs(value) >= LDBL_MIN && std::fabs(readBack - value) > 5.01e-15L * std::fabs(value))
-        PropertyFailed("the general form keeps 15 significant digits", Describe(text, value) + " shown " + shown);
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -143,6 +125,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         PropertyFailed("the sign is kept, also on zero", Describe(text, *value));
 
     if (IsPlainSeparator(separator))
-        CheckGeneralFormRoundTrip(text, *value, separator);
+        CheckCaption(CheckGeneralForm(*value, separator), separator);
     return 0;
 }

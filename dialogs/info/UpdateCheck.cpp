@@ -58,7 +58,8 @@ bool UpdateCheck::run()
     bool downloaded = false;
     {
         WaitCursor waitCursor;
-        downloaded = m_download.fetchInto(m_address, file, m_timeout);
+        // The body passes through the file's buffer: a full disk shows only when it is flushed.
+        downloaded = m_download.fetchInto(m_address, file, m_timeout) && file.flush();
     }
     file.close();
 

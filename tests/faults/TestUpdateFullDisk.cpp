@@ -1,7 +1,6 @@
 // The update check when its local copy cannot be written because the disk is
-// full: the check must not report "up to date" from a file it failed to write.
-// Known fault: the body goes through QFile's buffer, so its failed write shows
-// only when the file is closed, and nothing checks that.
+// full: a download that could not be stored is a failed download, never an
+// "up to date" read from a half-written file.
 
 #include "FileSizeLimit.h"
 #include "TestMain.h"
@@ -44,12 +43,8 @@ private slots:
             UpdateCheck check(address, 5s);
             check.run();
         }
-        for (const MessageRequest &message : dialogs.messages)
-            qInfo("message: %s", qPrintable(message.text));
         QCOMPARE(dialogs.messages.size(), 1);
-        QEXPECT_FAIL("", "the failed write of the downloaded body is not noticed yet", Continue);
-        QVERIFY2(dialogs.messages.constFirst().text != QStringLiteral("Your version of Morvane is up to date"),
-                 "a file that could not be written must not read as the same version");
+        QCOMPARE(dialogs.messages.constFirst().text, QStringLiteral("Internet connection problem"));
     }
 };
 

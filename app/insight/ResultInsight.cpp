@@ -5,9 +5,11 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QToolTip>
 
 namespace {
 
@@ -51,7 +53,26 @@ ResultInsight::ResultInsight(QWidget *page, Morvane::Kind kind, std::function<In
             connect(field, &QLineEdit::textChanged, this, &ResultInsight::Refresh);
     }
     BuildContextMenu();
+    m_page->installEventFilter(this);
     Refresh();
+}
+
+// The page's labels let the mouse through to the page container, so the
+// page asks for their tooltips; the result label under the pointer shows its own.
+bool ResultInsight::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_page || event->type() != QEvent::ToolTip)
+        return QObject::eventFilter(watched, event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    for (const std::string &name : m_info.resultLabels) {
+        auto *label = m_page->findChild<QLabel *>(QString::fromStdString(name));
+        if (label && label->isVisibleTo(m_page) && label->geometry().contains(help->pos())) {
+            QToolTip::showText(help->globalPos(), label->toolTip(), label);
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    return true;
 }
 
 void ResultInsight::BuildContextMenu()

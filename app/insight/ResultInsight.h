@@ -39,6 +39,9 @@ public:
     // The working for the page's fields and the current format.
     QStringList WorkingLines() const;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     Morvane::FieldTexts FieldTexts() const;
     std::string TextOf(std::string_view controlName) const;

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QToolTip>
 
 using Morvane::Kind;
 
@@ -118,6 +119,24 @@ private slots:
         QFETCH(QString, toolTip);
         Enter(*m_window, kind, fields);
         QCOMPARE(ToolTipOf(*m_window, kind, control), toolTip);
+    }
+
+    // The result labels let the mouse through to the page, so the page shows
+    // the tooltip of the result label under the pointer.
+    void toolTipShowsOverResultLabel()
+    {
+        Enter(*m_window, Kind::Linear, {"2", "-5"});
+        m_window->show();
+        QWidget *page = PageOf(*m_window, Kind::Linear);
+        auto *label = page->findChild<QLabel *>(QStringLiteral("lblLNJ4"));
+        QHelpEvent overLabel(QEvent::ToolTip, label->geometry().center(), page->mapToGlobal(label->geometry().center()));
+        QApplication::sendEvent(page, &overLabel);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), label->toolTip());
+        QVERIFY(QToolTip::text().startsWith("X = 2.5\n"));
+        QHelpEvent offLabel(QEvent::ToolTip, QPoint(1, 1), page->mapToGlobal(QPoint(1, 1)));
+        QApplication::sendEvent(page, &offLabel);
+        QTRY_VERIFY(!QToolTip::isVisible());
     }
 
     // At start no page has a result, and no tooltip pretends it has; the

@@ -5,7 +5,6 @@
 #include "FileSizeLimit.h"
 #include "TestMain.h"
 #include "common/DialogSeam.h"
-#include "common/uCommon.h"
 #include "dialogs/info/UpdateCheck.h"
 
 #include <QTcpServer>
@@ -37,7 +36,6 @@ private slots:
         const QUrl address(QStringLiteral("http://127.0.0.1:%1/version_info.ini").arg(server.serverPort()));
 
         ScriptedDialogs dialogs;
-        dialogs.answerMessage(mrNo);
         {
             const FileSizeLimit fullDisk(4);
             UpdateCheck check(address, 5s);

@@ -44,7 +44,7 @@ void TestVersionInfo::readsIniValue_data()
     QTest::addRow("web page")
         << QByteArray("<!DOCTYPE html>\n<html><head><title>[QZT]</title></head>\n<body>Version=9</body></html>\n")
         << "1";
-    QTest::addRow("binary garbage") << QByteArray("\x00\x01\xFF\xFE[QZT\nVersion\n", 20) << "1";
+    QTest::addRow("binary garbage") << QByteArray("\x00\x01\xFF\xFE[QZT\nVersion\n", 17) << "1";
 }
 
 void TestVersionInfo::readsIniValue()

@@ -59,15 +59,19 @@ Significand EighteenDigits(Extended magnitude)
     int binaryExponent = 0;
     std::frexp(magnitude, &binaryExponent); // magnitude in [2^(b-1), 2^b)
     int exponent = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120L)) + 1;
-    Extended scaled = 0;
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    // The estimate is E or E - 1, so one rescale settles it. Only a value on a power
+    // of ten can scale to 10^18 at one exponent and, rounded, below 10^17 at the
+    // next: then the first scaling is kept; it rounds to 10^18 below.
+    Extended scaled = ScaleByPowerOfTen(magnitude, 18 - exponent);
+    if (scaled < static_cast<Extended>(TenTo17)) {
+        --exponent;
         scaled = ScaleByPowerOfTen(magnitude, 18 - exponent);
-        if (scaled < static_cast<Extended>(TenTo17))
-            --exponent;
-        else if (scaled >= static_cast<Extended>(TenTo18))
+    } else if (scaled >= static_cast<Extended>(TenTo18)) {
+        const Extended next = ScaleByPowerOfTen(magnitude, 17 - exponent);
+        if (next >= static_cast<Extended>(TenTo17)) {
             ++exponent;
-        else
-            break;
+            scaled = next;
+        }
     }
     std::uint64_t digits = static_cast<std::uint64_t>(std::rint(scaled)); // ties to even
     if (digits >= TenTo18) {

@@ -163,6 +163,11 @@ private slots:
         QTest::addRow("empty pattern, rounding to a new digit") << "" << "9999999999999999" << "1E16";
         QTest::addRow("near the top of the range") << "0.00" << "1E4932" << "1E4932";
         QTest::addRow("near the bottom of the range") << "" << "1E-4930" << "1E-4930";
+        QTest::addRow("10^91, scaled on the edge") << "" << "1E91" << "1E91";
+        QTest::addRow("10^91 with two decimals") << "0.00" << "1E91" << "1E91";
+        QTest::addRow("10^2855 with ten decimals") << "0.0000000000" << "1E2855" << "1E2855";
+        QTest::addRow("-10^2855 with no decimals") << "0" << "-1E2855" << "-1E2855";
+        QTest::addRow("10^17 with two decimals") << "0.00" << "1E17" << "100000000000000000.00";
     }
     void formatResult()
     {
@@ -170,6 +175,23 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, expected);
         QCOMPARE(QString::fromStdString(FormatResult(Utf8(pattern), ValueOf(value), ".")), expected);
+    }
+
+    // Every power of ten read from "1E<K>" shows as itself in the general form.
+    void powersOfTenShowTheirExponent()
+    {
+        QStringList wrong;
+        for (int k = -4931; k <= 4932; ++k) {
+            const std::string shown = FormatResult("", ReadNumber("1E" + std::to_string(k), "."), ".");
+            std::string expected = "1E" + std::to_string(k);
+            if (k >= 0 && k < 15)
+                expected = "1" + std::string(static_cast<std::size_t>(k), '0');
+            else if (k < 0 && k >= -4)
+                expected = "0." + std::string(static_cast<std::size_t>(-k - 1), '0') + "1";
+            if (shown != expected)
+                wrong << QString::fromStdString(expected + " shows " + shown);
+        }
+        QCOMPARE(wrong, QStringList());
     }
 
     void formatResultWritesTheSeparator()

@@ -17,12 +17,18 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 /// An 80-bit extended-precision value, rounded to nearest-even at every operation.
 using Extended = long double;
 
-/// A conversion or arithmetic failure that stops a computation; what() is the
-/// message without the full stop that the error report adds.
+/// A conversion or arithmetic failure that stops a computation; message() is the
+/// message without the full stop that the error report adds. A field text quoted in
+/// it may hold NUL characters, so read message(): what() ends at the first one.
 class SolveFailure : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    explicit SolveFailure(const std::string &message) : std::runtime_error(message), m_message(message) {}
+
+    const std::string &message() const { return m_message; }
+
+private:
+    std::string m_message;
 };
 
 inline constexpr const char *DivisionByZeroFault = "Floating point division by zero";

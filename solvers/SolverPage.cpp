@@ -126,7 +126,7 @@ SolveOutcome RunSolver(Kind kind, const FieldTexts &fields, std::string_view pat
     try {
         body(page);
     } catch (const SolveFailure &failure) {
-        outcome.failure = failure.what();
+        outcome.failure = failure.message();
     }
     return outcome;
 }

@@ -109,6 +109,7 @@ private slots:
         QTest::addRow("exponent of four digits from 500") << "1E5000" << ".";
         QTest::addRow("overflow") << "2E4932" << ".";
         QTest::addRow("exponent alone") << "E5" << ".";
+        QTest::addRow("NUL inside") << QString("1") + QChar(u'\0') + "x" << ".";
     }
     void readNumberRejects()
     {
@@ -118,7 +119,7 @@ private slots:
             ReadNumber(Utf8(text), Utf8(separator));
             QFAIL("the text was accepted");
         } catch (const SolveFailure &failure) {
-            QCOMPARE(QString::fromStdString(failure.what()), "'" + text + "' is not a valid floating point value");
+            QCOMPARE(QString::fromStdString(failure.message()), "'" + text + "' is not a valid floating point value");
         }
     }
 

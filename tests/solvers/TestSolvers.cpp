@@ -191,6 +191,10 @@ private slots:
         QTest::addRow("linear b empty") << "linear" << QStringList{"0", ""} << two << QStringList{"lblLNJ4: =?"} << "";
         QTest::addRow("linear b not a number") << "linear" << QStringList{"1", "3-5"} << two << QStringList{}
                                                << notANumber;
+        const QString withNul = QString("1") + QChar(u'\0') + "x";
+        QTest::addRow("linear b holding NUL, named whole") << "linear" << QStringList{"1", withNul} << two
+                                                           << QStringList{}
+                                                           << "'" + withNul + "' is not a valid floating point value";
 
         // Systems
         QTest::addRow("system2 x+y=3, x-y=1") << "system2" << QStringList{"1", "1", "3", "1", "-1", "1"} << two

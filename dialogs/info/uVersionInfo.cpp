@@ -99,8 +99,11 @@ bool IsNewerVersion(const QString &published, const QString &own)
 {
     const auto read = [](const QString &text) {
         const std::optional<long double> number = ReadVersionNumber(text);
+        // The message travels as a C string, which would end at a NUL: those are left out.
         if (!number)
-            throw std::runtime_error(QStringLiteral("'%1' is not a valid floating point value").arg(text).toStdString());
+            throw std::runtime_error(QStringLiteral("'%1' is not a valid floating point value")
+                                         .arg(QString(text).remove(QChar(u'\0')))
+                                         .toStdString());
         return *number;
     };
     const long double publishedNumber = read(published);

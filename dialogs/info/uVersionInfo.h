@@ -21,5 +21,5 @@ std::optional<long double> ReadVersionNumber(const QString &text);
 // True when the published version is numerically greater than the program's own
 // (1.8 > 1.70, 1.100 = 1.1). Throws std::runtime_error with the conversion
 // message "'TEXT' is not a valid floating point value" for a text that is not a
-// number, the published one being read first.
+// number, the published one being read first; NUL characters of TEXT are left out.
 bool IsNewerVersion(const QString &published, const QString &own);

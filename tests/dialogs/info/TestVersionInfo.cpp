@@ -115,6 +115,8 @@ void TestVersionInfo::rejectsTextThatIsNotANumber_data()
     QTest::addRow("exponent without digits") << "1e" << "1.70" << "'1e' is not a valid floating point value";
     QTest::addRow("exponent too long") << "1e5000" << "1.70" << "'1e5000' is not a valid floating point value";
     QTest::addRow("own version unreadable") << "2" << "1,70" << "'1,70' is not a valid floating point value";
+    QTest::addRow("NUL inside, left out of the message")
+        << QString("1") + QChar(u'\0') + "x" << "1.70" << "'1x' is not a valid floating point value";
 }
 
 void TestVersionInfo::rejectsTextThatIsNotANumber()

@@ -127,6 +127,7 @@ private slots:
     {
         Enter(*m_window, Kind::Linear, {"2", "-5"});
         m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         QWidget *page = PageOf(*m_window, Kind::Linear);
         auto *label = page->findChild<QLabel *>(QStringLiteral("lblLNJ4"));
         QHelpEvent overLabel(QEvent::ToolTip, label->geometry().center(), page->mapToGlobal(label->geometry().center()));

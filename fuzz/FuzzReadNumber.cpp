@@ -97,8 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     try {
         value = Morvane::ReadNumber(text, separator);
     } catch (const Morvane::SolveFailure &failure) {
-        if (failure.what() != "'" + std::string(text) + "' is not a valid floating point value")
-            PropertyFailed("the conversion message names the text", failure.what());
+        if (failure.message() != "'" + std::string(text) + "' is not a valid floating point value")
+            PropertyFailed("the conversion message names the text", failure.message());
     }
 
     if (!parts) {

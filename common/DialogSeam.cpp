@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr int TitleBarExtraWidth = 110;
+
 // Places a dialog centred over the main window, moved right or down where it
 // would otherwise start left of or above the desktop.
 void centreOverMainWindow(QWidget *dialog)
@@ -85,8 +87,14 @@ public:
         dialog.setLabelText(request.label);
         dialog.setInputMode(QInputDialog::TextInput);
         dialog.setTextValue(QString());
-        if (auto *edit = dialog.findChild<QLineEdit *>())
+        if (auto *edit = dialog.findChild<QLineEdit *>()) {
             edit->setMaxLength(request.maxLength);
+            // Wide enough for the caption beside the title bar's icon and
+            // buttons, which the window system does not count for a small dialog.
+            QFont titleFont = dialog.font();
+            titleFont.setBold(true);
+            edit->setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(request.caption) + TitleBarExtraWidth);
+        }
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
         return dialog.textValue();

@@ -3,6 +3,7 @@
 #include "common/DialogSeam.h"
 #include "common/uCommon.h"
 
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
@@ -197,6 +198,23 @@ private slots:
         QCOMPARE(request.buttons, int(mbOK));
         QVERIFY(request.errorReport);
         QVERIFY(dialogs.unexpected.isEmpty());
+    }
+
+    // The name prompt is wide enough to show its whole caption, and Cancel
+    // answers no text.
+    void realInputPromptShowsItsCaption()
+    {
+        const QString caption = QStringLiteral("Add determinant to the list");
+        QTimer::singleShot(0, [&] {
+            auto *prompt = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+            QVERIFY(prompt);
+            QFont titleFont = prompt->font();
+            titleFont.setBold(true);
+            // room for the caption and the icon and buttons of the title bar
+            QVERIFY(prompt->width() > QFontMetrics(titleFont).horizontalAdvance(caption) + 100);
+            prompt->reject();
+        });
+        QCOMPARE(Dialogs().inputText(nullptr, {caption, QStringLiteral("Name")}), std::nullopt);
     }
 
     void runReportingErrors()

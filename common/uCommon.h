@@ -3,7 +3,7 @@
 // centring, centred message boxes, special folders and the general error report.
 // May include Qt Widgets; never includes a window of app/, output/ or dialogs/.
 
-#include "common/uSpecialFolders.h"
+#include "common/uKnownFolders.h"
 
 #include <QFlags>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "output/list/ListDatabasePath.h"
 
-#include "common/uSpecialFolders.h"
+#include "common/uKnownFolders.h"
 
 #include <QDir>
 

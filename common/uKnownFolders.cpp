@@ -1,4 +1,4 @@
-#include "common/uSpecialFolders.h"
+#include "common/uKnownFolders.h"
 
 #include <QDir>
 #include <QStandardPaths>

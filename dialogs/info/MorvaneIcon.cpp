@@ -1,42 +1,60 @@
 #include "dialogs/info/MorvaneIcon.h"
 
-#include <QFont>
+#include <QDir>
 #include <QIcon>
-#include <QPainter>
-#include <QPixmap>
+#include <QIconEngine>
 
-QPixmap MorvaneIconPixmap(int size)
+namespace {
+
+// The icon files, one folder per size ("16x16" and so on).
+const QString ThemeFolder = QStringLiteral(":/icons/hicolor");
+
+QList<QSize> FileSizes()
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-
-    const QRectF tile(0.5, 0.5, size - 1.0, size - 1.0);
-    painter.setPen(QPen(QColor(0x5a, 0x00, 0x00), size / 32.0));
-    painter.setBrush(QColor(0x80, 0x00, 0x00)); // the pages' default maroon
-    painter.drawRoundedRect(tile, size * 0.18, size * 0.18);
-
-    QFont font(QStringLiteral("DejaVu Serif"));
-    font.setItalic(true);
-    font.setBold(true);
-    font.setPixelSize(qRound(size * 0.62));
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(QRectF(size * 0.06, size * 0.16, size * 0.58, size * 0.74), Qt::AlignCenter, QStringLiteral("x"));
-
-    font.setItalic(false);
-    font.setPixelSize(qRound(size * 0.36));
-    painter.setFont(font);
-    painter.setPen(QColor(0xff, 0xd7, 0x5e));
-    painter.drawText(QRectF(size * 0.56, size * 0.10, size * 0.34, size * 0.40), Qt::AlignCenter, QStringLiteral("2"));
-    return pixmap;
+    QList<QSize> sizes;
+    for (const QString &folder : QDir(ThemeFolder).entryList(QDir::Dirs)) {
+        const int size = folder.section(QLatin1Char('x'), 0, 0).toInt();
+        sizes.append(QSize(size, size));
+    }
+    return sizes;
 }
+
+// QIcon decodes every file as soon as it is added; this engine leaves the files
+// alone until a picture of the icon is first wanted, which on some platforms is
+// never during start-up.
+class DeferredFileIconEngine : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return files().pixmap(size, mode, state);
+    }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        files().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return files().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return FileSizes(); }
+    QIconEngine *clone() const override { return new DeferredFileIconEngine(*this); }
+
+private:
+    const QIcon &files()
+    {
+        if (m_files.isNull()) {
+            for (const QSize &size : FileSizes())
+                m_files.addFile(QStringLiteral("%1/%2x%2/apps/morvane.png").arg(ThemeFolder).arg(size.width()), size);
+        }
+        return m_files;
+    }
+
+    QIcon m_files;
+};
+
+} // namespace
 
 QIcon MorvaneIcon()
 {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(MorvaneIconPixmap(size));
-    return icon;
+    return QIcon(new DeferredFileIconEngine);
 }

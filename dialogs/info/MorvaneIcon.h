@@ -1,11 +1,8 @@
 #pragma once
-// The program's icon: a white "x²" on a maroon tile, drawn at each usual size.
+// The program's icon at every size the program and the desktop use, read from
+// the PNG files the build drew and compiled in: drawing it at start would load
+// fonts and cost a noticeable part of the start-up time.
 
 class QIcon;
-class QPixmap;
 
-// The icon at every size the program and the desktop use.
 QIcon MorvaneIcon();
-
-// The icon drawn at one size (size × size pixels); needs a QGuiApplication.
-QPixmap MorvaneIconPixmap(int size);

@@ -69,7 +69,7 @@ else()
 endif()
 
 # Each icon must be a PNG of exactly its folder's size.
-foreach(size IN ITEMS 16 32 48 64 128 256)
+foreach(size IN ITEMS 16 24 32 48 64 128 256)
     set(icon "${data}/icons/hicolor/${size}x${size}/apps/morvane.png")
     if(NOT EXISTS "${icon}")
         fail("icon missing: ${icon}")

@@ -8,6 +8,7 @@
 #include "dialogs/info/MorvaneIcon.h"
 #include "dialogs/info/fAbout.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -202,7 +203,12 @@ void TestInfoMenuAndAbout::aboutHasItsFixedLook()
     auto *icon = about.findChild<QLabel *>("imgIcon");
     QCOMPARE(icon->geometry(), QRect(10, 9, 32, 32));
     QCOMPARE(icon->pixmap().size(), QSize(32, 32));
-    QVERIFY(!MorvaneIcon().isNull());
+    // The window icon comes from the files the build drew, at every size.
+    const QIcon programIcon = MorvaneIcon();
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        QVERIFY2(programIcon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
+        QCOMPARE(programIcon.pixmap(size).size(), QSize(size, size));
+    }
 }
 
 void TestInfoMenuAndAbout::aboutLinksOpenTheirTargets_data()

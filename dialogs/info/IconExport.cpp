@@ -2,7 +2,7 @@
 // Usage: morvane_icon_export THEME_DIR SIZE...
 // Each SIZE becomes THEME_DIR/SIZExSIZE/apps/morvane.png.
 
-#include "dialogs/info/MorvaneIcon.h"
+#include "dialogs/info/MorvaneIconDrawing.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -5,6 +5,7 @@
 #include "dialogs/colors/fColor.h"
 #include "dialogs/info/fAbout.h"
 #include "output/list/fListOfEquations.h"
+#include "output/list/uListCommands.h"
 #include "output/report/ReportPreview.h"
 
 MorvaneProgram::MorvaneProgram()
@@ -12,20 +13,42 @@ MorvaneProgram::MorvaneProgram()
 {
     SetMainForm(m_main.get());
     m_main->FormCreate();
-    m_about = std::make_unique<TfrmAbout>(m_main.get());
-    m_colors = std::make_unique<TfrmColor>(m_main.get());
-    // Opens the equation list; a failure is reported and the program goes on.
-    m_list = std::make_unique<TfrmListOfEquations>(m_main.get());
-    m_list->setReportHandler([this] { btnReportClick(); });
-    m_main->AttachWindows(*m_about, *m_colors, *m_list);
+    // A failure leaves the list closed (its window empty); the program goes on.
+    RunReportingErrors([this] { OpenListDatabase(m_equationList); });
+    m_main->AttachWindows(*this);
 }
 
 MorvaneProgram::~MorvaneProgram()
 {
-    // The list window goes first, while the main window still stands: it writes an
-    // edit still pending (a failure is reported) before its database closes.
-    m_list.reset();
+    // The list window goes first, handing over a cell edit, while the main
+    // window still stands; then the list writes an edit still pending (a
+    // failure is reported) and closes.
+    m_listWindow.reset();
+    RunReportingErrors([this] { m_equationList.close(); });
     SetMainForm(nullptr);
+}
+
+TfrmListOfEquations &MorvaneProgram::ListWindow()
+{
+    if (!m_listWindow) {
+        m_listWindow = std::make_unique<TfrmListOfEquations>(m_equationList, m_main.get());
+        m_listWindow->setReportHandler([this] { btnReportClick(); });
+    }
+    return *m_listWindow;
+}
+
+TfrmColor &MorvaneProgram::ColorsDialog()
+{
+    if (!m_colors)
+        m_colors = std::make_unique<TfrmColor>(m_main.get());
+    return *m_colors;
+}
+
+TfrmAbout &MorvaneProgram::AboutBox()
+{
+    if (!m_about)
+        m_about = std::make_unique<TfrmAbout>(m_main.get());
+    return *m_about;
 }
 
 // The report of the whole list, read afresh from the record set.
@@ -33,8 +56,8 @@ void MorvaneProgram::btnReportClick()
 {
     RunReportingErrors([this] {
         QList<ReportRecord> records;
-        for (const ListRow &row : m_list->store().rows())
+        for (const ListRow &row : m_equationList.rows())
             records.append({row.name, row.type, row.date, row.solution});
-        ShowReportPreview(m_list.get(), records);
+        ShowReportPreview(m_listWindow.get(), records);
     });
 }

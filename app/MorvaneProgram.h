@@ -1,28 +1,35 @@
 #pragma once
-// The program's four windows, created once in their start order (main window,
-// About box, colours dialog, list window) and wired together. They live until
-// the program object is destroyed, which must happen while the application runs.
+// The program: the main window, created and shown at start, and what its
+// buttons open. The equation list opens at start, so that a failure is reported
+// at once; the list window, the About box and the colours dialog are built when
+// first wanted, which keeps them out of the start-up time, and each is then kept
+// for the run. The object must be destroyed while the application runs.
+
+#include "app/ProgramWindows.h"
+#include "output/list/uListStore.h"
 
 #include <memory>
 
-class TfrmAbout;
-class TfrmColor;
-class TfrmListOfEquations;
 class TfrmMain;
 
-class MorvaneProgram {
+class MorvaneProgram : public ProgramWindows {
 public:
     MorvaneProgram();
     ~MorvaneProgram();
 
     TfrmMain &MainForm() { return *m_main; }
-    TfrmListOfEquations &ListWindow() { return *m_list; }
+
+    TListStore &EquationList() override { return m_equationList; }
+    TfrmListOfEquations &ListWindow() override;
+    TfrmColor &ColorsDialog() override;
+    TfrmAbout &AboutBox() override;
 
 private:
     void btnReportClick();
 
     std::unique_ptr<TfrmMain> m_main;
+    TListStore m_equationList;
     std::unique_ptr<TfrmAbout> m_about;
     std::unique_ptr<TfrmColor> m_colors;
-    std::unique_ptr<TfrmListOfEquations> m_list;
+    std::unique_ptr<TfrmListOfEquations> m_listWindow;
 };

@@ -4,6 +4,7 @@
 #include "app/CoefficientEdit.h"
 #include "app/PageBuilder.h"
 #include "app/PageTable.h"
+#include "app/ProgramWindows.h"
 #include "app/SelectorBox.h"
 #include "app/WindowFonts.h"
 #include "app/insight/ResultInsight.h"
@@ -16,6 +17,7 @@
 #include "dialogs/info/UpdateCheck.h"
 #include "dialogs/info/fAbout.h"
 #include "output/list/fListOfEquations.h"
+#include "output/list/uListCommands.h"
 #include "output/text/ResultBody.h"
 #include "output/text/TextFile.h"
 
@@ -164,11 +166,9 @@ void TfrmMain::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
-void TfrmMain::AttachWindows(TfrmAbout &about, TfrmColor &colors, TfrmListOfEquations &list)
+void TfrmMain::AttachWindows(ProgramWindows &windows)
 {
-    m_about = &about;
-    m_colors = &colors;
-    m_list = &list;
+    m_windows = &windows;
 }
 
 void TfrmMain::UseUpdateCheck(std::unique_ptr<UpdateCheck> check)
@@ -482,7 +482,7 @@ void TfrmMain::btnSaveToTXTClick()
 
 void TfrmMain::spbAddEquationClick()
 {
-    RunPageCommand([this] { AddResultToList(m_list->store(), CurrentKind(), BuildResultBody(CurrentKind())); });
+    RunPageCommand([this] { AddResultToList(m_windows->EquationList(), CurrentKind(), BuildResultBody(CurrentKind())); });
 }
 
 // A command on the solved problem of the page on display: refused while a field
@@ -533,13 +533,13 @@ bool TfrmMain::FormShortCut(const QKeyEvent &key)
 
 void TfrmMain::btnListClick()
 {
-    m_list->exec();
+    m_windows->ListWindow().exec();
     FocusFirstField();
 }
 
 void TfrmMain::spbChangeColorsClick()
 {
-    if (const auto choice = m_colors->Execute(BackgroundColor(), TextColor())) {
+    if (const auto choice = m_windows->ColorsDialog().Execute(BackgroundColor(), TextColor())) {
         SetBackgroundColor(choice->background);
         ApplyTextColor(choice->text);
     }
@@ -565,7 +565,7 @@ void TfrmMain::pmiCheckforUpdatesClick()
 
 void TfrmMain::pmiAboutProgramClick()
 {
-    m_about->exec();
+    m_windows->AboutBox().exec();
     FocusFirstField();
 }
 

@@ -24,10 +24,8 @@ class QMenu;
 class QMoveEvent;
 class QPushButton;
 class QStackedWidget;
+class ProgramWindows;
 class SelectorBox;
-class TfrmAbout;
-class TfrmColor;
-class TfrmListOfEquations;
 class UpdateCheck;
 
 class TfrmMain : public QWidget, public Morvane::MainWindowSettingsTarget {
@@ -39,9 +37,9 @@ public:
     // Loads the settings and turns to the stored kind's page. A load error goes to
     // the general error report and ends the loading there.
     void FormCreate();
-    // The windows created after this one at program start, which its buttons open.
-    // Until they are attached, those buttons (add, list, colours, About) must not be used.
-    void AttachWindows(TfrmAbout &about, TfrmColor &colors, TfrmListOfEquations &list);
+    // What the buttons open. Until it is attached, those buttons (add, list,
+    // colours, About) must not be used.
+    void AttachWindows(ProgramWindows &windows);
     // For tests: "Check for Updates" runs this check instead of one at the maker's address.
     void UseUpdateCheck(std::unique_ptr<UpdateCheck> check);
 
@@ -121,7 +119,5 @@ private:
     std::vector<PageControls> m_pages;           // by page index
     QHash<QString, QWidget *> m_pageControls;    // every named control of the pages
     std::unique_ptr<UpdateCheck> m_updateCheck;  // kept for the run, so its cookies last
-    TfrmAbout *m_about = nullptr;
-    TfrmColor *m_colors = nullptr;
-    TfrmListOfEquations *m_list = nullptr;
+    ProgramWindows *m_windows = nullptr;
 };

@@ -4,6 +4,7 @@
 // start-up read and the re-read after another program's change for comparison.
 
 #include "output/list/fListOfEquations.h"
+#include "output/list/uListCommands.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -54,11 +55,10 @@ double median(QList<double> values)
 // A target of 0: no target, the figure is for information.
 void report(const char *what, const QList<double> &times, double target)
 {
-    const double value = median(times);
-    std::printf("%-52s median %7.1f ms  (min %.1f, max %.1f)", what, value,
+    std::printf("%s: %.1f ms (median of %lld; min %.1f, max %.1f)", what, median(times), qlonglong(times.size()),
                 *std::min_element(times.begin(), times.end()), *std::max_element(times.begin(), times.end()));
     if (target > 0)
-        std::printf("  target < %.0f ms: %s", target, value < target ? "ok" : "OVER");
+        std::printf(" (target < %.0f ms)", target);
     std::printf("\n");
 }
 } // namespace
@@ -82,10 +82,12 @@ int main(int argc, char *argv[])
     for (int run = 0; run < Runs; ++run) {
         QElapsedTimer timer;
         timer.start();
-        TfrmListOfEquations window(nullptr, path);
+        TListStore store;
+        OpenListDatabase(store, path);
         createTimes.append(timer.nsecsElapsed() / 1e6);
 
         timer.restart();
+        TfrmListOfEquations window(store);
         window.show();
         window.findChild<QToolButton *>(QStringLiteral("nbLast"))->click();
         QApplication::processEvents();
@@ -107,8 +109,8 @@ int main(int argc, char *argv[])
         QApplication::processEvents();
         rereadTimes.append(timer.nsecsElapsed() / 1e6);
     }
-    report("create the window (program start, reads the table)", createTimes, 0);
-    report("show the window and move to the last row", openTimes, 300);
+    report("open the list (program start, reads the table)", createTimes, 0);
+    report("build and show the window, move to the last row", openTimes, 300);
     report("add one row (insert and refresh), window shown", addTimes, 100);
     report("add after another program added (full re-read)", rereadTimes, 0);
     return 0;

@@ -20,16 +20,13 @@ constexpr int ClientHeight = 363;
 constexpr int ColumnWidth = 150;
 } // namespace
 
-TfrmListOfEquations::TfrmListOfEquations(QWidget *parent, const QString &databasePath)
-    : QDialog(parent)
+TfrmListOfEquations::TfrmListOfEquations(TListStore &store, QWidget *parent)
+    : QDialog(parent), m_store(store)
 {
     setObjectName(QStringLiteral("frmListOfEquations"));
     setWindowTitle(QStringLiteral("List of Equations"));
     setFixedSize(ClientWidth, ClientHeight);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-
-    // A failure leaves the list closed and the window empty; the program goes on.
-    RunReportingErrors([&] { OpenListDatabase(m_store, databasePath); });
 
     createNavigator();
     createGrid();
@@ -51,7 +48,6 @@ TfrmListOfEquations::~TfrmListOfEquations()
     // A cell editor still open hands its text over and closes while the record set exists.
     if (QWidget *focus = QApplication::focusWidget(); focus && m_dbgListOfEquations->isAncestorOf(focus))
         focus->clearFocus();
-    RunReportingErrors([this] { m_store.close(); });
 }
 
 void TfrmListOfEquations::setReportHandler(std::function<void()> handler)

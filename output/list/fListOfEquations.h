@@ -1,6 +1,5 @@
 #pragma once
 
-#include "output/list/uListCommands.h"
 #include "output/list/uListStore.h"
 
 #include <QDialog>
@@ -12,15 +11,15 @@ class QPushButton;
 class QTableView;
 class TListNavigator;
 
-// The List of Equations window. It owns the equation list: creating it opens
-// the database (a failure is reported and leaves the window empty), and the
-// main window's add command works on its store().
+// The List of Equations window, on the equation list the program opened at
+// start (the store outlives the window; a list that failed to open leaves the
+// window empty). The main window's add command works on the same store().
 class TfrmListOfEquations : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmListOfEquations(QWidget *parent = nullptr, const QString &databasePath = ListDatabasePath());
-    // Writes an edit still pending, reporting a failure; destroy the window
-    // while the application still runs.
+    explicit TfrmListOfEquations(TListStore &store, QWidget *parent = nullptr);
+    // Hands an open cell editor's text to the store; the store's owner then
+    // closes the store, which writes an edit still pending.
     ~TfrmListOfEquations() override;
 
     TListStore &store() { return m_store; }
@@ -49,7 +48,7 @@ private:
     void showStoreRow(int row);
     void memoChanged();
 
-    TListStore m_store;
+    TListStore &m_store;
     TListNavigator *m_dbnMainNavigator = nullptr;
     QTableView *m_dbgListOfEquations = nullptr;
     QPlainTextEdit *m_dbmEquationSolution = nullptr;

@@ -10,6 +10,7 @@
 #include "dialogs/info/HelpIndex.h"
 #include "dialogs/info/UpdateCheck.h"
 #include "dialogs/info/fAbout.h"
+#include "output/list/ListDatabasePath.h"
 #include "output/list/fListOfEquations.h"
 #include "output/list/uListStore.h"
 #include "output/report/ReportPreview.h"
@@ -346,7 +347,7 @@ private slots:
         typeQuadratic();
         m_dialogs->answerInput(QStringLiteral("test"));
         QTest::mouseClick(control(QStringLiteral("spbAddEquation")), Qt::LeftButton);
-        m_program->ListWindow().store().setSolution(QStringLiteral("edited\r\n"));
+        m_program->EquationList().setSolution(QStringLiteral("edited\r\n"));
         QVERIFY(StoredRows().value(0).value(2) != QStringLiteral("edited\r\n")); // still pending
 
         QVERIFY(main().close());

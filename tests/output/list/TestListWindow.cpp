@@ -5,6 +5,7 @@
 #include "common/uCommon.h"
 #include "output/list/fListOfEquations.h"
 #include "output/list/ListTableModel.h"
+#include "output/list/uListCommands.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -15,7 +16,29 @@
 
 namespace {
 const QStringList NavigatorButtons = {"nbFirst", "nbPrior", "nbNext", "nbLast", "nbDelete", "nbPost"};
-}
+
+// The list opened as the program opens it at start, with the window on it. They
+// end in the program's order: the window, then the list, which writes an edit
+// still pending.
+class OpenedList {
+public:
+    explicit OpenedList(const QString &path)
+    {
+        RunReportingErrors([&] { OpenListDatabase(m_store, path); });
+        m_window = std::make_unique<TfrmListOfEquations>(m_store);
+    }
+    ~OpenedList()
+    {
+        m_window.reset();
+        RunReportingErrors([this] { m_store.close(); });
+    }
+    TfrmListOfEquations &window() { return *m_window; }
+
+private:
+    TListStore m_store;
+    std::unique_ptr<TfrmListOfEquations> m_window;
+};
+} // namespace
 
 class TestListWindow : public QObject {
     Q_OBJECT
@@ -68,7 +91,8 @@ private slots:
     void looksAsDesigned()
     {
         CreateListFile(m_path, 2);
-        TfrmListOfEquations window(nullptr, m_path);
+        OpenedList list(m_path);
+        TfrmListOfEquations &window = list.window();
         QCOMPARE(window.windowTitle(), "List of Equations");
         QCOMPARE(window.size(), QSize(494, 363));
         QCOMPARE(window.minimumSize(), window.maximumSize());
@@ -112,7 +136,8 @@ private slots:
     void navigatorFollowsTheCurrentRow()
     {
         CreateListFile(m_path, 3);
-        TfrmListOfEquations window(nullptr, m_path);
+        OpenedList list(m_path);
+        TfrmListOfEquations &window = list.window();
         QCOMPARE(enabledButtons(window), "Next Last Delete");
         button(window, "nbLast")->click();
         QCOMPARE(gridRow(window), 2);
@@ -129,7 +154,8 @@ private slots:
     void emptyListDisablesEverything()
     {
         CreateListFile(m_path, 0);
-        TfrmListOfEquations window(nullptr, m_path);
+        OpenedList list(m_path);
+        TfrmListOfEquations &window = list.window();
         QCOMPARE(enabledButtons(window), "");
         QVERIFY(memo(window)->toPlainText().isEmpty());
         QVERIFY(!memo(window)->isEnabled());
@@ -142,7 +168,8 @@ private slots:
         file.write(QByteArray(4096, 'x'));
         file.close();
         ScriptedDialogs dialogs;
-        TfrmListOfEquations window(nullptr, m_path);
+        OpenedList list(m_path);
+        TfrmListOfEquations &window = list.window();
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY(dialogs.messages[0].errorReport);
         QVERIFY(dialogs.messages[0].text.startsWith("file is not a database"));
@@ -156,7 +183,8 @@ private slots:
     void gridEditAndPostChangeOnlyThatRow()
     {
         CreateListFile(m_path, 3);
-        TfrmListOfEquations window(nullptr, m_path);
+        OpenedList list(m_path);
+        TfrmListOfEquations &window = list.window();
         window.show();
         QTableView *table = grid(window);
         button(window, "nbNext")->click();
@@ -180,7 +208,8 @@ private slots:
     void memoEditIsWrittenWhenTheRowChanges()
     {
         CreateListFile(m_path, 2);
-        TfrmListOfEquations window(nullptr, m_path);
+        OpenedList list(m_path);
+        TfrmListOfEquations &window = list.window();
         window.show();
         memo(window)->moveCursor(QTextCursor::End);
         QTest::keyClicks(memo(window), "More");
@@ -195,7 +224,8 @@ private slots:
     void failedWriteIsReportedAndTheEditStaysPending()
     {
         CreateListFile(m_path, 2);
-        TfrmListOfEquations window(nullptr, m_path);
+        OpenedList list(m_path);
+        TfrmListOfEquations &window = list.window();
         window.show();
         QTest::keyClicks(memo(window), "Edited ");
         {
@@ -230,7 +260,8 @@ private slots:
         QFETCH(int, answer);
         QFETCH(QStringList, remaining);
         CreateListFile(m_path, 3);
-        TfrmListOfEquations window(nullptr, m_path);
+        OpenedList list(m_path);
+        TfrmListOfEquations &window = list.window();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         button(window, "nbNext")->click();
@@ -255,7 +286,8 @@ private slots:
     void currentRowSurvivesClosingAndReopening()
     {
         CreateListFile(m_path, 3);
-        TfrmListOfEquations window(nullptr, m_path);
+        OpenedList list(m_path);
+        TfrmListOfEquations &window = list.window();
         window.show();
         button(window, "nbLast")->click();
         button(window, "nbPrior")->click();
@@ -274,7 +306,8 @@ private slots:
     {
         CreateListFile(m_path, 2);
         {
-            TfrmListOfEquations window(nullptr, m_path);
+            OpenedList list(m_path);
+            TfrmListOfEquations &window = list.window();
             window.show();
             QTest::keyClicks(memo(window), "Edited ");
             window.close();
@@ -285,7 +318,8 @@ private slots:
     void newRowLeftUnchangedIsDropped()
     {
         CreateListFile(m_path, 2);
-        TfrmListOfEquations window(nullptr, m_path);
+        OpenedList list(m_path);
+        TfrmListOfEquations &window = list.window();
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QTableView *table = grid(window);
@@ -322,7 +356,8 @@ private slots:
     void reportButtonRunsTheReport()
     {
         CreateListFile(m_path, 1);
-        TfrmListOfEquations window(nullptr, m_path);
+        OpenedList list(m_path);
+        TfrmListOfEquations &window = list.window();
         auto *report = window.findChild<QPushButton *>("btnReport");
         int runs = 0;
         window.setReportHandler([&] { ++runs; });

@@ -225,27 +225,62 @@ SelectorBox *TfrmMain::AddSelector(QWidget *band, const QString &name, const QRe
     return selector;
 }
 
+// Every page gets its place in the container now; its controls are built when
+// it is first wanted (shown, or a control of it asked for), which keeps ten of
+// the eleven pages out of the start-up time.
 void TfrmMain::BuildPages()
 {
     m_ntbMainNotebook = new QStackedWidget(this);
     m_ntbMainNotebook->setObjectName(QStringLiteral("ntbMainNotebook"));
     m_ntbMainNotebook->setGeometry(0, BandHeight, PageWidth, PageHeight);
     for (int pageIndex = 0; pageIndex < Morvane::KindCount; ++pageIndex) {
-        auto *page = new QWidget;
-        const PageControls &controls = m_pages.emplace_back(
-            BuildPage(PageLayoutOf(*Morvane::KindFromPageIndex(pageIndex)), page));
-        m_ntbMainNotebook->addWidget(page);
-        for (QWidget *control : page->findChildren<QWidget *>()) {
-            if (!control->objectName().isEmpty())
-                m_pageControls.insert(control->objectName(), control);
-        }
-        for (CoefficientEdit *field : controls.inputs)
-            connect(field, &QLineEdit::textChanged, this, [this, pageIndex] { PageFieldChange(pageIndex); });
-        // Connected after the recalculation, so the tooltips follow the new results.
-        new ResultInsight(
-            page, controls.kind, [this] { return InsightFormat{DecimalPattern(), QLocale().decimalPoint()}; },
-            [this, kind = controls.kind] { return BuildResultBody(kind); });
+        PageControls &controls = m_pages.emplace_back();
+        controls.kind = *Morvane::KindFromPageIndex(pageIndex);
+        controls.page = new QWidget;
+        m_ntbMainNotebook->addWidget(controls.page);
     }
+}
+
+const PageControls &TfrmMain::Page(int pageIndex) const
+{
+    PageControls &controls = m_pages[std::size_t(pageIndex)];
+    if (!controls.inputs.isEmpty())
+        return controls;
+    // Built while hidden, so that its controls show with the page.
+    Q_ASSERT(!controls.page->isVisible());
+    controls = BuildPage(PageLayoutOf(controls.kind), controls.page);
+    for (QWidget *control : controls.page->findChildren<QWidget *>()) {
+        if (!control->objectName().isEmpty())
+            m_pageControls.insert(control->objectName(), control);
+    }
+    SetLabelColor(controls, m_textColor);
+    // Building a page on first use does not change what the window shows or holds.
+    auto *self = const_cast<TfrmMain *>(this);
+    for (CoefficientEdit *field : controls.inputs)
+        connect(field, &QLineEdit::textChanged, self, [self, pageIndex] { self->PageFieldChange(pageIndex); });
+    // Connected after the recalculation, so the tooltips follow the new results.
+    new ResultInsight(
+        controls.page, controls.kind, [self] { return InsightFormat{self->DecimalPattern(), QLocale().decimalPoint()}; },
+        [self, kind = controls.kind] { return self->BuildResultBody(kind); });
+    return controls;
+}
+
+QWidget *TfrmMain::PageControl(const QString &objectName) const
+{
+    if (QWidget *control = m_pageControls.value(objectName))
+        return control;
+    // A page control's name is a lower-case type mark and its kind's prefix: edtKVJ1, bvlMATDSerif5.
+    qsizetype mark = 0;
+    while (mark < objectName.size() && objectName[mark].isLower())
+        ++mark;
+    const QStringView unmarked = QStringView(objectName).sliced(mark);
+    for (const Morvane::KindInfo &info : Morvane::Kinds()) {
+        if (unmarked.startsWith(QLatin1String(info.prefix.data(), qsizetype(info.prefix.size())))) {
+            Page(info.pageIndex);
+            return m_pageControls.value(objectName);
+        }
+    }
+    return nullptr;
 }
 
 int TfrmMain::PageIndex() const
@@ -260,7 +295,7 @@ Morvane::Kind TfrmMain::CurrentKind() const
 
 QString TfrmMain::ControlText(const QString &objectName) const
 {
-    QWidget *control = m_pageControls.value(objectName);
+    QWidget *control = PageControl(objectName);
     if (!control)
         control = findChild<QWidget *>(objectName);
     if (auto *label = qobject_cast<QLabel *>(control))
@@ -279,38 +314,46 @@ QString TfrmMain::DecimalPattern() const
 
 void TfrmMain::ShowSelectedPage()
 {
-    if (const auto kind = Morvane::KindFromKindIndex(m_cmbListOfEquations->currentIndex()))
-        m_ntbMainNotebook->setCurrentIndex(Morvane::InfoOf(*kind).pageIndex);
+    if (const auto kind = Morvane::KindFromKindIndex(m_cmbListOfEquations->currentIndex())) {
+        const int pageIndex = Morvane::InfoOf(*kind).pageIndex;
+        Page(pageIndex);
+        m_ntbMainNotebook->setCurrentIndex(pageIndex);
+    }
 }
 
 void TfrmMain::FocusFirstField()
 {
-    CoefficientEdit *field = m_pages[std::size_t(PageIndex())].inputs.front();
+    CoefficientEdit *field = Page(PageIndex()).inputs.front();
     field->setFocus();
     field->selectAll();
 }
 
 bool TfrmMain::PageInputsFilled() const
 {
-    const auto &inputs = m_pages[std::size_t(PageIndex())].inputs;
+    const auto &inputs = Page(PageIndex()).inputs;
     return std::all_of(inputs.begin(), inputs.end(), [](const CoefficientEdit *field) { return !field->text().isEmpty(); });
 }
 
 void TfrmMain::ApplyTextColor(ColorValue color)
 {
-    for (const PageControls &page : m_pages) {
-        for (QLabel *label : page.labels) {
-            QPalette palette = label->palette();
-            palette.setColor(QPalette::WindowText, ColorFromValue(color));
-            label->setPalette(palette);
-        }
+    m_textColor = color;
+    for (const PageControls &page : m_pages)
+        SetLabelColor(page, color);
+}
+
+void TfrmMain::SetLabelColor(const PageControls &page, ColorValue color)
+{
+    for (QLabel *label : page.labels) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, ColorFromValue(color));
+        label->setPalette(palette);
     }
 }
 
 ColorValue TfrmMain::TextColor() const
 {
-    // All page labels share the colour; the first label of the first page tells it.
-    return ValueFromColor(m_pages.front().labels.front()->palette().color(QPalette::WindowText));
+    // All page labels share the colour, also those of pages still to be built.
+    return m_textColor;
 }
 
 void TfrmMain::SetBackgroundColor(ColorValue color)
@@ -399,7 +442,7 @@ void TfrmMain::SetDecimalPlaces(int index)
 // The change handler shared by all input fields of a page: recalculates the page.
 void TfrmMain::PageFieldChange(int pageIndex)
 {
-    const PageControls &page = m_pages[std::size_t(pageIndex)];
+    const PageControls &page = Page(pageIndex);
     Morvane::FieldTexts texts;
     texts.reserve(std::size_t(page.inputs.size()));
     for (const CoefficientEdit *field : page.inputs)
@@ -448,7 +491,7 @@ void TfrmMain::ntbMainNotebookClick()
 
 void TfrmMain::btnClearFieldsClick()
 {
-    const PageControls &page = m_pages[std::size_t(PageIndex())];
+    const PageControls &page = Page(PageIndex());
     // One field at a time: each emptying recalculates the page.
     for (CoefficientEdit *field : page.inputs)
         field->clear();

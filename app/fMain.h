@@ -48,6 +48,9 @@ public:
     Morvane::Kind CurrentKind() const;
     // The text of a page control, a field or a selector, found by its name.
     QString ControlText(const QString &objectName) const;
+    // A control of the pages by its name (nullptr when there is none); its page
+    // is built if it was not yet.
+    QWidget *PageControl(const QString &objectName) const;
     // The number format of every result: the decimal-places selector's text.
     QString DecimalPattern() const;
     // Turns to the page of the kind chosen in cmbListOfEquations (nothing when none is chosen).
@@ -93,6 +96,8 @@ protected:
 private:
     void BuildBands();
     void BuildPages();
+    const PageControls &Page(int pageIndex) const;
+    static void SetLabelColor(const PageControls &page, ColorValue color);
     SelectorBox *AddSelector(QWidget *band, const QString &name, const QRect &geometry, const QStringList &entries);
 
     std::vector<std::string> ResultBodyLines(Morvane::Kind kind) const;
@@ -116,8 +121,10 @@ private:
     QPushButton *m_btnSaveToTXT = nullptr;
     QMenu *m_pumInfoMenu = nullptr;
     mutable QSize m_assumedOuterSize; // the outer size the start position was computed with
-    std::vector<PageControls> m_pages;           // by page index
-    QHash<QString, QWidget *> m_pageControls;    // every named control of the pages
+    // By page index; a page's controls are built on first use, through Page().
+    mutable std::vector<PageControls> m_pages;
+    mutable QHash<QString, QWidget *> m_pageControls; // every named control of the built pages
+    ColorValue m_textColor = clWhite;
     std::unique_ptr<UpdateCheck> m_updateCheck;  // kept for the run, so its cookies last
     ProgramWindows *m_windows = nullptr;
 };

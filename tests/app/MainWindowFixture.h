@@ -37,7 +37,8 @@ public:
     template <typename Control = QWidget>
     Control *control(const QString &name) const
     {
-        auto *found = window.findChild<Control *>(name);
+        QWidget *pageControl = window.PageControl(name);
+        auto *found = pageControl ? qobject_cast<Control *>(pageControl) : window.findChild<Control *>(name);
         if (!found)
             qWarning("no control %s", qPrintable(name));
         return found;

@@ -231,6 +231,21 @@ private slots:
         QVERIFY(firstFieldFocusedAndSelected(firstField));
     }
 
+    // Pages are built when first wanted: one first reached through the selector
+    // shows its controls, in the text colour chosen before, and solves.
+    void aPageFirstReachedThroughTheSelectorWorks()
+    {
+        m_main->window.ApplyTextColor(0x0000FFFF);
+        m_main->chooseKind(10);
+        for (const QString &name : {"edtMATC1", "edtMATC32", "lblMATC2", "bvlMATCLeftBracket2"})
+            QVERIFY2(m_main->control(name)->isVisible(), qPrintable(name));
+        QCOMPARE(m_main->control<QLabel>(QStringLiteral("lblMATC1"))->palette().color(QPalette::WindowText), QColor(Qt::yellow));
+        QVERIFY(firstFieldFocusedAndSelected(QStringLiteral("edtMATC1")));
+        const QStringList identity = {"1", "0", "0", "0", "0", "1", "0", "0", "0", "0", "1", "0", "0", "0", "0", "1"};
+        m_main->typeAll(QStringLiteral("MATC"), identity);
+        QCOMPARE(m_main->text(QStringLiteral("edtMATC17")), QStringLiteral("1.00"));
+    }
+
     void settingTheSelectorFromCodeRunsNoHandler()
     {
         m_main->kinds()->setCurrentIndex(7);

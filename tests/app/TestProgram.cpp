@@ -89,7 +89,8 @@ class TestProgram : public QObject {
     template <typename Control = QWidget>
     Control *control(const QString &name)
     {
-        auto *found = main().findChild<Control *>(name);
+        QWidget *pageControl = main().PageControl(name);
+        auto *found = pageControl ? qobject_cast<Control *>(pageControl) : main().findChild<Control *>(name);
         if (!found)
             qWarning("no control %s", qPrintable(name));
         return found;

@@ -14,16 +14,16 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QToolTip>
 
 using Morvane::Kind;
 
 namespace {
 
+// The kind's page, built by asking for its first field.
 QWidget *PageOf(TfrmMain &window, Kind kind)
 {
-    return window.findChild<QStackedWidget *>(QStringLiteral("ntbMainNotebook"))->widget(Morvane::InfoOf(kind).pageIndex);
+    return window.PageControl(QString::fromStdString(Morvane::InputFieldNames(Morvane::InfoOf(kind)).front()))->parentWidget();
 }
 
 void Enter(TfrmMain &window, Kind kind, const QStringList &texts)

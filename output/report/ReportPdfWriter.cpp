@@ -1,5 +1,6 @@
 #include "output/report/ReportPdfWriter.h"
 
+#include "output/report/PdfDocumentInfo.h"
 #include "output/report/ReportMetadata.h"
 #include "output/report/ReportPainter.h"
 #include "output/report/ReportSaveFile.h"
@@ -8,10 +9,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryFile>
-
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFObjectHandle.hh>
-#include <qpdf/QPDFWriter.hh>
 
 #include <stdexcept>
 
@@ -39,35 +36,17 @@ void PaintPdf(const ReportDocument &document, QIODevice &device, const ReportPro
     painter.end();
 }
 
-// Qt writes only the title and creator, with its own producer, and repeats
-// them in an XMP stream; the information dictionary is rewritten in full and
-// the XMP stream dropped so that no reader sees Qt's values.
+// Qt writes only the title and creator, with its own producer (and, for
+// PDF/A, repeats them in an XMP stream); the information dictionary is given
+// every entry and the XMP stream dropped so that no reader sees Qt's values.
 QByteArray WithDocumentInfo(const QByteArray &pdfBytes)
 {
-    QPDF pdf;
-    pdf.processMemoryFile("report", pdfBytes.constData(), static_cast<size_t>(pdfBytes.size()));
-
-    QPDFObjectHandle info = pdf.getTrailer().getKey("/Info");
-    if (!info.isDictionary())
-        info = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
-    const std::pair<const char *, const char *> entries[] = {
-        {"/Title", ReportMetadata::Title},       {"/Author", ReportMetadata::Author},
-        {"/Subject", ReportMetadata::Subject},   {"/Keywords", ReportMetadata::Keywords},
-        {"/Creator", ReportMetadata::Creator},   {"/Producer", ReportMetadata::Producer},
-    };
-    for (const auto &[key, value] : entries)
-        info.replaceKey(key, QPDFObjectHandle::newUnicodeString(value));
-    pdf.getTrailer().replaceKey("/Info", info);
-    pdf.getRoot().removeKey("/Metadata");
-
-    QPDFWriter writer(pdf);
-    writer.setOutputMemory();
-    // Qt's streams are already compressed: copy them as they are.
-    writer.setDecodeLevel(qpdf_dl_none);
-    writer.setCompressStreams(false);
-    writer.write();
-    const std::shared_ptr<Buffer> result = writer.getBufferSharedPointer();
-    return QByteArray(reinterpret_cast<const char *>(result->getBuffer()), static_cast<qsizetype>(result->getSize()));
+    return WithPdfDocumentInfo(pdfBytes, {{"Title", QString::fromUtf8(ReportMetadata::Title)},
+                                          {"Author", QString::fromUtf8(ReportMetadata::Author)},
+                                          {"Subject", QString::fromUtf8(ReportMetadata::Subject)},
+                                          {"Keywords", QString::fromUtf8(ReportMetadata::Keywords)},
+                                          {"Creator", QString::fromUtf8(ReportMetadata::Creator)},
+                                          {"Producer", QString::fromUtf8(ReportMetadata::Producer)}});
 }
 
 } // namespace

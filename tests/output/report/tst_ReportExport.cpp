@@ -2,6 +2,7 @@
 // poppler's tools), HTML and RTF contents, and the prepared-report file.
 
 #include "TestMain.h"
+#include "PdfTools.h"
 #include "ReportFixtures.h"
 
 #include "output/report/ReportExport.h"
@@ -9,8 +10,6 @@
 #include "output/report/ReportLayout.h"
 
 #include <QGuiApplication>
-#include <QProcess>
-#include <QStandardPaths>
 
 using namespace ReportFixtures;
 
@@ -31,18 +30,6 @@ QString ReadText(const QString &path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// Runs a poppler tool on a file; empty when the tool is missing (the test is then skipped).
-std::optional<QString> Poppler(const QString &tool, const QStringList &arguments)
-{
-    const QString program = QStandardPaths::findExecutable(tool);
-    if (program.isEmpty())
-        return std::nullopt;
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 } // namespace
 
 class TestReportExport : public QObject {
@@ -60,17 +47,22 @@ private slots:
         const QString path = m_dir.filePath("report.pdf");
         ExportReport(SampleRecords(), ReportFormat::Pdf, path, PrintedAt());
 
-        const std::optional<QString> info = Poppler("pdfinfo", {path});
-        const std::optional<QString> text = Poppler("pdftotext", {"-layout", path, "-"});
-        if (!info || !text)
+        const std::optional<PdfToolRun> info = RunPdfTool("pdfinfo", {path});
+        const std::optional<PdfToolRun> meta = RunPdfTool("pdfinfo", {"-meta", path});
+        const std::optional<PdfToolRun> text = RunPdfTool("pdftotext", {"-layout", path, "-"});
+        if (!info || !meta || !text)
             QSKIP("poppler-utils (pdfinfo, pdftotext) is not installed");
-        for (const QString &line : {"Title:           Morvane - Report", "Author:          Morvane",
-                                    "Subject:         Morvane - Report", "Keywords:        equation, determinant, matrix",
-                                    "Creator:         Morvane", "Producer:        Morvane", "Pages:           2",
-                                    "Encrypted:       no", "Page size:       612 x 792 pts (letter)"})
-            QVERIFY2(info->contains(QString(line) + '\n'), qPrintable(*info));
+        for (const char *line : {"Title:           Morvane - Report", "Author:          Morvane",
+                                 "Subject:         Morvane - Report", "Keywords:        equation, determinant, matrix",
+                                 "Creator:         Morvane", "Producer:        Morvane", "Pages:           2",
+                                 "Encrypted:       no", "Page size:       612 x 792 pts (letter)"})
+            QVERIFY2(info->out.contains(QString(line) + '\n'), qPrintable(info->out));
+        // No XMP stream repeats Qt's values, and the file reads without repairs.
+        QVERIFY2(meta->out.isEmpty(), qPrintable(meta->out));
+        for (const PdfToolRun &run : {*info, *meta, *text})
+            QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
 
-        const QStringList pages = text->split('\f');
+        const QStringList pages = text->out.split('\f');
         QVERIFY(pages[0].contains("Morvane - Report"));
         QVERIFY(!pages[1].contains("Morvane - Report"));
         for (int page = 0; page < 2; ++page) {
@@ -81,7 +73,7 @@ private slots:
         for (const ReportRecord &record : SampleRecords()) {
             for (const QString &line : (record.name + "\n" + record.type + "\n" + record.date + "\n" + record.solution)
                                            .split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts))
-                QVERIFY2(text->contains(line.simplified()) || text->contains(line), qPrintable(line));
+                QVERIFY2(text->out.contains(line.simplified()) || text->out.contains(line), qPrintable(line));
         }
     }
 

@@ -1,6 +1,9 @@
 #include "dialogs/info/InfoMenu.h"
 
+#include "dialogs/info/DeferredIcon.h"
+
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QStyle>
 
@@ -24,9 +27,11 @@ QMenu *CreateInfoMenu(QWidget *parent, std::function<void()> helpIndex, std::fun
     auto *menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("pumInfoMenu"));
     for (const Entry &entry : entries) {
-        QAction *action = entry.caption ? menu->addAction(menu->style()->standardIcon(entry.icon),
-                                                          QString::fromLatin1(entry.caption), entry.handler)
-                                        : menu->addSeparator();
+        // The style looks its icons up in the icon theme: not before the menu is drawn.
+        const auto icon = [standard = entry.icon] { return QApplication::style()->standardIcon(standard); };
+        QAction *action = entry.caption
+            ? menu->addAction(DeferredIcon(icon), QString::fromLatin1(entry.caption), entry.handler)
+            : menu->addSeparator();
         action->setObjectName(QString::fromLatin1(entry.name));
     }
     return menu;

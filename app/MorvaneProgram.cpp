@@ -8,14 +8,28 @@
 #include "output/list/uListCommands.h"
 #include "output/report/ReportPreview.h"
 
+#include <QTimer>
+
 MorvaneProgram::MorvaneProgram()
     : m_main(std::make_unique<TfrmMain>())
 {
     SetMainForm(m_main.get());
     m_main->FormCreate();
-    // A failure leaves the list closed (its window empty); the program goes on.
-    RunReportingErrors([this] { OpenListDatabase(m_equationList); });
     m_main->AttachWindows(*this);
+    // The list opens as soon as the event loop runs, once the main window is
+    // up, so that the window does not wait for the database; a failure is then
+    // reported over it.
+    QTimer::singleShot(0, m_main.get(), [this] { EquationList(); });
+}
+
+TListStore &MorvaneProgram::EquationList()
+{
+    if (!m_openingTried) {
+        m_openingTried = true;
+        // A failure leaves the list closed (its window empty); the program goes on.
+        RunReportingErrors([this] { OpenListDatabase(m_equationList); });
+    }
+    return m_equationList;
 }
 
 MorvaneProgram::~MorvaneProgram()
@@ -31,7 +45,7 @@ MorvaneProgram::~MorvaneProgram()
 TfrmListOfEquations &MorvaneProgram::ListWindow()
 {
     if (!m_listWindow) {
-        m_listWindow = std::make_unique<TfrmListOfEquations>(m_equationList, m_main.get());
+        m_listWindow = std::make_unique<TfrmListOfEquations>(EquationList(), m_main.get());
         m_listWindow->setReportHandler([this] { btnReportClick(); });
     }
     return *m_listWindow;

@@ -1,9 +1,9 @@
 #pragma once
 // The program: the main window, created and shown at start, and what its
-// buttons open. The equation list opens at start, so that a failure is reported
-// at once; the list window, the About box and the colours dialog are built when
-// first wanted, which keeps them out of the start-up time, and each is then kept
-// for the run. The object must be destroyed while the application runs.
+// buttons open. The equation list opens right after the main window appears;
+// the list window, the About box and the colours dialog are built when first
+// wanted. This keeps them out of the start-up time; each is then kept for the
+// run. The object must be destroyed while the application runs.
 
 #include "app/ProgramWindows.h"
 #include "output/list/uListStore.h"
@@ -19,7 +19,8 @@ public:
 
     TfrmMain &MainForm() { return *m_main; }
 
-    TListStore &EquationList() override { return m_equationList; }
+    // Opens the list if that was not yet tried.
+    TListStore &EquationList() override;
     TfrmListOfEquations &ListWindow() override;
     TfrmColor &ColorsDialog() override;
     TfrmAbout &AboutBox() override;
@@ -29,6 +30,7 @@ private:
 
     std::unique_ptr<TfrmMain> m_main;
     TListStore m_equationList;
+    bool m_openingTried = false;
     std::unique_ptr<TfrmAbout> m_about;
     std::unique_ptr<TfrmColor> m_colors;
     std::unique_ptr<TfrmListOfEquations> m_listWindow;

@@ -167,6 +167,16 @@ private slots:
         QVERIFY(m_dialogs->messages.isEmpty());
     }
 
+    // The list opens once the event loop runs, after the window has appeared;
+    // what needs it before then opens it itself.
+    void listOpensWhenTheWindowIsUpOrWhenFirstNeeded()
+    {
+        m_program = std::make_unique<MorvaneProgram>();
+        QVERIFY(!QFileInfo::exists(ListDatabasePath()));
+        QVERIFY(m_program->EquationList().isOpen());
+        QVERIFY(QFileInfo::exists(ListDatabasePath()));
+    }
+
     void listDatabaseFailureDoesNotStopTheStart()
     {
         QVERIFY(QDir().mkpath(ListDatabasePath())); // a folder where the file should be

@@ -1,5 +1,6 @@
 #include "app/MorvaneProgram.h"
 
+#include "app/AfterFirstPaint.h"
 #include "app/fMain.h"
 #include "common/uCommon.h"
 #include "dialogs/colors/fColor.h"
@@ -8,18 +9,15 @@
 #include "output/list/uListCommands.h"
 #include "output/report/ReportPreview.h"
 
-#include <QTimer>
-
 MorvaneProgram::MorvaneProgram()
     : m_main(std::make_unique<TfrmMain>())
 {
     SetMainForm(m_main.get());
     m_main->FormCreate();
     m_main->AttachWindows(*this);
-    // The list opens as soon as the event loop runs, once the main window is
-    // up, so that the window does not wait for the database; a failure is then
-    // reported over it.
-    QTimer::singleShot(0, m_main.get(), [this] { EquationList(); });
+    // The main window does not wait for the database: the list opens once the
+    // window is on screen, and a failure is reported over it.
+    AfterFirstPaint(m_main.get(), [this] { EquationList(); });
 }
 
 TListStore &MorvaneProgram::EquationList()

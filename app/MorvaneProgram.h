@@ -1,6 +1,6 @@
 #pragma once
 // The program: the main window, created and shown at start, and what its
-// buttons open. The equation list opens right after the main window appears;
+// buttons open. The equation list opens right after the main window first paints;
 // the list window, the About box and the colours dialog are built when first
 // wanted. This keeps them out of the start-up time; each is then kept for the
 // run. The object must be destroyed while the application runs.

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QFontMetrics>
 #include <QStyleOptionComboBox>
+#include <algorithm>
 
 namespace {
 constexpr int SmallestPixels = 9;
@@ -17,19 +18,36 @@ void SelectorBox::hidePopup()
         QMetaObject::invokeMethod(this, &SelectorBox::closedUp, Qt::QueuedConnection);
 }
 
+int LargestFittingPixelSize(int designed, int smallest, int room, const std::function<int(int)> &widthAt)
+{
+    const int designedWidth = widthAt(designed);
+    if (designedWidth <= room)
+        return designed;
+    // Widths grow about in step with the size: the first try is the size that
+    // should just fit, then the largest that does is looked for around it.
+    int pixels = std::clamp(designed * room / std::max(designedWidth, 1), smallest, designed - 1);
+    while (pixels > smallest && widthAt(pixels) > room)
+        --pixels;
+    while (pixels + 1 < designed && widthAt(pixels + 1) <= room)
+        ++pixels;
+    return pixels;
+}
+
 void SelectorBox::ShrinkFontToFitEntries()
 {
     QStyleOptionComboBox option;
     initStyleOption(&option);
     const int room = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this).width() - TextMargin;
-    auto widest = [this](const QFont &font) {
+    QFont fitting = font();
+    // Each size tried loads a font of its own, which costs start-up time.
+    fitting.setPixelSize(LargestFittingPixelSize(font().pixelSize(), SmallestPixels, room, [this](int pixels) {
+        QFont font = this->font();
+        font.setPixelSize(pixels);
+        const QFontMetrics metrics(font);
         int width = 0;
         for (int i = 0; i < count(); ++i)
-            width = std::max(width, QFontMetrics(font).horizontalAdvance(itemText(i)));
+            width = std::max(width, metrics.horizontalAdvance(itemText(i)));
         return width;
-    };
-    QFont smaller = font();
-    while (smaller.pixelSize() > SmallestPixels && widest(smaller) > room)
-        smaller.setPixelSize(smaller.pixelSize() - 1);
-    setFont(smaller);
+    }));
+    setFont(fitting);
 }

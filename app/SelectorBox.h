@@ -4,6 +4,11 @@
 // announces the choice), so a handler of the close sees the new choice.
 
 #include <QComboBox>
+#include <functional>
+
+// The largest pixel size, from `designed` down to `smallest`, at which
+// widthAt(size) <= room; `smallest` when none fits. Asks about few sizes.
+int LargestFittingPixelSize(int designed, int smallest, int room, const std::function<int(int)> &widthAt);
 
 class SelectorBox : public QComboBox {
     Q_OBJECT
@@ -11,8 +16,9 @@ public:
     using QComboBox::QComboBox;
     void hidePopup() override;
 
-    // Makes the font smaller, a pixel at a time, until the widest entry fits the
-    // box at its present width (a substitute font may be wider than the designed one).
+    // Makes the font as much smaller as needed for the widest entry to fit the box
+    // at its present width, but not below 9 pixels (a substitute font may be
+    // wider than the designed one): the largest such size is chosen.
     void ShrinkFontToFitEntries();
 
 signals:

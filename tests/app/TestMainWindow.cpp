@@ -3,6 +3,7 @@
 
 #include "MainWindowFixture.h"
 #include "TestMain.h"
+#include "app/SelectorBox.h"
 #include "solvers/KindTable.h"
 
 #include <QPushButton>
@@ -208,6 +209,37 @@ private slots:
         QCOMPARE(m_main->text(QStringLiteral("lblDecimalPlaces")), QStringLiteral("Decimal places:"));
     }
 
+    // The selectors' font: the largest size at which the entries fit, found
+    // with few sizes tried (each one loads a font).
+    void selectorFontSizeIsTheLargestThatFits_data()
+    {
+        QTest::addColumn<int>("room");
+        QTest::addColumn<int>("stepped"); // width grows by this much more at odd sizes (hinting)
+        for (int room : {200, 110, 109, 100, 95, 91, 90, 60, 0})
+            for (int stepped : {0, 4})
+                QTest::addRow("room %d, step %d", room, stepped) << room << stepped;
+    }
+
+    void selectorFontSizeIsTheLargestThatFits()
+    {
+        QFETCH(int, room);
+        QFETCH(int, stepped);
+        QList<int> asked;
+        const auto widthAt = [&](int pixels) {
+            asked.append(pixels);
+            return 10 * pixels + (pixels % 2) * stepped;
+        };
+        int expected = 9;
+        for (int pixels = 11; pixels >= 9; --pixels) {
+            if (10 * pixels + (pixels % 2) * stepped <= room) {
+                expected = pixels;
+                break;
+            }
+        }
+        QCOMPARE(LargestFittingPixelSize(11, 9, room, widthAt), expected);
+        QVERIFY2(asked.size() <= 3, qPrintable(QString::number(asked.size())));
+    }
+
     void choosingAKindTurnsToItsPage_data()
     {
         QTest::addColumn<int>("kindIndex");
@@ -237,8 +269,8 @@ private slots:
     {
         m_main->window.ApplyTextColor(0x0000FFFF);
         m_main->chooseKind(10);
-        for (const QString &name : {"edtMATC1", "edtMATC32", "lblMATC2", "bvlMATCLeftBracket2"})
-            QVERIFY2(m_main->control(name)->isVisible(), qPrintable(name));
+        for (const char *name : {"edtMATC1", "edtMATC32", "lblMATC2", "bvlMATCLeftBracket2"})
+            QVERIFY2(m_main->control(name)->isVisible(), name);
         QCOMPARE(m_main->control<QLabel>(QStringLiteral("lblMATC1"))->palette().color(QPalette::WindowText), QColor(Qt::yellow));
         QVERIFY(firstFieldFocusedAndSelected(QStringLiteral("edtMATC1")));
         const QStringList identity = {"1", "0", "0", "0", "0", "1", "0", "0", "0", "0", "1", "0", "0", "0", "0", "1"};

@@ -102,6 +102,8 @@ class TestProgram : public QObject {
         main().show();
         main().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&main()));
+        // The list opens right after the window's first paint.
+        QTRY_VERIFY(QFileInfo(ListDatabasePath()).isFile() || !m_dialogs->messages.isEmpty());
     }
 
     void restart()
@@ -167,8 +169,8 @@ private slots:
         QVERIFY(m_dialogs->messages.isEmpty());
     }
 
-    // The list opens once the event loop runs, after the window has appeared;
-    // what needs it before then opens it itself.
+    // The list opens once the window has first painted (see start()); what
+    // needs it before then opens it itself.
     void listOpensWhenTheWindowIsUpOrWhenFirstNeeded()
     {
         m_program = std::make_unique<MorvaneProgram>();

@@ -120,8 +120,7 @@ void WriteWholeFile(const QString &path, const QByteArray &bytes)
 
 TfrmMain::TfrmMain(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      m_updateCheck(std::make_unique<UpdateCheck>())
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Morvane"));
     setFixedSize(ClientWidth, ClientHeight);
@@ -602,6 +601,8 @@ void TfrmMain::pmiHelpIndexClick()
 
 void TfrmMain::pmiCheckforUpdatesClick()
 {
+    if (!m_updateCheck)
+        m_updateCheck = std::make_unique<UpdateCheck>(LoadUpdateTransfer());
     if (m_updateCheck->run())
         FocusFirstField();
 }

@@ -125,6 +125,6 @@ private:
     mutable std::vector<PageControls> m_pages;
     mutable QHash<QString, QWidget *> m_pageControls; // every named control of the built pages
     ColorValue m_textColor = clWhite;
-    std::unique_ptr<UpdateCheck> m_updateCheck;  // kept for the run, so its cookies last
+    std::unique_ptr<UpdateCheck> m_updateCheck;  // made on first use, then kept for the run so its cookies last
     ProgramWindows *m_windows = nullptr;
 };

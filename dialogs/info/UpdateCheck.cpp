@@ -28,13 +28,13 @@ QByteArray readWhole(const QString &path)
 
 } // namespace
 
-UpdateCheck::UpdateCheck()
-    : UpdateCheck(QUrl(QString::fromUtf8(Maker::UpdateInfoAddress)), DefaultTimeout)
+UpdateCheck::UpdateCheck(std::unique_ptr<UpdateTransfer> transfer)
+    : UpdateCheck(std::move(transfer), QUrl(QString::fromUtf8(Maker::UpdateInfoAddress)), DefaultTimeout)
 {
 }
 
-UpdateCheck::UpdateCheck(const QUrl &address, std::chrono::milliseconds timeout)
-    : m_address(address), m_timeout(timeout)
+UpdateCheck::UpdateCheck(std::unique_ptr<UpdateTransfer> transfer, const QUrl &address, std::chrono::milliseconds timeout)
+    : m_transfer(std::move(transfer)), m_address(address), m_timeout(timeout)
 {
 }
 
@@ -59,7 +59,7 @@ bool UpdateCheck::run()
     {
         WaitCursor waitCursor;
         // The body passes through the file's buffer: a full disk shows only when it is flushed.
-        downloaded = m_download.fetchInto(m_address, file, m_timeout) && file.flush();
+        downloaded = m_transfer && m_transfer->fetchInto(m_address, file, m_timeout) && file.flush();
     }
     file.close();
 

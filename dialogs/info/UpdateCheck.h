@@ -4,7 +4,7 @@
 // tells the user the outcome. The main window keeps one for its lifetime, so
 // cookies last for the run.
 
-#include "dialogs/info/UpdateDownload.h"
+#include "dialogs/info/UpdateTransfer.h"
 
 #include <QString>
 #include <QUrl>
@@ -14,9 +14,10 @@ class UpdateCheck {
 public:
     static constexpr std::chrono::milliseconds DefaultTimeout{15000};
 
-    // Downloads from the maker's update-information address.
-    UpdateCheck();
-    UpdateCheck(const QUrl &address, std::chrono::milliseconds timeout);
+    // Downloads through transfer (none: every check fails as a connection
+    // problem), by default from the maker's update-information address.
+    explicit UpdateCheck(std::unique_ptr<UpdateTransfer> transfer);
+    UpdateCheck(std::unique_ptr<UpdateTransfer> transfer, const QUrl &address, std::chrono::milliseconds timeout);
 
     // Runs the whole check with its messages. Returns false only when the local
     // file could not be created: then the caller must not move the focus.
@@ -28,7 +29,7 @@ public:
 private:
     void compareWithOwnVersion();
 
-    UpdateDownload m_download;
+    std::unique_ptr<UpdateTransfer> m_transfer;
     QUrl m_address;
     std::chrono::milliseconds m_timeout;
 };

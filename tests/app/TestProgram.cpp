@@ -9,6 +9,7 @@
 #include "common/DialogSeam.h"
 #include "dialogs/info/HelpIndex.h"
 #include "dialogs/info/UpdateCheck.h"
+#include "dialogs/info/UpdateDownload.h"
 #include "dialogs/info/fAbout.h"
 #include "output/list/ListDatabasePath.h"
 #include "output/list/fListOfEquations.h"
@@ -389,7 +390,7 @@ private slots:
         QFETCH(bool, aboutShown);
         start();
         typeQuadratic();
-        main().UseUpdateCheck(std::make_unique<UpdateCheck>(ClosedLocalAddress(), std::chrono::seconds(5)));
+        main().UseUpdateCheck(std::make_unique<UpdateCheck>(std::make_unique<UpdateDownload>(), ClosedLocalAddress(), std::chrono::seconds(5)));
         bool aboutWasShown = false;
         if (aboutShown) {
             WhenModal([&](QWidget *about) {

@@ -6,6 +6,7 @@
 #include "TestMain.h"
 #include "common/DialogSeam.h"
 #include "dialogs/info/UpdateCheck.h"
+#include "dialogs/info/UpdateDownload.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -37,7 +38,7 @@ private slots:
             const ReadOnlyFolder folder(QFileInfo(path).path());
             if (!folder.isReadOnly())
                 QSKIP("mounting a read-only folder is not permitted here");
-            UpdateCheck check(nowhere, 2s);
+            UpdateCheck check(std::make_unique<UpdateDownload>(), nowhere, 2s);
             QVERIFY(!check.run());
         }
 

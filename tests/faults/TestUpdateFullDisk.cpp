@@ -6,6 +6,7 @@
 #include "TestMain.h"
 #include "common/DialogSeam.h"
 #include "dialogs/info/UpdateCheck.h"
+#include "dialogs/info/UpdateDownload.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -38,7 +39,7 @@ private slots:
         ScriptedDialogs dialogs;
         {
             const FileSizeLimit fullDisk(4);
-            UpdateCheck check(address, 5s);
+            UpdateCheck check(std::make_unique<UpdateDownload>(), address, 5s);
             check.run();
         }
         QCOMPARE(dialogs.messages.size(), 1);

@@ -45,6 +45,10 @@ if("morvane" IN_LIST PROGRAMS AND EXISTS "${bin}/morvane")
             fail("installed help document differs from dialogs/info/Morvane.html")
         endif()
     endif()
+    # The update check loads its download from beside the program file.
+    if(NOT EXISTS "${program_dir}/morvane-network.so")
+        fail("network module missing beside the program: ${program_dir}/morvane-network.so")
+    endif()
 endif()
 
 set(desktop "${data}/applications/morvane.desktop")

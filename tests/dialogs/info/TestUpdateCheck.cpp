@@ -5,6 +5,7 @@
 #include "common/DialogSeam.h"
 #include "common/uCommon.h"
 #include "dialogs/info/UpdateCheck.h"
+#include "dialogs/info/UpdateDownload.h"
 
 using namespace std::chrono_literals;
 
@@ -50,6 +51,8 @@ private slots:
     void failsWithoutAServer_data();
     void failsWithoutAServer();
     void reportsAFileThatCannotBeCreated();
+    void checksThroughTheNetworkModuleBesideTheProgram_data();
+    void checksThroughTheNetworkModuleBesideTheProgram();
 
 private:
     std::unique_ptr<TestHttpServer> m_server;
@@ -123,7 +126,7 @@ void TestUpdateCheck::answersWhatTheServerServes()
     if (isOffer)
         m_dialogs->answerMessage(mrNo);
 
-    UpdateCheck check(m_server->url(), 5s);
+    UpdateCheck check(std::make_unique<UpdateDownload>(), m_server->url(), 5s);
     QVERIFY(check.run());
 
     QCOMPARE(m_server->requests.size(), 1);
@@ -143,7 +146,7 @@ void TestUpdateCheck::answersWhatTheServerServes()
 void TestUpdateCheck::sendsTheFixedHeaders()
 {
     m_server->answerWith(TestHttpServer::response("200 OK", "[QZT]\r\nVersion=1.70\r\n"));
-    UpdateCheck check(m_server->url(), 5s);
+    UpdateCheck check(std::make_unique<UpdateDownload>(), m_server->url(), 5s);
     check.run();
 
     QCOMPARE(m_server->requests.size(), 1);
@@ -157,7 +160,7 @@ void TestUpdateCheck::keepsCookiesBetweenChecks()
 {
     m_server->answerWith(
         TestHttpServer::response("200 OK", "[QZT]\r\nVersion=1.70\r\n", "Set-Cookie: visitor=42; Path=/\r\n"));
-    UpdateCheck check(m_server->url(), 5s);
+    UpdateCheck check(std::make_unique<UpdateDownload>(), m_server->url(), 5s);
     check.run();
     check.run();
 
@@ -183,7 +186,7 @@ void TestUpdateCheck::opensTheWebsiteOnlyOnYes()
 
     m_server->answerWith(TestHttpServer::response("200 OK", "[QZT]\r\nVersion=2\r\n"));
     m_dialogs->answerMessage(answer);
-    UpdateCheck check(m_server->url(), 5s);
+    UpdateCheck check(std::make_unique<UpdateDownload>(), m_server->url(), 5s);
     QVERIFY(check.run());
 
     QCOMPARE(m_dialogs->messages.size(), 1);
@@ -209,7 +212,7 @@ void TestUpdateCheck::failsWithoutAServer()
     m_server->neverAnswer();
     if (portClosed)
         m_server.reset();
-    UpdateCheck check(address, 1s);
+    UpdateCheck check(std::make_unique<UpdateDownload>(), address, 1s);
     QVERIFY(check.run());
 
     if (!portClosed)
@@ -228,7 +231,7 @@ void TestUpdateCheck::reportsAFileThatCannotBeCreated()
     QVERIFY(QDir().mkpath(path));
     m_server->answerWith(TestHttpServer::response("200 OK", "[QZT]\r\nVersion=2\r\n"));
 
-    UpdateCheck check(m_server->url(), 5s);
+    UpdateCheck check(std::make_unique<UpdateDownload>(), m_server->url(), 5s);
     QVERIFY(!check.run());
 
     QVERIFY(m_server->requests.isEmpty());
@@ -241,4 +244,31 @@ void TestUpdateCheck::reportsAFileThatCannotBeCreated()
 }
 
 MORVANE_TEST_MAIN(TestUpdateCheck)
+
+// The program loads its download from the module the build puts beside it; a
+// missing module is a connection problem, not a crash.
+void TestUpdateCheck::checksThroughTheNetworkModuleBesideTheProgram_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("message");
+
+    QTest::addRow("beside the program") << QStringLiteral(PROGRAM_FOLDER) << QStringLiteral("Your version of Morvane is up to date");
+    QTest::addRow("missing") << QDir::tempPath() + QStringLiteral("/no-such-folder") << ConnectionProblem;
+}
+
+void TestUpdateCheck::checksThroughTheNetworkModuleBesideTheProgram()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, message);
+    m_server->answerWith(TestHttpServer::response("200 OK", "[QZT]\r\nVersion=1.0\r\n"));
+
+    if (message == ConnectionProblem)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot load its network module")));
+    UpdateCheck check(LoadUpdateTransfer(folder), m_server->url(), 5s);
+    QVERIFY(check.run());
+
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    QCOMPARE(m_dialogs->messages.constFirst().text, message);
+}
+
 #include "TestUpdateCheck.moc"

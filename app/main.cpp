@@ -3,10 +3,17 @@
 #include "dialogs/info/MorvaneIcon.h"
 
 #include <QApplication>
+#include <fontconfig/fontconfig.h>
+#include <future>
 
 int main(int argc, char *argv[])
 {
+    // The font configuration takes a good part of the start-up time to read;
+    // it is read on a second thread while the application object is set up,
+    // and the window's first text then finds it ready.
+    auto fontConfiguration = std::async(std::launch::async, [] { FcInit(); });
     QApplication application(argc, argv);
+    fontConfiguration.wait();
     // The application title; windows without a caption of their own show it.
     QApplication::setApplicationName(QStringLiteral("Morvane"));
     QApplication::setWindowIcon(MorvaneIcon());

@@ -5,6 +5,9 @@
 // folder of its own; the warm-up is morvane's first start (it creates its list
 // file and settings), the rounds are ordinary starts. The median is printed
 // with the peak memory of morvane.
+// The processors of a virtual machine need not be equally fast, and a process
+// tends to stay on the one it started on: both programs of a round start on the
+// same processor, taking each in turn, and may then use them all.
 //   bench_startup [ROUNDS]
 
 #include <algorithm>
@@ -13,6 +16,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <sched.h>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
@@ -39,8 +43,31 @@ long long MonotonicNanoseconds()
     return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
 }
 
-// One start of the program; -1 ms when it never showed a window.
-Run StartOnce(const char *program, const std::filesystem::path &work)
+// The processors this process may run on.
+std::vector<int> AllowedProcessors()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    sched_getaffinity(0, sizeof set, &set);
+    std::vector<int> processors;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &set))
+            processors.push_back(cpu);
+    return processors;
+}
+
+cpu_set_t ProcessorSet(const std::vector<int> &processors)
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    for (int cpu : processors)
+        CPU_SET(cpu, &set);
+    return set;
+}
+
+// One start of the program on processor `first` (free to move to any of
+// `allowed` after that); -1 ms when it never showed a window.
+Run StartOnce(const char *program, const std::filesystem::path &work, int first, const std::vector<int> &allowed)
 {
     const std::filesystem::path home = work / std::filesystem::path(program).filename();
     std::filesystem::create_directories(home / ".runtime");
@@ -56,7 +83,14 @@ Run StartOnce(const char *program, const std::filesystem::path &work)
     setenv("MORVANE_BENCH_START_NS", std::to_string(MonotonicNanoseconds()).c_str(), 1);
     char *arguments[] = {const_cast<char *>(program), nullptr};
     pid_t child = 0;
-    if (posix_spawn(&child, program, nullptr, nullptr, arguments, environ) != 0)
+    const cpu_set_t start = ProcessorSet({first});
+    const cpu_set_t all = ProcessorSet(allowed);
+    sched_setaffinity(0, sizeof start, &start); // the child inherits it
+    const bool spawned = posix_spawn(&child, program, nullptr, nullptr, arguments, environ) == 0;
+    if (spawned)
+        sched_setaffinity(child, sizeof all, &all);
+    sched_setaffinity(0, sizeof all, &all);
+    if (!spawned)
         return {};
     int status = 0;
     rusage usage{};
@@ -101,10 +135,12 @@ int main(int argc, char *argv[])
     setenv("QT_QPA_GENERIC_PLUGINS", "morvanestartupprobe", 1);
 
     const std::filesystem::path work = std::filesystem::temp_directory_path() / ("morvane-startup-" + std::to_string(getpid()));
+    const std::vector<int> processors = AllowedProcessors();
     std::vector<Run> runs[2];
     for (int round = -1; round < rounds; ++round) {
+        const int first = processors[std::size_t(round + 1) % processors.size()];
         for (int which = 0; which < 2; ++which) {
-            const Run run = StartOnce(programs[which], work);
+            const Run run = StartOnce(programs[which], work, first, processors);
             if (run.milliseconds < 0) {
                 std::fprintf(stderr, "%s did not show a window\n", programs[which]);
                 std::filesystem::remove_all(work);

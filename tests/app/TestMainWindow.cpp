@@ -4,8 +4,11 @@
 #include "MainWindowFixture.h"
 #include "TestMain.h"
 #include "app/SelectorBox.h"
+#include "app/WindowFonts.h"
 #include "solvers/KindTable.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QPushButton>
 #include <optional>
 
@@ -207,6 +210,17 @@ private slots:
         QCOMPARE(m_main->decimalPlaces()->mapTo(&m_main->window, QPoint(0, 0)), QPoint(97, 322));
         QCOMPARE(m_main->text(QStringLiteral("lblChose")), QStringLiteral("Choose equation:"));
         QCOMPARE(m_main->text(QStringLiteral("lblDecimalPlaces")), QStringLiteral("Decimal places:"));
+    }
+
+    // Each window font names one installed family, the one its text is drawn in.
+    void windowFontsNameTheFamilyTheyUse()
+    {
+        for (const QFont &font : {TahomaFont(11), ArialFont(11)}) {
+            QCOMPARE(font.families().size(), 1);
+            QVERIFY2(QFontDatabase::families().contains(font.families().first(), Qt::CaseInsensitive),
+                     qPrintable(font.families().first()));
+            QCOMPARE(QFontInfo(font).family(), font.families().first());
+        }
     }
 
     // The selectors' font: the largest size at which the entries fit, found

@@ -155,9 +155,13 @@ int main(int argc, char *argv[])
     const Summary empty = Summarise(runs[0]);
     const Summary morvane = Summarise(runs[1]);
     const double ratio = morvane.medianMilliseconds / empty.medianMilliseconds;
-    std::printf("start to window shown: morvane %.1f ms, empty Qt 6 window %.1f ms (median of %d): "
+    // Where the windows were shown: Qt's offscreen platform draws into memory
+    // only; on an X display the window is really mapped and drawn by a server.
+    const char *platform = std::getenv("QT_QPA_PLATFORM");
+    const std::string where = !platform || !*platform || std::string(platform) == "xcb" ? "X display" : platform;
+    std::printf("start to window shown (%s): morvane %.1f ms, empty Qt 6 window %.1f ms (median of %d): "
                 "%.2fx (target <= %.1fx) (peak %.1f MB)\n",
-                morvane.medianMilliseconds, empty.medianMilliseconds, rounds, ratio, TargetRatio,
+                where.c_str(), morvane.medianMilliseconds, empty.medianMilliseconds, rounds, ratio, TargetRatio,
                 morvane.peakMegabytes);
     return ratio <= TargetRatio ? 0 : 2;
 }

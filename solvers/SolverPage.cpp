@@ -1,5 +1,6 @@
 #include "solvers/SolverPage.h"
 
+#include <array>
 #include <stdexcept>
 
 namespace Morvane {
@@ -71,16 +72,33 @@ void SolverPage::setAllLabels(std::string_view caption)
         setLabel(index, std::string(caption));
 }
 
+namespace {
+
+// The result fields' names of every kind, made once: a page of sixteen results
+// would otherwise build each name anew at every keystroke.
+const std::string &ResultFieldName(const KindInfo &info, int index)
+{
+    static const std::array<std::vector<std::string>, KindCount> names = [] {
+        std::array<std::vector<std::string>, KindCount> table;
+        for (const KindInfo &kind : Kinds())
+            table[static_cast<std::size_t>(kind.kindIndex)] = ResultFieldNames(kind);
+        return table;
+    }();
+    return names[static_cast<std::size_t>(info.kindIndex)][static_cast<std::size_t>(index)];
+}
+
+} // namespace
+
 void SolverPage::setResultField(int index, std::string text)
 {
-    m_outcome.writes.push_back({Write::Op::SetText, FieldName(m_info, m_info.fieldCount + 1 + index), std::move(text)});
+    m_outcome.writes.push_back({Write::Op::SetText, ResultFieldName(m_info, index), std::move(text)});
 }
 
 void SolverPage::setResultFieldValue(int index, Checked value)
 {
     setResultField(index, format(value));
     if (m_trace)
-        traceResult(FieldName(m_info, m_info.fieldCount + 1 + index), value);
+        traceResult(ResultFieldName(m_info, index), value);
 }
 
 void SolverPage::setAllResultFields(std::string_view text)

@@ -1,12 +1,14 @@
 // Program start to the first window on screen, for morvane and for an empty Qt 6
 // window measured the same way in the same run (target: at most 1.5 times the
-// empty window). Each program is started alternately, ROUNDS times (default 15)
-// after one warm-up start each, with the StartupProbe plugin loaded and a home
-// folder of its own; the warm-up is morvane's first start (it creates its list
-// file and settings), the rounds are ordinary starts. The median is printed
-// with the peak memory of morvane.
+// empty window). A window with one line of text is measured alongside, for
+// reference: it shows what a window pays for drawing any text at all, which the
+// empty window never does. Each program is started in turn, ROUNDS times
+// (default 15) after one warm-up start each, with the StartupProbe plugin
+// loaded and a home folder of its own; the warm-up is morvane's first start (it
+// creates its list file and settings), the rounds are ordinary starts. The
+// medians are printed with the peak memory of morvane.
 // The processors of a virtual machine need not be equally fast, and a process
-// tends to stay on the one it started on: both programs of a round start on the
+// tends to stay on the one it started on: the programs of a round start on the
 // same processor, taking each in turn, and may then use them all.
 //   bench_startup [ROUNDS]
 
@@ -130,16 +132,17 @@ Summary Summarise(const std::vector<Run> &runs)
 int main(int argc, char *argv[])
 {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
-    const char *programs[] = {MORVANE_EMPTY_WINDOW_PATH, MORVANE_PROGRAM_PATH};
+    constexpr int ProgramCount = 3;
+    const char *programs[ProgramCount] = {MORVANE_EMPTY_WINDOW_PATH, MORVANE_PROGRAM_PATH, MORVANE_TEXT_WINDOW_PATH};
     setenv("QT_PLUGIN_PATH", MORVANE_PROBE_PLUGIN_DIR, 1);
     setenv("QT_QPA_GENERIC_PLUGINS", "morvanestartupprobe", 1);
 
     const std::filesystem::path work = std::filesystem::temp_directory_path() / ("morvane-startup-" + std::to_string(getpid()));
     const std::vector<int> processors = AllowedProcessors();
-    std::vector<Run> runs[2];
+    std::vector<Run> runs[ProgramCount];
     for (int round = -1; round < rounds; ++round) {
         const int first = processors[std::size_t(round + 1) % processors.size()];
-        for (int which = 0; which < 2; ++which) {
+        for (int which = 0; which < ProgramCount; ++which) {
             const Run run = StartOnce(programs[which], work, first, processors);
             if (run.milliseconds < 0) {
                 std::fprintf(stderr, "%s did not show a window\n", programs[which]);
@@ -154,14 +157,16 @@ int main(int argc, char *argv[])
 
     const Summary empty = Summarise(runs[0]);
     const Summary morvane = Summarise(runs[1]);
+    const Summary text = Summarise(runs[2]);
     const double ratio = morvane.medianMilliseconds / empty.medianMilliseconds;
     // Where the windows were shown: Qt's offscreen platform draws into memory
     // only; on an X display the window is really mapped and drawn by a server.
     const char *platform = std::getenv("QT_QPA_PLATFORM");
     const std::string where = !platform || !*platform || std::string(platform) == "xcb" ? "X display" : platform;
     std::printf("start to window shown (%s): morvane %.1f ms, empty Qt 6 window %.1f ms (median of %d): "
-                "%.2fx (target <= %.1fx) (peak %.1f MB)\n",
-                where.c_str(), morvane.medianMilliseconds, empty.medianMilliseconds, rounds, ratio, TargetRatio,
+                "%.2fx; one line of text %.1f ms, %.2fx (target <= %.1fx) (peak %.1f MB)\n",
+                where.c_str(), morvane.medianMilliseconds, empty.medianMilliseconds, rounds, ratio,
+                text.medianMilliseconds, text.medianMilliseconds / empty.medianMilliseconds, TargetRatio,
                 morvane.peakMegabytes);
     return ratio <= TargetRatio ? 0 : 2;
 }

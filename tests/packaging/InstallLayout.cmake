@@ -1,10 +1,11 @@
 # Installs the build into a fresh prefix and checks what a user would find there:
 # the programs, the help document beside the window program's real file, a valid
 # desktop entry whose program and icon are installed, the icon at each size, and
-# a command-line program that solves a problem.
+# a command-line program that solves a problem, and no binary, installed or in the
+# build folder, with a library search path of its own.
 #
 # Arguments (-D): BUILD_DIR, WORK_DIR, BINDIR, DATADIR, PROGRAMS (comma-separated),
-# HELP_SOURCE, DESKTOP_FILE_VALIDATE.
+# HELP_SOURCE, DESKTOP_FILE_VALIDATE, READELF.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -97,6 +98,27 @@ if("morvane-cli" IN_LIST PROGRAMS AND EXISTS "${bin}/morvane-cli")
         fail("installed morvane-cli did not solve 1, -3, 2 (exit ${result}):\n${output}${errors}")
     endif()
 endif()
+
+# Libraries come from the system's folders only: a search path of a binary's
+# own (an empty entry means the current folder) could load another library.
+file(GLOB_RECURSE installed_files LIST_DIRECTORIES false "${prefix}/*")
+file(GLOB built_files LIST_DIRECTORIES false "${BUILD_DIR}/bin/*")
+if(NOT READELF)
+    fail("readelf not found (Debian package binutils)")
+endif()
+foreach(file IN LISTS installed_files built_files)
+    if(NOT READELF OR IS_SYMLINK "${file}")
+        continue()
+    endif()
+    file(READ "${file}" magic LIMIT 4 HEX)
+    if(NOT magic STREQUAL "7f454c46")
+        continue()
+    endif()
+    execute_process(COMMAND "${READELF}" --dynamic "${file}" OUTPUT_VARIABLE dynamic ERROR_QUIET)
+    if(dynamic MATCHES "Library (runpath|rpath): ([^\n]*)")
+        fail("${file} has a library search path: ${CMAKE_MATCH_2}")
+    endif()
+endforeach()
 
 if(failures)
     list(JOIN failures "\n  " report)

@@ -1,6 +1,7 @@
 #include "app/SelectorBox.h"
 
 #include <QAbstractItemView>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QStyleOptionComboBox>
 #include <algorithm>
@@ -16,6 +17,18 @@ void SelectorBox::hidePopup()
     QComboBox::hidePopup();
     if (wasOpen)
         QMetaObject::invokeMethod(this, &SelectorBox::closedUp, Qt::QueuedConnection);
+}
+
+// QComboBox makes its drop-down list at every font change, to hand the list the
+// new font. A list not made yet takes the box's font when it is made (it
+// inherits it), so until then the change is QWidget's alone: the window's start
+// does not make two lists that may never be opened.
+void SelectorBox::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange && !findChild<QAbstractItemView *>())
+        QWidget::changeEvent(event);
+    else
+        QComboBox::changeEvent(event);
 }
 
 int LargestFittingPixelSize(int designed, int smallest, int room, const std::function<int(int)> &widthAt)

@@ -23,4 +23,7 @@ public:
 
 signals:
     void closedUp();
+
+protected:
+    void changeEvent(QEvent *event) override;
 };

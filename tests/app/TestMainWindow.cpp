@@ -7,6 +7,7 @@
 #include "app/WindowFonts.h"
 #include "solvers/KindTable.h"
 
+#include <QAbstractItemView>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPushButton>
@@ -220,6 +221,20 @@ private slots:
             QVERIFY2(QFontDatabase::families().contains(font.families().first(), Qt::CaseInsensitive),
                      qPrintable(font.families().first()));
             QCOMPARE(QFontInfo(font).family(), font.families().first());
+        }
+    }
+
+    // A selector's list, first made when it opens, shows the selector's font.
+    void aSelectorsListHasTheSelectorsFont()
+    {
+        for (QComboBox *selector : {m_main->kinds(), m_main->decimalPlaces()}) {
+            QCOMPARE(selector->findChild<QAbstractItemView *>(), nullptr);
+            QCOMPARE(selector->view()->font().pixelSize(), selector->font().pixelSize());
+            QCOMPARE(selector->view()->font().families(), selector->font().families());
+            QFont larger = selector->font();
+            larger.setPixelSize(larger.pixelSize() + 3);
+            selector->setFont(larger);
+            QCOMPARE(selector->view()->font().pixelSize(), larger.pixelSize());
         }
     }
 

@@ -6,7 +6,7 @@
 // (default 15) after one warm-up start each, with the StartupProbe plugin
 // loaded and a home folder of its own; the warm-up is morvane's first start (it
 // creates its list file and settings), the rounds are ordinary starts. The
-// medians are printed with the peak memory of morvane.
+// medians are printed with the peak memory of morvane and of the text window.
 // The processors of a virtual machine need not be equally fast, and a process
 // tends to stay on the one it started on: the programs of a round start on the
 // same processor, taking each in turn, and may then use them all.
@@ -164,9 +164,12 @@ int main(int argc, char *argv[])
     const char *platform = std::getenv("QT_QPA_PLATFORM");
     const std::string where = !platform || !*platform || std::string(platform) == "xcb" ? "X display" : platform;
     std::printf("start to window shown (%s): morvane %.1f ms, empty Qt 6 window %.1f ms (median of %d): "
-                "%.2fx; one line of text %.1f ms, %.2fx (target <= %.1fx) (peak %.1f MB)\n",
-                where.c_str(), morvane.medianMilliseconds, empty.medianMilliseconds, rounds, ratio,
-                text.medianMilliseconds, text.medianMilliseconds / empty.medianMilliseconds, TargetRatio,
+                "%.2fx (target <= %.1fx) (peak %.1f MB)\n",
+                where.c_str(), morvane.medianMilliseconds, empty.medianMilliseconds, rounds, ratio, TargetRatio,
                 morvane.peakMegabytes);
+    std::printf("window with one line of text, for reference (%s): %.1f ms, %.2fx the empty window "
+                "(target none) (peak %.1f MB)\n",
+                where.c_str(), text.medianMilliseconds, text.medianMilliseconds / empty.medianMilliseconds,
+                text.peakMegabytes);
     return ratio <= TargetRatio ? 0 : 2;
 }

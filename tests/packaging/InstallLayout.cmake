@@ -1,8 +1,8 @@
 # Installs the build into a fresh prefix and checks what a user would find there:
 # the programs, the help document beside the window program's real file, a valid
-# desktop entry whose program and icon are installed, the icon at each size, and
-# a command-line program that solves a problem, and no binary, installed or in the
-# build folder, with a library search path of its own.
+# desktop entry whose program and icon are installed, the icon at each size, a
+# command-line program that solves a problem, and binaries, installed or in the
+# build folder, without a library search path of their own.
 #
 # Arguments (-D): BUILD_DIR, WORK_DIR, BINDIR, DATADIR, PROGRAMS (comma-separated),
 # HELP_SOURCE, DESKTOP_FILE_VALIDATE, READELF.

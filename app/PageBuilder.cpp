@@ -176,6 +176,8 @@ private:
     {
         auto *label = new QLabel(caption, m_page);
         label->setObjectName(QStringLiteral("lbl%1%2").arg(m_prefix).arg(m_controls.labels.size() + 1));
+        // A result caption may quote a field's text, which a paste can fill with anything.
+        label->setTextFormat(Qt::PlainText);
         label->setFont(font);
         label->setGeometry(box);
         // Clicks on a label go through to the page container.

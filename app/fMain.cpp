@@ -10,6 +10,7 @@
 #include "app/insight/ResultInsight.h"
 #include "app/settings/MainWindowSettings.h"
 #include "common/DialogSeam.h"
+#include "common/WholeFileWriter.h"
 #include "common/uCommon.h"
 #include "dialogs/colors/fColor.h"
 #include "dialogs/info/HelpIndex.h"
@@ -24,18 +25,16 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
-#include <QDir>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QToolButton>
-#include <stdexcept>
 
 namespace {
 constexpr int ClientWidth = 542;
@@ -105,17 +104,6 @@ QStringList DecimalPatterns()
     return patterns;
 }
 
-// Replaces the file's contents as a whole: a failed write (no permission, disk
-// full) leaves an existing file as it was. The explicit flush matters: commit()
-// does not notice a short write in the flush it makes itself.
-void WriteWholeFile(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
-        throw std::runtime_error(QStringLiteral("Cannot create file \"%1\". %2")
-                                     .arg(QDir::toNativeSeparators(path), file.errorString())
-                                     .toStdString());
-}
 } // namespace
 
 TfrmMain::TfrmMain(QWidget *parent)
@@ -394,6 +382,19 @@ void TfrmMain::moveEvent(QMoveEvent *event)
 QSize TfrmMain::ScreenSize() const
 {
     return QGuiApplication::primaryScreen()->geometry().size();
+}
+
+QList<QRect> TfrmMain::ScreenAreas() const
+{
+    QList<QRect> areas;
+    for (const QScreen *screen : QGuiApplication::screens())
+        areas.append(screen->geometry());
+    return areas;
+}
+
+int TfrmMain::TitleBarHeight() const
+{
+    return style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
 }
 
 // A window's position is that of its outer frame.

@@ -69,6 +69,8 @@ public:
     // What the settings read and set: outer frame position and size, selector entries.
     QSize OuterSize() const override;
     QSize ScreenSize() const override;
+    QList<QRect> ScreenAreas() const override;
+    int TitleBarHeight() const override;
     int Top() const override;
     void SetTop(int top) override;
     int Left() const override;

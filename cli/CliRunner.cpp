@@ -4,9 +4,11 @@
 #include "cli/SolvedPage.h"
 #include "solvers/Insight.h"
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <clocale>
-#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace Morvane {
@@ -17,6 +19,57 @@ bool WriteAll(std::FILE *file, const std::string &text)
 {
     return std::fwrite(text.data(), 1, text.size(), file) == text.size();
 }
+
+// Reads standard input's lines in large blocks. A line longer than
+// MaxBatchLineBytes is read past, never held whole. NUL bytes are kept.
+class BatchLineReader
+{
+public:
+    enum class Read { Line, TooLong, End };
+
+    explicit BatchLineReader(std::FILE *in) : m_in(in) {}
+
+    // The next line without its LF (and a CR before it).
+    Read next(std::string &line)
+    {
+        line.clear();
+        bool any = false;
+        bool tooLong = false;
+        while (m_at < m_end || refill()) {
+            any = true;
+            const char *begin = m_block.data() + m_at;
+            const auto *lineEnd = static_cast<const char *>(std::memchr(begin, '\n', m_end - m_at));
+            const std::size_t length = lineEnd ? static_cast<std::size_t>(lineEnd - begin) : m_end - m_at;
+            if (!tooLong) {
+                line.append(begin, length);
+                tooLong = line.size() > MaxBatchLineBytes;
+            }
+            m_at += length + (lineEnd ? 1 : 0);
+            if (lineEnd)
+                break;
+        }
+        if (tooLong) {
+            line.clear();
+            return Read::TooLong;
+        }
+        if (line.ends_with('\r'))
+            line.pop_back();
+        return any ? Read::Line : Read::End;
+    }
+
+private:
+    bool refill()
+    {
+        m_at = 0;
+        m_end = std::fread(m_block.data(), 1, m_block.size(), m_in);
+        return m_end > 0;
+    }
+
+    std::FILE *m_in;
+    std::array<char, 1 << 16> m_block{};
+    std::size_t m_at = 0;
+    std::size_t m_end = 0;
+};
 
 std::vector<std::string> WorkingOf(const SolvedPage &page, const CliOptions &options)
 {
@@ -42,18 +95,21 @@ public:
             AppendMalformedJson(out, kindName, "unknown kind \"" + std::string(kindName) + "\"");
             return;
         }
+        const KindInfo &info = InfoOf(*kind);
+        const auto fieldCount = static_cast<std::size_t>(info.fieldCount);
+        const std::size_t found = std::count(line.begin(), line.end(), '\t');
+        if (found != fieldCount) {
+            AppendMalformedJson(out, kindName,
+                                std::string(kindName) + " takes " + std::to_string(info.fieldCount) + " fields, the line has " +
+                                    std::to_string(found));
+            return;
+        }
         FieldTexts fields;
+        fields.reserve(fieldCount);
         for (std::size_t at = tab; at != std::string_view::npos;) {
             const std::size_t next = line.find('\t', at + 1);
             fields.emplace_back(line.substr(at + 1, next == std::string_view::npos ? next : next - at - 1));
             at = next;
-        }
-        const KindInfo &info = InfoOf(*kind);
-        if (fields.size() != static_cast<std::size_t>(info.fieldCount)) {
-            AppendMalformedJson(out, kindName,
-                                std::string(kindName) + " takes " + std::to_string(info.fieldCount) + " fields, the line has " +
-                                    std::to_string(fields.size()));
-            return;
         }
         std::unique_ptr<SolvedPage> &page = m_pages[static_cast<std::size_t>(*kind)];
         if (!page)
@@ -100,7 +156,10 @@ int RunSingle(const CliOptions &options, std::FILE *out, std::FILE *err)
         for (const std::string &line : working)
             text += line + '\n';
     }
-    WriteAll(out, text);
+    if (!WriteAll(out, text) || std::fflush(out) != 0) {
+        ReportOutputFailure(err);
+        return 1;
+    }
     if (page.error()) {
         WriteAll(err, *page.error() + '\n');
         return 1;
@@ -108,31 +167,35 @@ int RunSingle(const CliOptions &options, std::FILE *out, std::FILE *err)
     return 0;
 }
 
-int RunBatch(const CliOptions &options, std::FILE *in, std::FILE *out)
+int RunBatch(const CliOptions &options, std::FILE *in, std::FILE *out, std::FILE *err)
 {
     constexpr std::size_t FlushSize = 1 << 16;
     BatchSolver solver(options);
     std::string buffer;
     buffer.reserve(FlushSize * 2);
-    char *line = nullptr;
-    std::size_t capacity = 0;
+    BatchLineReader reader(in);
+    std::string line;
     bool written = true;
-    for (ssize_t length; written && (length = getline(&line, &capacity, in)) >= 0;) {
-        std::string_view text(line, static_cast<std::size_t>(length));
-        if (text.ends_with('\n'))
-            text.remove_suffix(1);
-        if (text.ends_with('\r'))
-            text.remove_suffix(1);
-        solver.appendAnswer(buffer, text);
+    for (BatchLineReader::Read read; written && (read = reader.next(line)) != BatchLineReader::Read::End;) {
+        if (read == BatchLineReader::Read::TooLong)
+            AppendMalformedJson(buffer, "", "line longer than 1 MiB");
+        else
+            solver.appendAnswer(buffer, line);
         buffer += '\n';
         if (buffer.size() >= FlushSize) {
             written = WriteAll(out, buffer);
             buffer.clear();
         }
     }
-    std::free(line);
     written = written && WriteAll(out, buffer) && std::fflush(out) == 0;
+    if (!written)
+        ReportOutputFailure(err);
     return written ? 0 : 1;
+}
+
+void ReportOutputFailure(std::FILE *err)
+{
+    std::fprintf(err, "morvane-cli: cannot write the output: %s\n", std::strerror(errno));
 }
 
 } // namespace Morvane

@@ -3,7 +3,9 @@
 #include "output/text/Utf8.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <cstring>
 
 namespace Morvane {
 
@@ -18,10 +20,16 @@ bool IsPattern(std::string_view text)
            zeros.find_first_not_of('0') == std::string_view::npos;
 }
 
-bool IsOneCharacter(std::string_view text)
+// One character that cannot be part of a number otherwise: not a digit, a
+// sign, an exponent letter or white space (a separator "5" would read "2532"
+// as 2.32).
+bool IsSeparatorCharacter(std::string_view text)
 {
     std::size_t at = 0;
-    return !text.empty() && NextCodePoint(text, at) != ReplacementCharacter && at == text.size();
+    if (text.empty() || NextCodePoint(text, at) == ReplacementCharacter || at != text.size())
+        return false;
+    const unsigned char first = static_cast<unsigned char>(text.front());
+    return text.size() > 1 || !(std::isdigit(first) || std::isspace(first) || std::strchr("+-eE", first));
 }
 
 std::optional<std::string> DecimalsPattern(const std::string &value)
@@ -46,8 +54,8 @@ std::optional<UsageError> ApplyValueOption(CliOptions &options, std::string_view
             return UsageError{"--pattern takes \"\", \"0\" or \"0.\" followed by one to ten zeros"};
         options.pattern = value;
     } else {
-        if (!IsOneCharacter(value))
-            return UsageError{"--separator takes one character"};
+        if (!IsSeparatorCharacter(value))
+            return UsageError{"--separator takes one character other than a digit, a sign, e, E or white space"};
         options.separator = value;
     }
     return std::nullopt;
@@ -59,7 +67,8 @@ constexpr const char *ReportUsage = "       morvane-cli report [--db PATH] (--pd
 constexpr const char *ReportHelp =
     "The report command writes the printed report of the equation list in the file\n"
     "PATH (by default Documents/Morvane/database.sdb) to OUT as PDF, HTML or RTF;\n"
-    "it exits with 1 when the list cannot be read or OUT cannot be written.\n"
+    "OUT \"-\" is standard output (for a PDF, only when it is not a terminal). It\n"
+    "exits with 1 when the list cannot be read or OUT cannot be written.\n"
     "\n";
 #else
 constexpr const char *ReportUsage = "";
@@ -129,12 +138,14 @@ std::string UsageText()
            "Solves one problem from its field texts, given in field-number order (an empty\n"
            "argument is an empty field), and prints the result body; with --json, one JSON\n"
            "object. --batch reads one problem per line from standard input, KIND and its\n"
-           "fields separated by tabs, and writes one JSON object per line.\n"
+           "fields separated by tabs, and writes one JSON object per line (a line longer\n"
+           "than 1 MiB gets an object with its error).\n"
            "\n" +
            ReportHelp +
            "  --decimals N     decimal places, 0 to 10 (default 2)\n"
            "  --pattern TEXT   \"0\", \"0.\" followed by 1 to 10 zeros, or \"\" for the general form\n"
-           "  --separator C    decimal separator (default: the regional one)\n"
+           "  --separator C    decimal separator, one character other than a digit, a\n"
+           "                   sign, e, E or white space (default: the regional one)\n"
            "  --explain        also print the working: the intermediate values, the branch\n"
            "                   taken, or why there is no result (after the body and an empty\n"
            "                   line; with --json or --batch as \"working\", an array of lines)\n"
@@ -142,7 +153,8 @@ std::string UsageText()
            "Kinds:\n" +
            kinds +
            "\n"
-           "Exit status: 0 solved, 1 the problem failed (message on standard error), 2 usage error.\n";
+           "Exit status: 0 solved, 1 the problem failed or the output could not be written\n"
+           "(message on standard error), 2 usage error.\n";
 }
 
 } // namespace Morvane

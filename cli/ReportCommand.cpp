@@ -4,17 +4,28 @@
 #include "output/list/ListDatabasePath.h"
 #include "output/list/uListStore.h"
 #include "output/report/ReportExport.h"
+#include "output/report/ReportLayout.h"
 
 #include <QGuiApplication>
 #include <QStringList>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <optional>
+#include <stdexcept>
+#include <unistd.h>
 #include <variant>
 
 namespace Morvane {
 
 namespace {
+
+// OUT "-": the report goes to standard output, so that it can be piped.
+bool IsStandardOutput(const QString &outPath)
+{
+    return outPath == QStringLiteral("-");
+}
 
 struct ReportOptions
 {
@@ -60,7 +71,17 @@ std::variant<ReportOptions, QString> ParseReportArguments(const QStringList &arg
         return oneFormat;
     if (options.outPath.isEmpty())
         return QStringLiteral("OUT is missing");
+    // A PDF is binary: it goes to standard output only when that is not a terminal.
+    if (IsStandardOutput(options.outPath) && options.format == ReportFormat::Pdf && isatty(STDOUT_FILENO))
+        return QStringLiteral("a PDF is not written to a terminal; redirect standard output or name a file");
     return options;
+}
+
+void WriteToStandardOutput(const QByteArray &bytes)
+{
+    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()) ||
+        std::fflush(stdout) != 0)
+        throw std::runtime_error(std::string("cannot write the output: ") + std::strerror(errno));
 }
 
 void WriteReport(const ReportOptions &options)
@@ -71,7 +92,11 @@ void WriteReport(const ReportOptions &options)
     QList<ReportRecord> records;
     for (const ListRow &row : store.rows())
         records.append({row.name, row.type, row.date, row.solution});
-    ExportReport(records, *options.format, options.outPath, QDateTime::currentDateTime());
+    const ReportDocument document = LayoutReport(records, QDateTime::currentDateTime());
+    if (IsStandardOutput(options.outPath))
+        WriteToStandardOutput(RenderReport(document, *options.format));
+    else
+        ExportReportDocument(document, *options.format, options.outPath);
 }
 
 } // namespace

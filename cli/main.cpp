@@ -22,10 +22,13 @@ int main(int argc, char *argv[])
     }
     CliOptions options = std::get<CliOptions>(parsed);
     if (options.help) {
-        std::fputs(UsageText().c_str(), stdout);
+        if (std::fputs(UsageText().c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+            ReportOutputFailure(stderr);
+            return 1;
+        }
         return 0;
     }
     if (options.separator.empty())
         options.separator = RegionalDecimalSeparator();
-    return options.batch ? RunBatch(options, stdin, stdout) : RunSingle(options, stdout, stderr);
+    return options.batch ? RunBatch(options, stdin, stdout, stderr) : RunSingle(options, stdout, stderr);
 }

@@ -54,20 +54,33 @@ ResultInsight::ResultInsight(QWidget *page, Morvane::Kind kind, std::function<In
     }
     BuildContextMenu();
     m_page->installEventFilter(this);
+    for (const std::string &name : Morvane::ResultFieldNames(m_info)) {
+        if (QWidget *field = m_page->findChild<QWidget *>(QString::fromStdString(name)))
+            field->installEventFilter(this);
+    }
     Refresh();
 }
 
 // The page's labels let the mouse through to the page container, so the
-// page asks for their tooltips; the result label under the pointer shows its own.
+// page asks for their tooltips; the result label under the pointer shows its
+// own. The result fields show theirs here too. A tooltip may quote what was
+// typed or pasted into a field, so it is always shown as plain text.
 bool ResultInsight::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_page || event->type() != QEvent::ToolTip)
+    if (event->type() != QEvent::ToolTip)
         return QObject::eventFilter(watched, event);
     const auto *help = static_cast<QHelpEvent *>(event);
+    const auto show = [help](QWidget *control) {
+        QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(control->toolTip(), Qt::WhiteSpacePre), control);
+    };
+    if (watched != m_page) {
+        show(static_cast<QWidget *>(watched));
+        return true;
+    }
     for (const std::string &name : m_info.resultLabels) {
         auto *label = m_page->findChild<QLabel *>(QString::fromStdString(name));
         if (label && label->isVisibleTo(m_page) && label->geometry().contains(help->pos())) {
-            QToolTip::showText(help->globalPos(), label->toolTip(), label);
+            show(label);
             return true;
         }
     }

@@ -20,6 +20,17 @@ void loadSelector(const SettingsLocation &location, const char *name, const std:
         select(store->ReadInteger(name));
 }
 
+// Whether enough of the frame shows on one screen for the user to reach it.
+bool canBeReached(const QRect &frame, const QList<QRect> &screens, int titleBarHeight)
+{
+    for (const QRect &screen : screens) {
+        const QRect shown = frame.intersected(screen);
+        if (shown.width() >= MinimumVisibleWidth && shown.height() >= titleBarHeight)
+            return true;
+    }
+    return false;
+}
+
 void saveSelector(const SettingsLocation &location, const char *name, int index)
 {
     if (const auto store = SettingsStore::OpenForWriting(location))
@@ -31,9 +42,16 @@ void LoadWindowSettings(MainWindowSettingsTarget &window, const SettingsLocation
 {
     const QSize screen = window.ScreenSize();
     const QSize outer = window.OuterSize();
+    const QPoint centred((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2);
     const auto store = SettingsStore::OpenReadOnly(location);
-    window.SetTop(readOr(store.get(), SettingNames::Top, (screen.height() - outer.height()) / 2));
-    window.SetLeft(readOr(store.get(), SettingNames::Left, (screen.width() - outer.width()) / 2));
+    const int top = readOr(store.get(), SettingNames::Top, centred.y());
+    window.SetTop(top);
+    const int left = readOr(store.get(), SettingNames::Left, centred.x());
+    window.SetLeft(left);
+    if (!canBeReached(QRect(QPoint(left, top), outer), window.ScreenAreas(), window.TitleBarHeight())) {
+        window.SetTop(centred.y());
+        window.SetLeft(centred.x());
+    }
     window.SetBackgroundColor(ColorValue(readOr(store.get(), SettingNames::BackgroundColor, qint32(DefaultBackground))));
     window.ApplyTextColor(ColorValue(readOr(store.get(), SettingNames::TextColor, qint32(DefaultTextColor))));
 }

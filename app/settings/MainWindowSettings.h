@@ -23,8 +23,11 @@ inline constexpr char DecimalPlaces[] = "Decimal Places";
 
 inline constexpr ColorValue DefaultBackground = clMaroon;
 inline constexpr ColorValue DefaultTextColor = clWhite;
+inline constexpr int MinimumVisibleWidth = 100;
 
-// Position (centred on the screen when missing) and the two colours.
+// Position and the two colours. The window is centred on the screen when no
+// position is stored, and when at the stored one less than a title bar's
+// height and MinimumVisibleWidth of it would show on any screen.
 void LoadWindowSettings(MainWindowSettingsTarget &window, const SettingsLocation &location = SettingsLocation::Default());
 // The problem-kind selector's entry; kept as it is when missing.
 void LoadSelectedEquation(MainWindowSettingsTarget &window, const SettingsLocation &location = SettingsLocation::Default());

@@ -5,6 +5,8 @@
 
 #include "common/uColorValue.h"
 
+#include <QList>
+#include <QRect>
 #include <QSize>
 
 namespace Morvane {
@@ -16,6 +18,9 @@ public:
     // The window's outer size (with its frame) and the whole primary screen's size.
     virtual QSize OuterSize() const = 0;
     virtual QSize ScreenSize() const = 0;
+    // Every screen's area on the virtual desktop, and the height of a title bar.
+    virtual QList<QRect> ScreenAreas() const = 0;
+    virtual int TitleBarHeight() const = 0;
 
     // The window's outer edges, screen pixels.
     virtual int Top() const = 0;

@@ -15,14 +15,17 @@ struct ReportFormatInfo {
     const char *name;          // "PDF", "HTML", "RTF"
     const char *fileFilter;    // for the save dialog
     const char *suffix;        // without the dot
-    void (*write)(const ReportDocument &, const QString &, const ReportProgress &);
+    QByteArray (*render)(const ReportDocument &, const ReportProgress &);
 };
 
 std::span<const ReportFormatInfo> ReportFormats();
 const ReportFormatInfo &FormatInfo(ReportFormat format);
 
-// Writes a prepared report; replaces an existing file without asking.
-// Throws std::runtime_error on failure.
+// The bytes of a prepared report in a format. Throws std::runtime_error on failure.
+QByteArray RenderReport(const ReportDocument &document, ReportFormat format, const ReportProgress &progress = {});
+
+// Writes a prepared report with the whole-file writer; replaces an existing
+// file without asking. Throws std::runtime_error on failure.
 void ExportReportDocument(const ReportDocument &document, ReportFormat format, const QString &outPath,
                           const ReportProgress &progress = {});
 

@@ -1,6 +1,6 @@
 #include "output/report/ReportFile.h"
 
-#include "output/report/ReportSaveFile.h"
+#include "common/WholeFileWriter.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -110,7 +110,7 @@ void SaveReportFile(const ReportDocument &document, const QString &path)
     const QJsonObject root{{QStringLiteral("format"), FormatName},
                            {QStringLiteral("version"), FormatVersion},
                            {QStringLiteral("pages"), pages}};
-    SaveReportBytes(path, QJsonDocument(root).toJson(QJsonDocument::Compact));
+    WriteWholeFile(path, QJsonDocument(root).toJson(QJsonDocument::Compact));
 }
 
 ReportDocument LoadReportFile(const QString &path)

@@ -1,8 +1,8 @@
 #include "output/report/ReportHtmlWriter.h"
 
+#include "output/report/ReportCharacters.h"
 #include "output/report/ReportLayout.h"
 #include "output/report/ReportMetadata.h"
-#include "output/report/ReportSaveFile.h"
 #include "output/report/ReportSeparator.h"
 
 namespace {
@@ -55,7 +55,7 @@ QString ItemHtml(const ReportItem &item, const QString &separatorSource)
     case ReportItem::Kind::Text:
         return QStringLiteral("<div class=\"text %1%2\" style=\"%3\">%4</div>\n")
             .arg(QLatin1String(StyleInfo(item.style).name), AlignmentClass(item.alignment), Place(item),
-                 item.text.toHtmlEscaped());
+                 WithControlsReplaced(item.text).toHtmlEscaped());
     case ReportItem::Kind::Rule:
         return QStringLiteral("<div class=\"rule\" style=\"%1\"></div>\n").arg(Place(item));
     case ReportItem::Kind::Separator:
@@ -63,6 +63,8 @@ QString ItemHtml(const ReportItem &item, const QString &separatorSource)
     }
     return QString();
 }
+
+} // namespace
 
 QByteArray ReportHtml(const ReportDocument &document, const ReportProgress &progress)
 {
@@ -83,11 +85,4 @@ QByteArray ReportHtml(const ReportDocument &document, const ReportProgress &prog
     }
     html += QStringLiteral("</body>\n</html>\n");
     return html.toUtf8();
-}
-
-} // namespace
-
-void WriteReportHtml(const ReportDocument &document, const QString &path, const ReportProgress &progress)
-{
-    SaveReportBytes(path, ReportHtml(document, progress));
 }

@@ -1,9 +1,9 @@
 #pragma once
-// Writes the report as one HTML file in a fixed-width layout: every page is a
-// block of the paper's size at the left edge, holding its items at their
-// places in millimetres. Line breaks and empty lines are kept; the separator is
-// an embedded PNG picture. Throws std::runtime_error on failure.
+// The report as one HTML file in a fixed-width layout: every page is a block
+// of the paper's size at the left edge, holding its items at their places in
+// millimetres. Line breaks and empty lines are kept; the separator is an
+// embedded PNG picture.
 
 #include "output/report/ReportDocument.h"
 
-void WriteReportHtml(const ReportDocument &document, const QString &path, const ReportProgress &progress = {});
+QByteArray ReportHtml(const ReportDocument &document, const ReportProgress &progress = {});

@@ -1,9 +1,9 @@
 #include "output/report/ReportPdfWriter.h"
 
+#include "common/WholeFileWriter.h"
 #include "output/report/PdfDocumentInfo.h"
 #include "output/report/ReportMetadata.h"
 #include "output/report/ReportPainter.h"
-#include "output/report/ReportSaveFile.h"
 
 #include <QPageLayout>
 #include <QPainter>
@@ -51,14 +51,17 @@ QByteArray WithDocumentInfo(const QByteArray &pdfBytes)
 
 } // namespace
 
-void WriteReportPdf(const ReportDocument &document, const QString &path, const ReportProgress &progress)
+QByteArray ReportPdf(const ReportDocument &document, const ReportProgress &progress)
 {
     // Painted into a temporary file first: writing a large PDF to a file is
-    // much faster than growing it in memory.
+    // much faster than growing it in memory. QPdfWriter does not report a
+    // failed write, so the file's own error is checked once it is flushed.
     QTemporaryFile painted;
     if (!painted.open())
-        throw std::runtime_error(QStringLiteral("Cannot create a temporary file: %1").arg(painted.errorString()).toStdString());
+        throw std::runtime_error(CannotCreateFileMessage(painted.fileTemplate(), painted.errorString()).toStdString());
     PaintPdf(document, painted, progress);
+    if (!painted.flush() || painted.error() != QFileDevice::NoError)
+        throw std::runtime_error(CannotCreateFileMessage(painted.fileName(), painted.errorString()).toStdString());
     painted.seek(0);
-    SaveReportBytes(path, WithDocumentInfo(painted.readAll()));
+    return WithDocumentInfo(painted.readAll());
 }

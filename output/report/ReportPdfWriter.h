@@ -1,8 +1,9 @@
 #pragma once
-// Writes the report as PDF: US Letter pages painted by ReportPainter, with the
-// full document information (title, author, subject, keywords, creator and
-// producer), no outline and no encryption. Throws std::runtime_error on failure.
+// The report as PDF: US Letter pages painted by ReportPainter, with the full
+// document information (title, author, subject, keywords, creator and
+// producer), no outline and no encryption. Throws std::runtime_error when the
+// pages cannot be painted.
 
 #include "output/report/ReportDocument.h"
 
-void WriteReportPdf(const ReportDocument &document, const QString &path, const ReportProgress &progress = {});
+QByteArray ReportPdf(const ReportDocument &document, const ReportProgress &progress = {});

@@ -1,8 +1,8 @@
 #include "output/report/ReportRtfWriter.h"
 
+#include "output/report/ReportCharacters.h"
 #include "output/report/ReportLayout.h"
 #include "output/report/ReportMetadata.h"
-#include "output/report/ReportSaveFile.h"
 #include "output/report/ReportSeparator.h"
 
 #include <QFontMetricsF>
@@ -14,16 +14,23 @@ int Twips(double mm)
     return qRound(mm * 1440.0 / MmPerInch);
 }
 
-// RTF is 7-bit: braces and backslashes are escaped, other characters beyond
-// ASCII written as \uN with '?' for readers that cannot show them.
+// RTF is 7-bit: braces and backslashes are escaped, a tab and each line end
+// (LF, CR LF or a lone CR) become their keywords, and other characters beyond
+// ASCII are written as \uN with '?' for readers that cannot show them.
 QString RtfText(const QString &text)
 {
+    const QString shown = WithControlsReplaced(text);
     QString rtf;
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const QChar c = shown[i];
         if (c == QLatin1Char('\\') || c == QLatin1Char('{') || c == QLatin1Char('}'))
             rtf += QLatin1Char('\\') + c;
-        else if (c == QLatin1Char('\n'))
+        else if (c == QLatin1Char('\r') && i + 1 < shown.size() && shown[i + 1] == QLatin1Char('\n'))
+            continue; // the LF that follows ends the line
+        else if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
             rtf += QLatin1String("\\line ");
+        else if (c == QLatin1Char('\t'))
+            rtf += QLatin1String("\\tab ");
         else if (c.unicode() < 0x80)
             rtf += c;
         else
@@ -203,7 +210,7 @@ private:
 
 } // namespace
 
-void WriteReportRtf(const ReportDocument &document, const QString &path, const ReportProgress &progress)
+QByteArray ReportRtf(const ReportDocument &document, const ReportProgress &progress)
 {
     RtfBuilder builder;
     const FooterItems footer = FindFooter(document.pages.value(0));
@@ -214,5 +221,5 @@ void WriteReportRtf(const ReportDocument &document, const QString &path, const R
         if (progress)
             progress(i + 1, pageCount);
     }
-    SaveReportBytes(path, (rtf + QStringLiteral("}\n")).toLatin1());
+    return (rtf + QStringLiteral("}\n")).toLatin1();
 }

@@ -16,12 +16,15 @@ struct Run
     QByteArray err;
 };
 
-Run RunCli(const QStringList &arguments, const QByteArray &input = {})
+// Runs the program; its standard output goes to stdoutPath when one is given.
+Run RunCli(const QStringList &arguments, const QByteArray &input = {}, const QString &stdoutPath = QString())
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LC_ALL", "C"); // "." as the regional separator
     process.setProcessEnvironment(environment);
+    if (!stdoutPath.isEmpty())
+        process.setStandardOutputFile(stdoutPath);
     process.start(MORVANE_CLI_PATH, arguments);
     process.write(input);
     process.closeWriteChannel();
@@ -134,6 +137,9 @@ private slots:
         QTest::addRow("pattern not a pattern") << QStringList{"--pattern", "#.##", "linear", "1", "2"};
         QTest::addRow("decimals and pattern") << QStringList{"--decimals", "1", "--pattern", "0", "linear", "1", "2"};
         QTest::addRow("two-character separator") << QStringList{"--separator", "ab", "linear", "1", "2"};
+        // A separator that can be part of a number would change what the fields read as.
+        for (const char *separator : {"5", "0", "+", "-", "e", "E", " ", "\t"})
+            QTest::addRow("separator '%s'", separator) << QStringList{"--separator", separator, "--json", "linear", "2", "-3"};
         QTest::addRow("option without value") << QStringList{"--separator"};
         QTest::addRow("unknown option") << QStringList{"--verbose", "linear", "1", "2"};
         QTest::addRow("batch with a kind") << QStringList{"--batch", "linear", "1", "2"};
@@ -194,6 +200,49 @@ private slots:
             else
                 QVERIFY2(object.value("error").isNull(), lines[i]);
         }
+    }
+
+    // A line over 1 MiB, or one with far too many fields, is answered with an
+    // error object of its own; the lines around it are solved.
+    void batchRefusesOversizedLines_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("error");
+        QTest::addRow("2 MiB of digits") << "linear\t" + QByteArray(2 << 20, '7') + "\t1" << "line longer than 1 MiB";
+        QTest::addRow("900 KiB of tabs") << "linear" + QByteArray(900 << 10, '\t') << "linear takes 2 fields, the line has 921600";
+    }
+    void batchRefusesOversizedLines()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, error);
+        const Run run = RunCli({"--batch"}, "linear\t2\t-3\n" + line + "\nlinear\t4\t-2\n");
+        QCOMPARE(run.exitCode, 0);
+        const QList<QByteArray> lines = run.out.split('\n');
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(ObjectOf(lines[0]).value("captions").toObject().value("lblLNJ4").toString(), "=1.50");
+        QCOMPARE(ObjectOf(lines[1]).value("error").toString(), error);
+        QCOMPARE(ObjectOf(lines[2]).value("captions").toObject().value("lblLNJ4").toString(), "=0.50");
+    }
+
+    // Output that cannot be written (a full disk) fails every command.
+    void outputThatCannotBeWrittenExitsWithOne_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addRow("body") << QStringList{"quadratic", "1", "-3", "2"} << QByteArray();
+        QTest::addRow("JSON") << QStringList{"--json", "quadratic", "1", "-3", "2"} << QByteArray();
+        QTest::addRow("batch") << QStringList{"--batch"} << QByteArray("linear\t2\t-3\n");
+        QTest::addRow("help") << QStringList{"--help"} << QByteArray();
+    }
+    void outputThatCannotBeWrittenExitsWithOne()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
+        if (!QFileInfo::exists("/dev/full"))
+            QSKIP("no /dev/full here");
+        const Run run = RunCli(arguments, input, "/dev/full");
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.startsWith("morvane-cli: cannot write the output: "), run.err.constData());
     }
 
     void batchEscapesWhatJsonCannotHold()

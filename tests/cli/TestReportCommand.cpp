@@ -14,20 +14,24 @@ struct Run
 {
     int exitCode = -1;
     QString err;
+    QByteArray out;
 };
 
-// Runs the program as a script would on a machine without a screen.
-Run RunCli(const QStringList &arguments)
+// Runs the program as a script would on a machine without a screen; its
+// standard output goes to stdoutPath when one is given.
+Run RunCli(const QStringList &arguments, const QString &stdoutPath = QString())
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(name);
     process.setProcessEnvironment(environment);
+    if (!stdoutPath.isEmpty())
+        process.setStandardOutputFile(stdoutPath);
     process.start(MORVANE_CLI_PATH, arguments);
     process.waitForFinished(60000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardError())};
+            QString::fromUtf8(process.readAllStandardError()), process.readAllStandardOutput()};
 }
 
 QByteArray ReadFile(const QString &path)
@@ -112,6 +116,51 @@ private slots:
         QCOMPARE(ReadFile(m_database), listBefore);
     }
 
+    // OUT "-" is standard output, so that the report can be piped.
+    void dashWritesToStandardOutput_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QByteArray>("start");
+        QTest::addRow("PDF") << "--pdf" << QByteArray("%PDF-");
+        QTest::addRow("HTML") << "--html" << QByteArray("<!DOCTYPE html>");
+        QTest::addRow("RTF") << "--rtf" << QByteArray("{\\rtf1");
+    }
+    void dashWritesToStandardOutput()
+    {
+        QFETCH(QString, format);
+        QFETCH(QByteArray, start);
+        const Run run = RunCli({"report", "--db", m_database, format, "-"});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.startsWith(start), run.out.left(40).constData());
+        QVERIFY(run.out.contains("Gamma") || format == "--pdf");
+        QVERIFY(!QFileInfo::exists("-"));
+    }
+
+    // A device is written into, never replaced by a regular file; one that
+    // refuses the bytes (a full disk) fails the command.
+    void deviceTargetIsWrittenInto_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<int>("exitCode");
+        QTest::addRow("/dev/null takes it") << "/dev/null" << 0;
+        QTest::addRow("/dev/full refuses it") << "/dev/full" << 1;
+    }
+    void deviceTargetIsWrittenInto()
+    {
+        QFETCH(QString, device);
+        QFETCH(int, exitCode);
+        if (!QFileInfo::exists(device))
+            QSKIP("no such device here");
+        const Run run = RunCli({"report", "--db", m_database, "--rtf", device});
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY(exitCode == 0 || run.err.contains("Cannot create file \"" + device + "\""));
+        const QFileInfo info(device);
+        QVERIFY(!info.isFile() && !info.isDir()); // still a device
+
+        // The same through standard output.
+        QCOMPARE(RunCli({"report", "--db", m_database, "--html", "-"}, device).exitCode, exitCode);
+    }
+
     // Without --db the report reads the user's own list; a missing list is not created.
     void defaultListIsTheUsersOwn()
     {
@@ -133,7 +182,7 @@ private slots:
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("message");
         QTest::addRow("list is not a database") << "not-a-list.sdb" << "report.pdf" << "file is not a database";
-        QTest::addRow("output folder missing") << "list.sdb" << "missing/report.pdf" << "Cannot write";
+        QTest::addRow("output folder missing") << "list.sdb" << "missing/report.pdf" << "Cannot create file";
     }
     void failureExitsWithOne()
     {

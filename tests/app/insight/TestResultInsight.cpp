@@ -6,6 +6,7 @@
 #include "app/fMain.h"
 #include "app/insight/ResultInsight.h"
 #include "app/insight/fShowWorking.h"
+#include "common/DialogSeam.h"
 #include "common/uCommon.h"
 
 #include <QClipboard>
@@ -133,11 +134,31 @@ private slots:
         QHelpEvent overLabel(QEvent::ToolTip, label->geometry().center(), page->mapToGlobal(label->geometry().center()));
         QApplication::sendEvent(page, &overLabel);
         QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), label->toolTip());
-        QVERIFY(QToolTip::text().startsWith("X = 2.5\n"));
+        QCOMPARE(QToolTip::text(), Qt::convertFromPlainText(label->toolTip(), Qt::WhiteSpacePre));
+        QVERIFY(label->toolTip().startsWith("X = 2.5\n"));
         QHelpEvent offLabel(QEvent::ToolTip, QPoint(1, 1), page->mapToGlobal(QPoint(1, 1)));
         QApplication::sendEvent(page, &offLabel);
         QTRY_VERIFY(!QToolTip::isVisible());
+    }
+
+    // Markup pasted into a field shows as the characters it is, in the result
+    // captions and in the tooltip that quotes it.
+    void pastedMarkupShowsAsPlainText()
+    {
+        const QString pasted = QStringLiteral("<a href=\"file:///etc/passwd\">1</a>");
+        ScriptedDialogs dialogs; // the text is not a number: the error report tells so
+        Enter(*m_window, Kind::Linear, {"2", pasted});
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QWidget *page = PageOf(*m_window, Kind::Linear);
+        auto *label = page->findChild<QLabel *>(QStringLiteral("lblLNJ4"));
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QVERIFY2(label->toolTip().contains(pasted), qPrintable(label->toolTip()));
+        QHelpEvent overLabel(QEvent::ToolTip, label->geometry().center(), page->mapToGlobal(label->geometry().center()));
+        QApplication::sendEvent(page, &overLabel);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY2(QToolTip::text().contains("&lt;a") && !QToolTip::text().contains("<a"), qPrintable(QToolTip::text()));
+        QToolTip::hideText();
     }
 
     // At start no page has a result, and no tooltip pretends it has; the

@@ -28,6 +28,8 @@ public:
 
     QSize OuterSize() const override { return outer; }
     QSize ScreenSize() const override { return screen; }
+    QList<QRect> ScreenAreas() const override { return {QRect(QPoint(0, 0), screen)}; }
+    int TitleBarHeight() const override { return 30; }
     int Top() const override { return topEdge; }
     void SetTop(int top) override { log("top", topEdge = top); }
     int Left() const override
@@ -146,7 +148,6 @@ private slots:
         QTest::addColumn<int>("decimals");
         QTest::addRow("navy and yellow, 3x3 system, five places") << 10 << 20 << Navy << Yellow << 4 << 5;
         QTest::addRow("defaults") << 191 << 407 << DefaultBackground << DefaultTextColor << 0 << 2;
-        QTest::addRow("position outside every screen") << -5000 << 90000 << Navy << Navy << 10 << 10;
         QTest::addRow("colours outside the sixteen") << 0 << 0 << ColorValue(0x123456) << ColorValue(0xFEDCBA) << 0 << 0;
         QTest::addRow("selectors showing no entry") << 1 << 2 << Navy << Yellow << -1 << -1;
         QTest::addRow("indexes out of range, unchecked") << 1 << 2 << Navy << Yellow << 11 << 99;
@@ -180,6 +181,33 @@ private slots:
                                                 QStringLiteral("background %1").arg(background),
                                                 QStringLiteral("text %1").arg(text), QStringLiteral("kind %1").arg(kind),
                                                 QStringLiteral("decimals %1").arg(decimals)}));
+    }
+
+    // A stored position that would leave less than a title bar's height and
+    // 100 px of width on the screen (1366x768 here) is centred as on a first start.
+    void unreachablePositionIsCentred_data()
+    {
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<QPoint>("placed");
+        QTest::addRow("far up and left") << -5000 << -5000 << QPoint(407, 191);
+        QTest::addRow("far right") << 10 << 90000 << QPoint(407, 191);
+        QTest::addRow("99 px at the left edge") << 10 << -452 << QPoint(407, 191);
+        QTest::addRow("100 px at the left edge, kept") << 10 << -451 << QPoint(-451, 10);
+        QTest::addRow("29 px at the bottom") << 739 << 20 << QPoint(407, 191);
+        QTest::addRow("30 px at the bottom, kept") << 738 << 20 << QPoint(20, 738);
+        QTest::addRow("title bar above the screen, body shows, kept") << -100 << 20 << QPoint(20, -100);
+    }
+
+    void unreachablePositionIsCentred()
+    {
+        QFETCH(int, top);
+        QFETCH(int, left);
+        QFETCH(QPoint, placed);
+        QCOMPARE(saveAll(windowWith(top, left, Navy, Yellow, 0, 2)), QString());
+        FakeWindow window;
+        QCOMPARE(loadAll(window), QString());
+        QCOMPARE(QPoint(window.leftEdge, window.topEdge), placed);
     }
 
     void wrongTypedValueEndsLoadingThere_data()

@@ -1,0 +1,68 @@
+// The report's files on a full disk: every export and the prepared report
+// fail with the file's message, the file saved there before keeps its
+// contents, and no partial file is left beside it.
+
+#include "FileSizeLimit.h"
+#include "ReportFixtures.h"
+#include "TestMain.h"
+#include "output/report/ReportExport.h"
+#include "output/report/ReportFile.h"
+#include "output/report/ReportLayout.h"
+
+#include <QTemporaryDir>
+#include <functional>
+
+using namespace ReportFixtures;
+
+using WriteReport = std::function<void(const ReportDocument &, const QString &)>;
+Q_DECLARE_METATYPE(WriteReport)
+
+class TestReportExportFault : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fullDiskKeepsTheSavedFile_data()
+    {
+        QTest::addColumn<WriteReport>("write");
+        for (const ReportFormatInfo &info : ReportFormats()) {
+            const ReportFormat format = info.format;
+            QTest::addRow("%s", info.name) << WriteReport([format](const ReportDocument &document, const QString &path) {
+                ExportReportDocument(document, format, path);
+            });
+        }
+        QTest::addRow("prepared report") << WriteReport(&SaveReportFile);
+    }
+
+    void fullDiskKeepsTheSavedFile()
+    {
+        QFETCH(WriteReport, write);
+        const ReportDocument document = LayoutReport(Records(30, 6), PrintedAt());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("report.out"));
+        write(document, path);
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray before = saved.readAll();
+        saved.close();
+        QVERIFY(before.size() > 2048);
+
+        QString message;
+        {
+            const FileSizeLimit fullDisk(1024); // far less than the report needs
+            try {
+                write(document, path);
+            } catch (const std::runtime_error &error) {
+                message = QString::fromUtf8(error.what());
+            }
+        }
+        // The PDF is painted into a temporary file first, whose name the message may give.
+        QVERIFY2(message.startsWith(QStringLiteral("Cannot create file \"")), qPrintable(message));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("report.out")});
+    }
+};
+
+MORVANE_TEST_MAIN_WITH(TestReportExportFault, QGuiApplication)
+#include "TestReportExportFault.moc"

@@ -113,6 +113,34 @@ private slots:
         QVERIFY(text.contains("12/14/26 9:30:12 AM"));
     }
 
+    // Control characters that no reader shows become U+FFFD; tab and line ends stay.
+    void controlCharactersAreReplaced_data()
+    {
+        QTest::addColumn<ReportFormat>("format");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("solution");
+        QTest::addRow("HTML") << ReportFormat::Html << QString::fromUtf8("N\uFFFDu\uFFFDl\tl\uFFFD\uFFFD")
+                              << QString::fromUtf8("a\uFFFDb");
+        QTest::addRow("RTF") << ReportFormat::Rtf << QString("N\\u-3?u\\u-3?l\\tab l\\u-3?\\u-3?")
+                             << QString("a\\u-3?b");
+    }
+
+    void controlCharactersAreReplaced()
+    {
+        QFETCH(ReportFormat, format);
+        QFETCH(QString, name);
+        QFETCH(QString, solution);
+        const QString storedName = QString::fromUtf8("N\0u\x07l\tl\x7f", 8) + QChar(0x85);
+        const ReportRecord record{storedName, "Linear Equation", "14.12.2026", QStringLiteral("a\x1b" "b\r\nX=1\r\n")};
+        const QString path = m_dir.filePath(QString("controls.") + FormatInfo(format).suffix);
+        ExportReport({record}, format, path, PrintedAt());
+        const QString text = ReadText(path);
+        QVERIFY2(text.contains(name), qPrintable(text));
+        QVERIFY(text.contains(solution));
+        for (char16_t control : {u'\0', u'\x07', u'\x1b', u'\x7f', char16_t(0x85)})
+            QVERIFY(!text.contains(QChar(control)));
+    }
+
     void exportReplacesAnExistingFile_data()
     {
         QTest::addColumn<ReportFormat>("format");

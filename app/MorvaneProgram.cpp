@@ -17,16 +17,15 @@ MorvaneProgram::MorvaneProgram()
     m_main->AttachWindows(*this);
     // The main window does not wait for the database: the list opens once the
     // window is on screen, and a failure is reported over it.
-    AfterFirstPaint(m_main.get(), [this] { EquationList(); });
+    AfterFirstPaint(m_main.get(), [this] { RunReportingErrors([this] { EquationList(); }); });
 }
 
 TListStore &MorvaneProgram::EquationList()
 {
-    if (!m_openingTried) {
-        m_openingTried = true;
-        // A failure leaves the list closed (its window empty); the program goes on.
-        RunReportingErrors([this] { OpenListDatabase(m_equationList); });
-    }
+    // A list that failed to open (another program held it locked, say) is not
+    // given up: whatever needs it next tries again.
+    if (!m_equationList.isOpen())
+        OpenListDatabase(m_equationList);
     return m_equationList;
 }
 
@@ -42,8 +41,9 @@ MorvaneProgram::~MorvaneProgram()
 
 TfrmListOfEquations &MorvaneProgram::ListWindow()
 {
+    TListStore &list = EquationList();
     if (!m_listWindow) {
-        m_listWindow = std::make_unique<TfrmListOfEquations>(EquationList(), m_main.get());
+        m_listWindow = std::make_unique<TfrmListOfEquations>(list, m_main.get());
         m_listWindow->setReportHandler([this] { btnReportClick(); });
     }
     return *m_listWindow;

@@ -19,18 +19,21 @@ public:
 
     TfrmMain &MainForm() { return *m_main; }
 
-    // Opens the list if that was not yet tried.
+    // Both open the list first when it is not open (a failure at start is
+    // tried again each time) and throw when that fails.
     TListStore &EquationList() override;
     TfrmListOfEquations &ListWindow() override;
     TfrmColor &ColorsDialog() override;
     TfrmAbout &AboutBox() override;
+
+    // For tests: how long opening the list waits for another program's lock.
+    void UseListBusyTimeout(std::chrono::milliseconds timeout) { m_equationList.setBusyTimeout(timeout); }
 
 private:
     void btnReportClick();
 
     std::unique_ptr<TfrmMain> m_main;
     TListStore m_equationList;
-    bool m_openingTried = false;
     std::unique_ptr<TfrmAbout> m_about;
     std::unique_ptr<TfrmColor> m_colors;
     std::unique_ptr<TfrmListOfEquations> m_listWindow;

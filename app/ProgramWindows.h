@@ -10,6 +10,8 @@ class TListStore;
 
 class ProgramWindows {
 public:
+    // The list and its window open the list first if it is not open; they
+    // throw when it cannot be opened.
     virtual TListStore &EquationList() = 0;
     virtual TfrmListOfEquations &ListWindow() = 0;
     virtual TfrmColor &ColorsDialog() = 0;

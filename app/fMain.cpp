@@ -525,7 +525,11 @@ void TfrmMain::btnSaveToTXTClick()
 
 void TfrmMain::spbAddEquationClick()
 {
-    RunPageCommand([this] { AddResultToList(m_windows->EquationList(), CurrentKind(), BuildResultBody(CurrentKind())); });
+    RunPageCommand([this] {
+        // Opening a list that is not open comes first: if that fails, no name is asked for.
+        TListStore &list = m_windows->EquationList();
+        AddResultToList(list, CurrentKind(), BuildResultBody(CurrentKind()));
+    });
 }
 
 // A command on the solved problem of the page on display: refused while a field
@@ -576,7 +580,11 @@ bool TfrmMain::FormShortCut(const QKeyEvent &key)
 
 void TfrmMain::btnListClick()
 {
-    m_windows->ListWindow().exec();
+    // A list that cannot be opened ends the command at the error report, without the window.
+    TfrmListOfEquations *window = nullptr;
+    if (!RunReportingErrors([&] { window = &m_windows->ListWindow(); }))
+        return;
+    window->exec();
     FocusFirstField();
 }
 

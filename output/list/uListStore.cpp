@@ -23,6 +23,13 @@ const QString DeleteStatement = QStringLiteral("delete from TheList where ID = ?
 {
     throw std::runtime_error(message.toStdString());
 }
+
+// The message, then the path on a line of its own. The quotes end the text, so the
+// full stop that the error report adds to a sentence does not join the file's name.
+[[noreturn]] void failWith(const QString &message, const QString &path)
+{
+    failWith(message + QStringLiteral("\n\"") + QDir::toNativeSeparators(path) + QLatin1Char('"'));
+}
 } // namespace
 
 TListStore::TListStore(QObject *parent)
@@ -33,26 +40,35 @@ TListStore::TListStore(QObject *parent)
 
 TListStore::~TListStore()
 {
-    delete m_model;
-    m_model = nullptr;
-    m_database = QSqlDatabase();
-    if (QSqlDatabase::contains(m_connectionName))
-        QSqlDatabase::removeDatabase(m_connectionName);
+    dropConnection();
 }
 
 void TListStore::open(const QString &filePath, Access access)
 {
+    Q_ASSERT(!isOpen());
+    m_filePath = filePath;
     const QFileInfo file(filePath);
     const bool creating = !file.exists();
     if (creating && access == Access::ReadOnly)
-        failWith(QStringLiteral("The equation list %1 does not exist").arg(QDir::toNativeSeparators(filePath)));
+        failWith(QStringLiteral("The equation list does not exist"), filePath);
     // A fresh account may lack the Documents folder too, so every missing level is made.
     if (creating && !QDir().mkpath(file.path()))
-        failWith(QStringLiteral("Cannot create the folder %1").arg(QDir::toNativeSeparators(file.path())));
+        failWith(QStringLiteral("Cannot create the folder"), file.path());
+    try {
+        connectTo(access, creating);
+    } catch (...) {
+        // Closed again, so that a later open() starts afresh.
+        dropConnection();
+        throw;
+    }
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &TListStore::stateChanged);
+}
 
+void TListStore::connectTo(Access access, bool creating)
+{
     m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-    m_database.setDatabaseName(filePath);
-    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs);
+    m_database.setDatabaseName(m_filePath);
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeout.count());
     if (access == Access::ReadOnly)
         options += QStringLiteral(";QSQLITE_OPEN_READONLY");
     m_database.setConnectOptions(options);
@@ -65,16 +81,18 @@ void TListStore::open(const QString &filePath, Access access)
         exec(QStringLiteral("pragma encoding = 'UTF-8'"));
         exec(CreateTableStatement);
     }
-
     m_model = new TListTableModel(this);
-    try {
-        readAll(0, 0);
-    } catch (...) {
-        delete m_model;
-        m_model = nullptr;
-        throw;
-    }
-    connect(m_model, &QAbstractItemModel::dataChanged, this, &TListStore::stateChanged);
+    readAll(0, 0);
+}
+
+void TListStore::dropConnection()
+{
+    delete m_model;
+    m_model = nullptr;
+    m_currentRow = -1;
+    m_database = QSqlDatabase();
+    if (QSqlDatabase::contains(m_connectionName))
+        QSqlDatabase::removeDatabase(m_connectionName);
 }
 
 bool TListStore::isOpen() const { return m_model != nullptr; }
@@ -233,10 +251,7 @@ void TListStore::close()
     if (!isOpen())
         return;
     post();
-    delete m_model;
-    m_model = nullptr;
-    m_currentRow = -1;
-    m_database.close();
+    dropConnection();
 }
 
 void TListStore::requireOpen() const
@@ -247,7 +262,9 @@ void TListStore::requireOpen() const
 
 void TListStore::fail(const QSqlError &error) const
 {
-    failWith(error.text().trimmed());
+    // SQLite's own words; Qt's name for the step that failed ("Unable to fetch row") tells the user nothing more.
+    const QString message = error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
+    failWith(message.trimmed(), m_filePath);
 }
 
 void TListStore::exec(const QString &statement)
@@ -292,8 +309,16 @@ void TListStore::readAll(qint64 keepId, int fallbackRow)
     run(query, SelectStatement, {});
     const QSqlRecord record = query.record();
     QList<int> fields;
-    for (const QString &name : TListTableModel::ColumnNames())
+    QStringList missing;
+    for (const QString &name : TListTableModel::ColumnNames()) {
         fields.append(record.indexOf(name));
+        if (fields.last() < 0)
+            missing.append(name);
+    }
+    // Another program's table of the same name would show as blank rows.
+    if (!missing.isEmpty())
+        failWith(QStringLiteral("The table TheList lacks these columns: %1").arg(missing.join(QStringLiteral(", "))),
+                 m_filePath);
     QList<ListRow> rows;
     while (query.next())
         rows.append({query.value(fields[0]).toLongLong(), query.value(fields[1]).toString(),

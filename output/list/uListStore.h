@@ -9,28 +9,32 @@
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
+#include <chrono>
 
 class QSqlError;
 class QSqlQuery;
 class TListTableModel;
 
-// Every failure throws std::runtime_error with the database driver's message;
-// the record set is then left as it was (a failed edit stays pending, a failed
-// delete leaves the row, a failed insert adds nothing).
+// Every failure throws std::runtime_error with SQLite's message and, on a line
+// of its own, the file's path in quotes; the record set is then left as it was
+// (a failed edit stays pending, a failed delete leaves the row, a failed insert
+// adds nothing, a failed open leaves the store closed, to be opened again).
 class TListStore : public QObject {
     Q_OBJECT
 public:
     // ReadOnly opens the file the way SQLite does when it may not write to it.
     enum class Access { ReadWrite, ReadOnly };
 
-    static constexpr int BusyTimeoutMs = 3000;
+    // How long an operation waits for another program's lock on the file.
+    static constexpr std::chrono::milliseconds BusyTimeout{3000};
 
     explicit TListStore(QObject *parent = nullptr);
     ~TListStore() override;
 
     // Connects to the file; a missing file is created (with any missing
     // folders above it) and given the table, except when opened ReadOnly,
-    // where a missing file is an error. Then reads the record set.
+    // where a missing file is an error. Then reads the record set; a TheList
+    // without the five columns is an error. Only for a closed store.
     void open(const QString &filePath, Access access = Access::ReadWrite);
     bool isOpen() const;
 
@@ -61,11 +65,16 @@ public:
     // Writes a pending edit and closes the connection (program end).
     void close();
 
+    // For tests: a shorter wait for a lock, from the next open() on.
+    void setBusyTimeout(std::chrono::milliseconds timeout) { m_busyTimeout = timeout; }
+
 signals:
     void currentRowChanged(int row);
     void stateChanged(); // rows, pending edit or current row changed
 
 private:
+    void connectTo(Access access, bool creating);
+    void dropConnection();
     void requireOpen() const;
     [[noreturn]] void fail(const QSqlError &error) const;
     void exec(const QString &statement);
@@ -78,6 +87,8 @@ private:
     int rowOfId(qint64 id) const;
 
     QString m_connectionName;
+    QString m_filePath; // named in every failure
+    std::chrono::milliseconds m_busyTimeout = BusyTimeout;
     QSqlDatabase m_database;
     TListTableModel *m_model = nullptr;
     int m_currentRow = -1;

@@ -67,6 +67,27 @@ QList<QStringList> StoredRows()
     return rows;
 }
 
+// Another program's hold on the list file: a transaction of its own connection,
+// begun exclusive, until the object goes.
+class ListLock {
+public:
+    ListLock()
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("lock"));
+        database.setDatabaseName(ListDatabasePath());
+        m_locked = database.open() && QSqlQuery(database).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    }
+    ~ListLock()
+    {
+        QSqlDatabase::database(QStringLiteral("lock")).close();
+        QSqlDatabase::removeDatabase(QStringLiteral("lock"));
+    }
+    bool locked() const { return m_locked; }
+
+private:
+    bool m_locked = false;
+};
+
 // A 127.0.0.1 address where nothing listens.
 QUrl ClosedLocalAddress()
 {
@@ -190,6 +211,67 @@ private slots:
         QCOMPARE(m_dialogs->messages.size(), 1);
         QVERIFY(m_dialogs->messages[0].errorReport);
         QVERIFY(main().isVisible());
+    }
+
+    // Another program held the list locked while the program started: the next
+    // add or opening of the list tries again, and works once the lock is gone.
+    void listLockedAtStartIsOpenedWhenNextWanted_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addRow("add") << "spbAddEquation";
+        QTest::addRow("list") << "btnList";
+    }
+
+    void listLockedAtStartIsOpenedWhenNextWanted()
+    {
+        QFETCH(QString, button);
+        {
+            TListStore list;
+            list.open(ListDatabasePath());
+            list.addRow({0, QStringLiteral("kept"), QStringLiteral("Cubic Equation"), QString(), QString()});
+        }
+        auto lock = std::make_unique<ListLock>();
+        QVERIFY(lock->locked());
+        m_program = std::make_unique<MorvaneProgram>();
+        m_program->UseListBusyTimeout(std::chrono::milliseconds(100));
+        main().show();
+        const QString locked =
+            QStringLiteral("database is locked\n\"%1\"").arg(QDir::toNativeSeparators(ListDatabasePath()));
+        QTRY_COMPARE(m_dialogs->messages.size(), 1);
+        QCOMPARE(m_dialogs->messages[0].text, locked);
+        typeQuadratic();
+
+        // Still locked: the lock is named again, no name is asked for and no window opens.
+        bool windowShown = false;
+        QTimer::singleShot(0, [&windowShown] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                windowShown = true;
+                modal->close();
+            }
+        });
+        QTest::mouseClick(control(button), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(!windowShown);
+        QCOMPARE(m_dialogs->messages.size(), 2);
+        QCOMPARE(m_dialogs->messages[1].text, locked);
+        QVERIFY(m_dialogs->inputs.isEmpty());
+
+        lock.reset();
+        int rowsShown = -1;
+        if (button == QLatin1String("spbAddEquation")) {
+            m_dialogs->answerInput(QStringLiteral("test"));
+        } else {
+            WhenModal([&rowsShown](QWidget *list) {
+                rowsShown = qobject_cast<TfrmListOfEquations *>(list)->store().rowCount();
+                list->close();
+            });
+        }
+        QTest::mouseClick(control(button), Qt::LeftButton);
+        QCOMPARE(m_dialogs->messages.size(), 2);
+        QCOMPARE(StoredRows().size(), button == QLatin1String("spbAddEquation") ? 2 : 1);
+        if (button == QLatin1String("btnList"))
+            QCOMPARE(rowsShown, 1);
+        QVERIFY(firstFieldFocusedAndSelected());
     }
 
     void closeKeepsTheSixSettingsForTheNextStart()

@@ -1,6 +1,6 @@
 // The equation list when its file fails under the running program: a full disk,
 // the file deleted, overwritten with text or replaced by another file. Each ends
-// in the driver's message and no crash, and the rows already stored stay.
+// in SQLite's message naming the file and no crash, and the rows already stored stay.
 
 #include "FileSizeLimit.h"
 #include "TestMain.h"
@@ -37,6 +37,15 @@ QString FailureOf(Action action)
     return {};
 }
 
+// SQLite's message alone on the first line, without Qt's words for the step that
+// failed ("Unable to fetch row"), and the file in quotes on the second.
+bool IsSqliteMessageNaming(const QString &failure, const QString &path)
+{
+    const QStringList lines = failure.split(u'\n');
+    return lines.size() == 2 && !lines[0].isEmpty() && !lines[0].contains(QStringLiteral("Unable to"))
+        && lines[1] == u'"' + QDir::toNativeSeparators(path) + u'"';
+}
+
 enum class Change { Deleted, Overwritten, Replaced };
 
 } // namespace
@@ -67,6 +76,7 @@ private slots:
         }
         QVERIFY2(!failure.isEmpty(), "adding to a full disk must fail");
         qInfo("full disk: %s", qPrintable(failure));
+        QVERIFY2(IsSqliteMessageNaming(failure, m_path), qPrintable(failure));
 
         store.refresh();
         QCOMPARE(NamesIn(store), QStringList({"first", "second"}));
@@ -108,6 +118,7 @@ private slots:
         });
         QVERIFY2(!failure.isEmpty(), "a changed file must not take rows silently");
         qInfo("%s: %s", QTest::currentDataTag(), qPrintable(failure));
+        QVERIFY2(IsSqliteMessageNaming(failure, m_path), qPrintable(failure));
     }
 
 private:

@@ -282,24 +282,34 @@ private slots:
     void openFailureIsReported_data()
     {
         QTest::addColumn<QString>("relativePath");
-        // "dir" puts a folder at the file's place, "file at folder" a file at its folder's place
+        // "dir" puts a folder at the file's place, "file at folder" a file at its folder's place,
+        // "locked" holds a list file locked until the first open has failed
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("message"); // its first line
+        QTest::addColumn<QString>("named");   // the path on its second line
         QTest::addRow("a file where the folder should be") << "Morvane/database.sdb" << QByteArray("file at folder")
-                                                           << "Cannot create the folder";
+                                                           << "Cannot create the folder" << "Morvane";
         QTest::addRow("file is not a database") << "database.sdb" << QByteArray("QUADRATIC EQUATION:\r\n1X+2=0\r\n"
                                                                                 "padding to pass the header size.....")
-                                                << "file is not a database";
-        QTest::addRow("table missing") << "database.sdb" << QByteArray("other table") << "no such table: TheList";
+                                                << "file is not a database" << "database.sdb";
+        QTest::addRow("table missing") << "database.sdb" << QByteArray("other table") << "no such table: TheList"
+                                       << "database.sdb";
+        QTest::addRow("TheList with other columns") << "database.sdb" << QByteArray("other columns")
+                                                    << "The table TheList lacks these columns: Type, Date, Solution"
+                                                    << "database.sdb";
         QTest::addRow("a folder where the file should be") << "database.sdb" << QByteArray("dir")
-                                                           << "unable to open database file";
+                                                           << "unable to open database file" << "database.sdb";
+        QTest::addRow("locked by another program") << "database.sdb" << QByteArray("locked") << "database is locked"
+                                                   << "database.sdb";
     }
     void openFailureIsReported()
     {
         QFETCH(QString, relativePath);
         QFETCH(QByteArray, content);
         QFETCH(QString, message);
+        QFETCH(QString, named);
         const QString path = m_dir->filePath(relativePath);
+        std::unique_ptr<OtherConnection> lock;
         if (content == "dir") {
             QVERIFY(QDir().mkpath(path));
         } else if (content == "file at folder") {
@@ -307,14 +317,26 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
         } else if (content == "other table") {
             OtherConnection(path).exec("create table Other (ID Integer Primary Key)");
-        } else if (!content.isEmpty()) {
+        } else if (content == "other columns") {
+            OtherConnection other(path);
+            other.exec("create table TheList (ID Integer Primary Key, Name varchar(35), Note Text)");
+            other.exec("insert into TheList (Name, Note) values ('theirs', 'kept')");
+        } else if (content == "locked") {
+            CreateListFile(path, 1);
+            lock = std::make_unique<OtherConnection>(path);
+            QVERIFY(lock->exec("begin exclusive"));
+        } else {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
         }
+        const QByteArray before = FileBytes(path);
+        // A failed open leaves no connection behind to clash with the next one.
+        QTest::failOnWarning(QRegularExpression("connection"));
         TListStore store;
-        const QString reported = reportedError([&] { OpenListDatabase(store, path); });
-        QVERIFY2(reported.contains(message), qPrintable(reported));
+        store.setBusyTimeout(std::chrono::milliseconds(100));
+        const QString expected = message + "\n\"" + QDir::toNativeSeparators(m_dir->filePath(named)) + "\"";
+        QCOMPARE(reportedError([&] { OpenListDatabase(store, path); }), expected);
         QVERIFY(!store.isOpen());
         QCOMPARE(store.rowCount(), 0);
         // Without an open list an add reports an error and shows no prompt.
@@ -323,6 +345,13 @@ private slots:
         RunReportingErrors([&] { store.addRow({0, "name", "Cubic Equation", "", ""}); });
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY(dialogs.messages[0].errorReport);
+
+        // Opening again tries afresh: the same failure, or the list once the other program let go.
+        lock.reset();
+        QCOMPARE(reportedError([&] { OpenListDatabase(store, path); }), content == "locked" ? QString() : expected);
+        QCOMPARE(store.rowCount(), content == "locked" ? 1 : 0);
+        if (content != "locked")
+            QCOMPARE(FileBytes(path), before);
     }
 
     void writeFailureLeavesTheRecordSetAsItWas_data()
@@ -346,6 +375,7 @@ private slots:
         QFETCH(QString, message);
         CreateListFile(m_path, 2);
         TListStore store;
+        store.setBusyTimeout(std::chrono::milliseconds(100));
         store.open(m_path, fault == Fault::ReadOnlyFile ? TListStore::Access::ReadOnly : TListStore::Access::ReadWrite);
         store.next();
         if (operation == Operation::Post)
@@ -367,7 +397,7 @@ private slots:
                 break;
             }
         });
-        QVERIFY2(reported.startsWith(message), qPrintable(reported));
+        QCOMPARE(reported, message + "\n\"" + QDir::toNativeSeparators(m_path) + "\"");
         QCOMPARE(store.rowCount(), 2);
         QCOMPARE(store.currentRow(), 1);
         QCOMPARE(store.currentValues().name, operation == Operation::Post ? "Edited" : "Row 2");

@@ -161,23 +161,40 @@ private slots:
         QVERIFY(!memo(window)->isEnabled());
     }
 
+    void failedOpenIsReportedAndLeavesTheWindowEmpty_data()
+    {
+        QTest::addColumn<QString>("table"); // the statement that makes TheList; empty: the file is no database
+        QTest::addColumn<QString>("message");
+        QTest::addRow("file is not a database") << "" << "file is not a database";
+        QTest::addRow("TheList with other columns") << "create table TheList (Name Text, Date Text)"
+                                                    << "The table TheList lacks these columns: ID, Type, Solution";
+    }
     void failedOpenIsReportedAndLeavesTheWindowEmpty()
     {
-        QFile file(m_path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(4096, 'x'));
-        file.close();
+        QFETCH(QString, table);
+        QFETCH(QString, message);
+        if (table.isEmpty()) {
+            QFile file(m_path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(4096, 'x'));
+        } else {
+            OtherConnection other(m_path);
+            QVERIFY(other.exec(table));
+            QVERIFY(other.exec("insert into TheList (Name, Date) values ('theirs', 'today')"));
+        }
+        const QByteArray before = FileBytes(m_path);
         ScriptedDialogs dialogs;
         OpenedList list(m_path);
         TfrmListOfEquations &window = list.window();
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY(dialogs.messages[0].errorReport);
-        QVERIFY(dialogs.messages[0].text.startsWith("file is not a database"));
+        QCOMPARE(dialogs.messages[0].text, message + "\n\"" + QDir::toNativeSeparators(m_path) + "\"");
         QVERIFY(!grid(window)->model());
         QCOMPARE(enabledButtons(window), "");
         window.show();
         QTest::keyClick(&window, Qt::Key_Escape);
         QVERIFY(!window.isVisible());
+        QCOMPARE(FileBytes(m_path), before);
     }
 
     void gridEditAndPostChangeOnlyThatRow()
@@ -235,7 +252,7 @@ private slots:
             button(window, "nbNext")->click();
             QCOMPARE(dialogs.messages.size(), 1);
             QVERIFY(dialogs.messages[0].errorReport);
-            QVERIFY(dialogs.messages[0].text.startsWith("database is locked"));
+            QCOMPARE(dialogs.messages[0].text, "database is locked\n\"" + QDir::toNativeSeparators(m_path) + "\"");
             QCOMPARE(gridRow(window), 0);
             QCOMPARE(enabledButtons(window), "Next Last Delete Post");
             QCOMPARE(memo(window)->toPlainText(), "Edited Solution 1\n");

@@ -7,6 +7,7 @@
 #include "output/list/uListStore.h"
 
 #include <QProcess>
+#include <QSqlQuery>
 
 namespace {
 
@@ -224,35 +225,31 @@ private slots:
         QVERIFY(run.err.contains("morvane-cli report [--db PATH] (--pdf | --html | --rtf) OUT"));
     }
 
-    void listWithOtherColumnsExitsWithOne();
-};
-
-#include <QSqlQuery>
-
-// A TheList made by another program, without the list's columns, is refused
-// and left as it was; no row is read from it.
-void TestReportCommand::listWithOtherColumnsExitsWithOne()
-{
-    const QString database = m_dir.filePath("other-columns.sdb");
+    // A TheList made by another program, without the list's columns, is refused
+    // and left as it was; no row is read from it.
+    void listWithOtherColumnsExitsWithOne()
     {
-        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other-columns");
-        other.setDatabaseName(database);
-        QVERIFY(other.open());
-        QSqlQuery query(other);
-        QVERIFY(query.exec("create table TheList (ID Integer Primary Key, Name Text, Notes Text)"));
-        QVERIFY(query.exec("insert into TheList (Name, Notes) values ('theirs', 'kept')"));
-    }
-    QSqlDatabase::removeDatabase("other-columns");
-    const QByteArray before = ReadFile(database);
-    const QString out = m_dir.filePath("other-columns.html");
+        const QString database = m_dir.filePath("other-columns.sdb");
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other-columns");
+            other.setDatabaseName(database);
+            QVERIFY(other.open());
+            QSqlQuery query(other);
+            QVERIFY(query.exec("create table TheList (ID Integer Primary Key, Name Text, Notes Text)"));
+            QVERIFY(query.exec("insert into TheList (Name, Notes) values ('theirs', 'kept')"));
+        }
+        QSqlDatabase::removeDatabase("other-columns");
+        const QByteArray before = ReadFile(database);
+        const QString out = m_dir.filePath("other-columns.html");
 
-    const Run run = RunCli({"report", "--db", database, "--html", out});
-    QCOMPARE(run.exitCode, 1);
-    QCOMPARE(run.err, "morvane-cli: The table TheList lacks these columns: Type, Date, Solution\n\""
-                          + QDir::toNativeSeparators(database) + "\"\n");
-    QCOMPARE(ReadFile(database), before);
-    QVERIFY(!QFileInfo::exists(out));
-}
+        const Run run = RunCli({"report", "--db", database, "--html", out});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err, "morvane-cli: The table TheList lacks these columns: Type, Date, Solution\n\""
+                              + QDir::toNativeSeparators(database) + "\"\n");
+        QCOMPARE(ReadFile(database), before);
+        QVERIFY(!QFileInfo::exists(out));
+    }
+};
 
 MORVANE_CORE_TEST_MAIN(TestReportCommand)
 #include "TestReportCommand.moc"

@@ -2,8 +2,10 @@
 
 #include "app/KeyFilter.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMenu>
 #include <limits>
 
 CoefficientEdit::CoefficientEdit(QWidget *parent)
@@ -30,6 +32,21 @@ void CoefficientEdit::keyPressEvent(QKeyEvent *event)
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+// The standard menu, without the Ctrl shortcuts that the field refuses.
+void CoefficientEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction *action : menu->actions()) {
+        const QString text = action->text();
+        const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+        const QKeySequence shortcut(text.mid(tab + 1), QKeySequence::NativeText);
+        if (tab >= 0 && !shortcut.isEmpty() && shortcut[0].keyboardModifiers().testFlag(Qt::ControlModifier))
+            action->setText(text.left(tab));
+    }
+    menu->popup(event->globalPos());
 }
 
 bool CoefficientEdit::edtKVJ1KeyPress(const QString &typed) const

@@ -1,6 +1,7 @@
 #include "app/PageBuilder.h"
 
 #include "app/CoefficientEdit.h"
+#include "app/ElidingLabel.h"
 #include "app/PageTable.h"
 #include "app/WindowFonts.h"
 
@@ -174,7 +175,7 @@ private:
 
     QLabel *addLabel(const QString &caption, const QFont &font, const QRect &box)
     {
-        auto *label = new QLabel(caption, m_page);
+        auto *label = new ElidingLabel(caption, m_page);
         label->setObjectName(QStringLiteral("lbl%1%2").arg(m_prefix).arg(m_controls.labels.size() + 1));
         // A result caption may quote a field's text, which a paste can fill with anything.
         label->setTextFormat(Qt::PlainText);
@@ -205,8 +206,9 @@ private:
         field->setObjectName(nextFieldName());
         field->setGeometry(box);
         field->setReadOnly(true);
-        // Selectable and copyable with the mouse, but never reached with Tab or Enter.
-        field->setFocusPolicy(Qt::ClickFocus);
+        // Selectable with the mouse and copied through its context menu, but
+        // never given the focus, by a click no more than by Tab or Enter.
+        field->setFocusPolicy(Qt::NoFocus);
         QPalette palette = field->palette();
         palette.setColor(QPalette::Base, Silver);
         field->setPalette(palette);

@@ -109,6 +109,9 @@ void TfrmListOfEquations::createMemo()
     m_dbmEquationSolution->setObjectName(QStringLiteral("dbmEquationSolution"));
     m_dbmEquationSolution->setGeometry(0, 175, ClientWidth, 150);
     m_dbmEquationSolution->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab and Shift+Tab move on, as everywhere else in the window; a tab typed
+    // into a solution would be written to the list.
+    m_dbmEquationSolution->setTabChangesFocus(true);
     connect(m_dbmEquationSolution, &QPlainTextEdit::textChanged, this, [this] { memoChanged(); });
 }
 

@@ -3,6 +3,7 @@
 
 #include "MainWindowFixture.h"
 #include "TestMain.h"
+#include "app/ElidingLabel.h"
 #include "app/SelectorBox.h"
 #include "app/WindowFonts.h"
 #include "solvers/KindTable.h"
@@ -10,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QMenu>
 #include <QPushButton>
 #include <optional>
 
@@ -89,7 +91,7 @@ private slots:
         for (const std::string &name : Morvane::ResultFieldNames(info)) {
             QLineEdit *field = m_main->field(Utf8(name));
             QVERIFY2(field && field->isReadOnly(), name.c_str());
-            QCOMPARE(field->focusPolicy(), Qt::ClickFocus);
+            QCOMPARE(field->focusPolicy(), Qt::NoFocus);
             QCOMPARE(field->palette().color(QPalette::Base), QColor(192, 192, 192));
         }
         for (const auto &[name, caption] : Morvane::DesignedCaptions(info))
@@ -383,6 +385,57 @@ private slots:
         QCOMPARE(focused(), m_main->field(expectedFocus));
         if (expectedFocus == QLatin1String("edtKVJ1"))
             QCOMPARE(m_main->field(expectedFocus)->selectedText(), QStringLiteral("1"));
+    }
+
+    // The inverse pages' result fields never take the focus, not even by a
+    // click; the mouse still selects in them.
+    void inverseResultFieldsNeverTakeTheFocus()
+    {
+        m_main->chooseKind(Morvane::InfoOf(Morvane::Kind::Inverse2).kindIndex);
+        m_main->typeAll(QStringLiteral("MATD"), {"1", "2", "3", "4"});
+        QWidget *before = focused();
+        QLineEdit *result = m_main->field(QStringLiteral("edtMATD5"));
+        QCOMPARE(result->text(), QStringLiteral("-2.00"));
+        QTest::mouseDClick(m_main->window.windowHandle(), Qt::LeftButton, {},
+                           result->mapTo(&m_main->window, result->rect().center()));
+        QCOMPARE(focused(), before);
+        QVERIFY(result->hasSelectedText());
+    }
+
+    // A result wider than its label is drawn shortened with "…"; the caption
+    // itself keeps the whole value.
+    void aResultTooWideIsShownShortened()
+    {
+        MainWindowFixture::choose(m_main->decimalPlaces(), 10);
+        for (const auto &[name, text] : {std::pair{"edtKVJ1", "1"}, std::pair{"edtKVJ2", "0"}, std::pair{"edtKVJ3", "1E34"}})
+            m_main->field(QLatin1String(name))->setText(QLatin1String(text)); // as pasted: E cannot be typed
+        auto *label = dynamic_cast<ElidingLabel *>(m_main->control(QStringLiteral("lblKVJ6")));
+        QVERIFY(label);
+        QCOMPARE(label->text(), QStringLiteral("=0.0000000000+i100000000000000000.0000000000"));
+        const QString shown = label->shownText();
+        QVERIFY2(shown.endsWith(QChar(0x2026)) && shown.startsWith(QStringLiteral("=0.0000000000+i1")), qPrintable(shown));
+        QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width());
+        QVERIFY(label->geometry().right() < m_main->window.width());
+        // A caption that fits is drawn as it is.
+        QCOMPARE(dynamic_cast<ElidingLabel *>(m_main->control(QStringLiteral("lblKVJ1")))->shownText(), m_main->text(QStringLiteral("lblKVJ1")));
+    }
+
+    // The field's context menu keeps its actions but names none of the Ctrl
+    // shortcuts that the field refuses.
+    void fieldContextMenuNamesNoRefusedShortcut()
+    {
+        QLineEdit *field = m_main->field(QStringLiteral("edtKVJ1"));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, field->rect().center(), field->mapToGlobal(field->rect().center()));
+        QApplication::sendEvent(field, &event);
+        QMenu *menu = nullptr;
+        QTRY_VERIFY((menu = field->findChild<QMenu *>()) || (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+        QStringList texts;
+        for (const QAction *action : menu->actions())
+            if (!action->isSeparator())
+                texts.append(action->text());
+        QVERIFY2(texts.contains(QStringLiteral("&Copy")) && texts.contains(QStringLiteral("&Paste")), qPrintable(texts.join('|')));
+        QVERIFY2(!texts.join('|').contains(QStringLiteral("Ctrl")), qPrintable(texts.join('|')));
+        menu->close();
     }
 
     void ctrlDClearsBeforeTheFocusedField_data()

@@ -238,6 +238,28 @@ private slots:
         QCOMPARE(memo(window)->toPlainText(), "Solution 2\n");
     }
 
+    // Tab and Shift+Tab leave the memo as they leave every other control; the
+    // solution is not touched and nothing waits to be written.
+    void tabMovesOutOfTheMemo()
+    {
+        CreateListFile(m_path, 1);
+        OpenedList list(m_path);
+        TfrmListOfEquations &window = list.window();
+        window.setReportHandler([] {});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        for (const auto &[key, reached] : {std::pair{Qt::Key_Tab, QStringLiteral("btnReport")},
+                                           std::pair{Qt::Key_Backtab, QStringLiteral("dbgListOfEquations")}}) {
+            memo(window)->setFocus();
+            QTest::keyClick(memo(window), key);
+            QCOMPARE(QApplication::focusWidget()->objectName(), reached);
+        }
+        QCOMPARE(memo(window)->toPlainText(), "Solution 1\n");
+        QVERIFY(!button(window, "nbPost")->isEnabled());
+        window.findChild<QPushButton *>("btnClose")->click();
+        QCOMPARE(OtherConnection(m_path).rows()[0][4], "Solution 1\r\n");
+    }
+
     void failedWriteIsReportedAndTheEditStaysPending()
     {
         CreateListFile(m_path, 2);

@@ -6,31 +6,42 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QTextLayout>
+#include <algorithm>
 
 namespace {
 
 constexpr int TitleBarExtraWidth = 110;
+// A message box is at most this wide (or half the screen) unless its text needs
+// more; the message's lines are laid out narrower by the room of the icon
+// beside them, so that the box wraps them no further.
+constexpr int LargestMessageWidth = 500;
+constexpr int IconRoom = 100;
 
-// Places a dialog centred over the main window, moved right or down where it
-// would otherwise start left of or above the desktop.
-void centreOverMainWindow(QWidget *dialog)
+QScreen *screenOf(const QWidget *window)
 {
-    QWidget *main = MainForm();
-    if (!main)
-        return;
-    CenterOverForm(dialog, main);
-    const QRect desktop = main->screen() ? main->screen()->availableVirtualGeometry() : QRect();
-    QPoint pos = dialog->pos();
-    pos.setX(std::max(pos.x(), desktop.left()));
-    pos.setY(std::max(pos.y(), desktop.top()));
-    dialog->move(pos);
+    if (QScreen *screen = QGuiApplication::screenAt(window->frameGeometry().center()))
+        return screen;
+    return window->screen();
 }
 
-// Centres the dialog once it is about to appear, when its final size is known
+// Places a dialog centred over the main window, then moves it into its screen.
+void placeOnScreen(QWidget *dialog)
+{
+    if (QWidget *main = MainForm())
+        CenterOverForm(dialog, main);
+    // A window's position is that of its frame.
+    if (const QScreen *screen = screenOf(dialog))
+        dialog->move(KeptOnScreen(dialog->frameGeometry(), screen->availableGeometry()).topLeft());
+}
+
+// Places the dialog once it is about to appear, when its final size is known
 // (a message box settles its size only in its own show event).
 template <typename Dialog>
 class CentredDialog : public Dialog {
@@ -41,7 +52,7 @@ protected:
     void showEvent(QShowEvent *event) override
     {
         Dialog::showEvent(event);
-        centreOverMainWindow(this);
+        placeOnScreen(this);
     }
 };
 
@@ -61,7 +72,14 @@ public:
     {
         static const QMessageBox::Icon icons[] = {QMessageBox::Critical, QMessageBox::Information,
                                                   QMessageBox::Question, QMessageBox::Warning};
-        MessageBox box(icons[request.type], request.title, request.text, QMessageBox::NoButton, parent);
+        MessageBox box(icons[request.type], request.title, QString(), QMessageBox::NoButton, parent);
+        // Outside text (a downloaded version, a file name, a stored name) is never markup.
+        box.setTextFormat(Qt::PlainText);
+        const QRect screen = box.screen() ? box.screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+        const QLabel *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        box.setText(MessageDisplayText(request.text, label ? label->font() : box.font(),
+                                       QSize(std::min(screen.width() / 2, LargestMessageWidth) - IconRoom,
+                                             screen.height() / 2)));
         const TMsgDlgButtons buttons = TMsgDlgButtons::fromInt(request.buttons);
         QPushButton *yes = buttons & mbYes ? box.addButton(QMessageBox::Yes) : nullptr;
         QPushButton *no = buttons & mbNo ? box.addButton(QMessageBox::No) : nullptr;
@@ -85,6 +103,8 @@ public:
         CentredDialog<QInputDialog> dialog(parent);
         dialog.setWindowTitle(request.caption);
         dialog.setLabelText(request.label);
+        if (auto *label = dialog.findChild<QLabel *>())
+            label->setTextFormat(Qt::PlainText);
         dialog.setInputMode(QInputDialog::TextInput);
         dialog.setTextValue(QString());
         if (auto *edit = dialog.findChild<QLineEdit *>()) {
@@ -119,6 +139,52 @@ QtDialogs g_qtDialogs;
 DialogProvider *g_provider = nullptr;
 
 } // namespace
+
+QString MessageDisplayText(const QString &text, const QFont &font, QSize bound)
+{
+    const QFontMetrics metrics(font);
+    QString shown;
+    qsizetype done = 0;
+    static const QRegularExpression unbrokenRun(QStringLiteral("\\S+"));
+    for (const QRegularExpressionMatch &run : unbrokenRun.globalMatch(text)) {
+        shown += QStringView(text).sliced(done, run.capturedStart() - done);
+        const QString word = run.captured();
+        shown += metrics.horizontalAdvance(word) > bound.width()
+                     ? metrics.elidedText(word, Qt::ElideMiddle, bound.width())
+                     : word;
+        done = run.capturedEnd();
+    }
+    shown += QStringView(text).sliced(done);
+
+    const qsizetype lineCount = std::max(1, bound.height() / metrics.lineSpacing());
+    QStringList lines;
+    QTextOption wrapping;
+    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    for (const QString &paragraph : shown.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(wrapping);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(bound.width());
+            lines.append(paragraph.mid(line.textStart(), line.textLength()).trimmed());
+        }
+        layout.endLayout();
+    }
+    if (lines.size() <= lineCount)
+        return shown;
+    const qsizetype head = (lineCount - 1) / 2;
+    const qsizetype tail = std::max<qsizetype>(lineCount - 1 - head, 1);
+    return (lines.first(head) + QStringList{QStringLiteral("\u2026")} + lines.last(tail)).join(QLatin1Char('\n'));
+}
+
+QRect KeptOnScreen(QRect frame, const QRect &screen)
+{
+    frame.moveRight(std::min(frame.right(), screen.right()));
+    frame.moveBottom(std::min(frame.bottom(), screen.bottom()));
+    frame.moveLeft(std::max(frame.left(), screen.left()));
+    frame.moveTop(std::max(frame.top(), screen.top()));
+    return frame;
+}
 
 DialogProvider &Dialogs() { return g_provider ? *g_provider : g_qtDialogs; }
 

@@ -2,15 +2,20 @@
 // Every modal dialog the program asks a question with (messages, the name
 // prompt, file dialogs) goes through one provider. The program uses the real Qt
 // dialogs; tests install a ScriptedDialogs provider that records each request
-// and answers from a queue, so no test ever waits on a modal dialog.
+// and answers from a queue, so no test ever waits on a modal dialog. The real
+// dialogs show every text as plain text, never as rich text or links, and keep
+// a long text within the screen.
 
 #include <QList>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <memory>
 #include <optional>
 
+class QFont;
 class QWidget;
 
 struct MessageRequest {
@@ -47,6 +52,17 @@ public:
 DialogProvider &Dialogs();
 // Installs a provider (ownership stays with the caller); nullptr restores the real dialogs.
 void SetDialogProvider(DialogProvider *provider);
+
+// What the real message box shows of text, written in font, within bound: an
+// unbroken run wider than bound.width() is shortened in its middle with "…";
+// a text that would wrap at that width into more lines than bound.height()
+// holds keeps its first and last lines with a line "…" between them. Any other
+// text is shown as it is.
+QString MessageDisplayText(const QString &text, const QFont &font, QSize bound);
+
+// frame moved into screen: where it is larger, its top and left edges stay
+// inside, so that the title bar can be reached.
+QRect KeptOnScreen(QRect frame, const QRect &screen);
 
 // For tests: answers from queues and records every request. A request with no
 // queued answer is recorded as unexpected and answered with Cancel / nothing.

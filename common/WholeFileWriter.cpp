@@ -20,12 +20,6 @@ bool isSpecialFile(const QString &path)
     throw std::runtime_error(CannotCreateFileMessage(path, reason).toStdString());
 }
 
-void writeInto(QFile &file, const QString &path, const QByteArray &bytes)
-{
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size())
-        fail(path, file.errorString());
-}
-
 } // namespace
 
 QString CannotCreateFileMessage(const QString &path, const QString &reason)
@@ -33,16 +27,34 @@ QString CannotCreateFileMessage(const QString &path, const QString &reason)
     return QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), reason);
 }
 
-void WriteWholeFile(const QString &path, const QByteArray &bytes)
+WholeFileWriter::WholeFileWriter(const QString &path) : m_path(path)
 {
     if (isSpecialFile(path)) {
-        QFile device(path);
-        writeInto(device, path, bytes);
+        m_file = std::make_unique<QFile>(path);
+        if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            fail(path, m_file->errorString());
         return;
     }
+    m_file = std::make_unique<QSaveFile>(path);
+    if (!m_file->open(QIODevice::WriteOnly))
+        fail(path, m_file->errorString());
+}
+
+// A QSaveFile that is not committed removes its temporary file.
+WholeFileWriter::~WholeFileWriter() = default;
+
+void WholeFileWriter::commit(const QByteArray &bytes)
+{
+    if (m_file->write(bytes) != bytes.size())
+        fail(m_path, m_file->errorString());
+    auto *saveFile = qobject_cast<QSaveFile *>(m_file.get());
     // The explicit flush matters: commit() does not notice a short write in
     // the flush it makes itself, and would rename a cut-off file into place.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
-        fail(path, file.errorString());
+    if (saveFile && (!saveFile->flush() || !saveFile->commit()))
+        fail(m_path, saveFile->errorString());
+}
+
+void WriteWholeFile(const QString &path, const QByteArray &bytes)
+{
+    WholeFileWriter(path).commit(bytes);
 }

@@ -1,10 +1,14 @@
 #pragma once
 // The one way the program writes a file: every output (text export, reports,
-// the prepared report, the update check's copy) goes through WriteWholeFile.
+// the prepared report, the update check's copy) goes through WriteWholeFile,
+// or through WholeFileWriter where the file must be opened before its bytes exist.
 // Qt Core only.
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
+
+class QFileDevice;
 
 // Writes bytes to path as a whole. A regular file (or a new one) is replaced
 // only once every byte is on disk, so a failure (no permission, a full disk)
@@ -13,6 +17,24 @@
 // straight into, never replaced. Throws std::runtime_error with the message
 // "Cannot create file "<path>". <reason>" when the bytes cannot be written.
 void WriteWholeFile(const QString &path, const QByteArray &bytes);
+
+// WriteWholeFile in two steps: the constructor opens the file (and so finds out
+// whether it can be created) before the bytes exist; commit() writes them and
+// puts the file in place. Dropped without a commit, it leaves an existing file
+// as it was. Both steps throw as WriteWholeFile does.
+class WholeFileWriter {
+public:
+    explicit WholeFileWriter(const QString &path);
+    ~WholeFileWriter();
+    WholeFileWriter(const WholeFileWriter &) = delete;
+    WholeFileWriter &operator=(const WholeFileWriter &) = delete;
+
+    void commit(const QByteArray &bytes);
+
+private:
+    QString m_path;
+    std::unique_ptr<QFileDevice> m_file; // a QSaveFile, or a QFile for a device
+};
 
 // The message of a file that cannot be written, as WriteWholeFile throws it.
 QString CannotCreateFileMessage(const QString &path, const QString &reason);

@@ -5,8 +5,11 @@
 #include <QMouseEvent>
 
 LinkLabel::LinkLabel(const QString &text, const QString &hint, const QString &target, QWidget *parent)
-    : QLabel(text, parent), m_target(target)
+    : QLabel(parent), m_target(target)
 {
+    // The address is the build's setting, shown as written, never as markup.
+    setTextFormat(Qt::PlainText);
+    setText(text);
     QFont underlined = font();
     underlined.setUnderline(true);
     setFont(underlined);

@@ -1,13 +1,15 @@
 #include "dialogs/info/UpdateCheck.h"
 
 #include "MakerSettings.h"
+#include "common/WholeFileWriter.h"
 #include "common/uCommon.h"
 #include "dialogs/info/uVersionInfo.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <exception>
+#include <optional>
 
 namespace {
 
@@ -20,21 +22,15 @@ public:
     WaitCursor &operator=(const WaitCursor &) = delete;
 };
 
-QByteArray readWhole(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 UpdateCheck::UpdateCheck(std::unique_ptr<UpdateTransfer> transfer)
-    : UpdateCheck(std::move(transfer), QUrl(QString::fromUtf8(Maker::UpdateInfoAddress)), DefaultTimeout)
+    : UpdateCheck(std::move(transfer), QUrl(QString::fromUtf8(Maker::UpdateInfoAddress)), DefaultDeadline)
 {
 }
 
-UpdateCheck::UpdateCheck(std::unique_ptr<UpdateTransfer> transfer, const QUrl &address, std::chrono::milliseconds timeout)
-    : m_transfer(std::move(transfer)), m_address(address), m_timeout(timeout)
+UpdateCheck::UpdateCheck(std::unique_ptr<UpdateTransfer> transfer, const QUrl &address, std::chrono::milliseconds deadline)
+    : m_transfer(std::move(transfer)), m_address(address), m_deadline(deadline)
 {
 }
 
@@ -48,32 +44,38 @@ bool UpdateCheck::run()
     const QString path = localCopyPath();
     QDir().mkpath(QFileInfo(path).path()); // a failure shows when the file is created
 
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        ShowErrorReport(QStringLiteral("Cannot create file \"%1\". %2")
-                            .arg(QDir::toNativeSeparators(path), file.errorString()));
+    // Opened before anything is fetched, so that a copy that cannot be written
+    // ends the check at once; the earlier copy stays until a download succeeds.
+    std::optional<WholeFileWriter> copy;
+    if (!RunReportingErrors([&] { copy.emplace(path); }))
         return false;
-    }
 
-    bool downloaded = false;
+    std::optional<QByteArray> content;
     {
         WaitCursor waitCursor;
-        // The body passes through the file's buffer: a full disk shows only when it is flushed.
-        downloaded = m_transfer && m_transfer->fetchInto(m_address, file, m_timeout) && file.flush();
+        if (m_transfer)
+            content = m_transfer->fetch(m_address, m_deadline);
     }
-    file.close();
+    // A download that cannot be stored (a full disk) has failed like any other.
+    try {
+        if (content)
+            copy->commit(*content);
+    } catch (const std::exception &) {
+        content.reset();
+    }
+    copy.reset(); // without a commit, the earlier copy stays as it was
 
-    if (!downloaded)
+    if (!content)
         ShowCenteredMessage(QStringLiteral("Internet connection problem"), TMsgDlgType::mtError, mbOK);
     else
-        RunReportingErrors([this] { compareWithOwnVersion(); });
+        RunReportingErrors([&] { compareWithOwnVersion(*content); });
     return true;
 }
 
-void UpdateCheck::compareWithOwnVersion()
+void UpdateCheck::compareWithOwnVersion(const QByteArray &content)
 {
     const QString published =
-        ReadIniString(readWhole(localCopyPath()), QStringLiteral("QZT"), QStringLiteral("Version"), QStringLiteral("1"));
+        ReadIniString(content, QStringLiteral("QZT"), QStringLiteral("Version"), QStringLiteral("1"));
     if (!IsNewerVersion(published, QString::fromUtf8(Maker::ProgramVersion))) {
         ShowCenteredMessage(QStringLiteral("Your version of Morvane is up to date"), TMsgDlgType::mtInformation, mbOK);
         return;

@@ -1,8 +1,8 @@
 #pragma once
 // "Check for Updates": downloads the published update-information file into the
 // user's local data folder, compares its version with the program's own and
-// tells the user the outcome. The main window keeps one for its lifetime, so
-// cookies last for the run.
+// tells the user the outcome. Only a complete success answer replaces the local
+// copy. The main window keeps one for its lifetime, so cookies last for the run.
 
 #include "dialogs/info/UpdateTransfer.h"
 
@@ -12,12 +12,13 @@
 
 class UpdateCheck {
 public:
-    static constexpr std::chrono::milliseconds DefaultTimeout{15000};
+    static constexpr std::chrono::milliseconds DefaultDeadline{15000};
 
     // Downloads through transfer (none: every check fails as a connection
-    // problem), by default from the maker's update-information address.
+    // problem), by default from the maker's update-information address. A
+    // download not done within deadline of its request has failed.
     explicit UpdateCheck(std::unique_ptr<UpdateTransfer> transfer);
-    UpdateCheck(std::unique_ptr<UpdateTransfer> transfer, const QUrl &address, std::chrono::milliseconds timeout);
+    UpdateCheck(std::unique_ptr<UpdateTransfer> transfer, const QUrl &address, std::chrono::milliseconds deadline);
 
     // Runs the whole check with its messages. Returns false only when the local
     // file could not be created: then the caller must not move the focus.
@@ -27,9 +28,9 @@ public:
     static QString localCopyPath();
 
 private:
-    void compareWithOwnVersion();
+    void compareWithOwnVersion(const QByteArray &content);
 
     std::unique_ptr<UpdateTransfer> m_transfer;
     QUrl m_address;
-    std::chrono::milliseconds m_timeout;
+    std::chrono::milliseconds m_deadline;
 };

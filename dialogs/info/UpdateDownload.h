@@ -1,6 +1,7 @@
 #pragma once
 // The update check's HTTP client: one HTTP/1.1 GET with fixed headers, cookies
-// kept for the client's lifetime, no proxy, redirections not followed.
+// kept for the client's lifetime, no proxy, redirections not followed. The body
+// is taken as it arrives, never more than the size limit, within the deadline.
 // Qt Core and Network only.
 
 #include "dialogs/info/UpdateTransfer.h"
@@ -12,8 +13,8 @@ public:
     UpdateDownload();
 
     // Waits in a local event loop that holds back user input, so the caller's
-    // windows take none until the download has ended.
-    bool fetchInto(const QUrl &address, QIODevice &target, std::chrono::milliseconds timeout) override;
+    // windows take none until the download has ended, at the latest at the deadline.
+    std::optional<QByteArray> fetch(const QUrl &address, std::chrono::milliseconds deadline) override;
 
 private:
     QNetworkAccessManager m_manager;

@@ -4,20 +4,24 @@
 // module beside it when the check first runs, so that Qt Network and what it
 // pulls in are not loaded at every start.
 
+#include <QByteArray>
 #include <QUrl>
 #include <chrono>
 #include <memory>
-
-class QIODevice;
+#include <optional>
 
 class UpdateTransfer {
 public:
+    // The largest body taken: the file holds one short INI section.
+    static constexpr qint64 SizeLimit = 64 * 1024;
+
     virtual ~UpdateTransfer() = default;
 
-    // Gets address and writes the body of a success answer (2xx) into target.
-    // Returns false on any other answer (a redirection included), on a network
-    // failure, when nothing moves for timeout, or when target refuses the bytes.
-    virtual bool fetchInto(const QUrl &address, QIODevice &target, std::chrono::milliseconds timeout) = 0;
+    // Gets address and returns the body of a success answer (2xx). Returns
+    // nullopt on any other answer (a redirection included), on a network
+    // failure, for a body larger than SizeLimit, and when the whole transfer
+    // has not ended within deadline, however steadily bytes arrive.
+    virtual std::optional<QByteArray> fetch(const QUrl &address, std::chrono::milliseconds deadline) = 0;
 };
 
 // The transfer of the network module in folder (by default the program's own);

@@ -25,8 +25,11 @@ QWidget *band(const char *name, const QColor &colour, const QRect &geometry, QWi
 
 QLabel *label(const char *name, const QString &text, QPoint at, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
+    // The version and copyright come from the build's settings: shown as written, never as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->move(at);
     label->adjustSize();
     return label;

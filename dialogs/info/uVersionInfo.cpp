@@ -1,8 +1,9 @@
 #include "dialogs/info/uVersionInfo.h"
 
+#include "solvers/NumberRules.h"
+
 #include <QList>
 #include <QStringView>
-#include <cmath>
 #include <stdexcept>
 
 QString ReadIniString(const QByteArray &content, const QString &section, const QString &key,
@@ -30,82 +31,40 @@ QString ReadIniString(const QByteArray &content, const QString &section, const Q
 
 namespace {
 
-bool isDigit(QStringView text, qsizetype at)
+// The zeros that close a fraction add nothing to the value, but the number
+// reading takes every digit into one integer, which a long run of them
+// overflows ("1.8" and thousands of zeros) or moves off the exact value.
+QString withoutClosingZeros(const QString &text)
 {
-    return at < text.size() && text[at] >= u'0' && text[at] <= u'9';
+    const qsizetype point = text.indexOf(u'.');
+    if (point < 0)
+        return text;
+    qsizetype end = point + 1;
+    while (end < text.size() && text[end] >= u'0' && text[end] <= u'9')
+        ++end;
+    qsizetype start = end;
+    while (start > point + 1 && text[start - 1] == u'0')
+        --start;
+    return QString(text).remove(start, end - start);
 }
 
-bool isChar(QStringView text, qsizetype at, char16_t wanted)
+Morvane::Extended readVersion(const QString &text)
 {
-    return at < text.size() && text[at] == wanted;
+    try {
+        return Morvane::ReadNumber(withoutClosingZeros(text).toStdString(), ".");
+    } catch (const Morvane::SolveFailure &) {
+        // The message quotes the text as written. It travels as a C string,
+        // which would end at a NUL: those are left out.
+        throw std::runtime_error(QStringLiteral("'%1' is not a valid floating point value")
+                                     .arg(QString(text).remove(QChar(u'\0')))
+                                     .toStdString());
+    }
 }
 
 } // namespace
 
-std::optional<long double> ReadVersionNumber(const QString &text)
-{
-    qsizetype at = 0;
-    const auto skipSpaces = [&] {
-        while (at < text.size() && text[at] == u' ')
-            ++at;
-    };
-
-    skipSpaces();
-    const bool negative = isChar(text, at, u'-');
-    if (negative || isChar(text, at, u'+'))
-        ++at;
-
-    // All mantissa digits form one integer; the point only shifts the exponent.
-    long double value = 0;
-    int fractionDigits = 0;
-    bool taken = false;
-    for (; isDigit(text, at); ++at, taken = true)
-        value = value * 10 + (text[at].unicode() - u'0');
-    if (isChar(text, at, u'.')) {
-        taken = true;
-        for (++at; isDigit(text, at); ++at, ++fractionDigits)
-            value = value * 10 + (text[at].unicode() - u'0');
-    }
-    if (!taken)
-        return std::nullopt;
-
-    int exponent = 0;
-    if (isChar(text, at, u'e') || isChar(text, at, u'E')) {
-        ++at;
-        const bool negativeExponent = isChar(text, at, u'-');
-        if (negativeExponent || isChar(text, at, u'+'))
-            ++at;
-        if (!isDigit(text, at))
-            return std::nullopt;
-        // Digits beyond an exponent of 500 are left over and reject the text below.
-        for (; isDigit(text, at) && exponent < 500; ++at)
-            exponent = exponent * 10 + (text[at].unicode() - u'0');
-        if (negativeExponent)
-            exponent = -exponent;
-    }
-
-    skipSpaces();
-    if (at != text.size())
-        return std::nullopt;
-
-    const int shift = exponent - fractionDigits;
-    value = shift >= 0 ? value * std::pow(10.0L, shift) : value / std::pow(10.0L, -shift);
-    if (!std::isfinite(value))
-        return std::nullopt;
-    return negative ? -value : value;
-}
-
 bool IsNewerVersion(const QString &published, const QString &own)
 {
-    const auto read = [](const QString &text) {
-        const std::optional<long double> number = ReadVersionNumber(text);
-        // The message travels as a C string, which would end at a NUL: those are left out.
-        if (!number)
-            throw std::runtime_error(QStringLiteral("'%1' is not a valid floating point value")
-                                         .arg(QString(text).remove(QChar(u'\0')))
-                                         .toStdString());
-        return *number;
-    };
-    const long double publishedNumber = read(published);
-    return publishedNumber > read(own);
+    const Morvane::Extended publishedNumber = readVersion(published);
+    return publishedNumber > readVersion(own);
 }

@@ -4,6 +4,7 @@
 #include "common/uCommon.h"
 
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
@@ -26,6 +27,16 @@ int withRealMessageBox(const QString &text, TMsgDlgType type, TMsgDlgButtons but
     });
     return ShowCenteredMessage(text, type, buttons);
 }
+QString numbersUpTo(int last)
+{
+    QStringList numbers;
+    for (int number = 1; number <= last; ++number)
+        numbers.append(QString::number(number));
+    return numbers.join(u' ');
+}
+
+const QString LongVersionOffer = QStringLiteral("New version available: 1.8") + QString(9998, u'0')
+                                 + QStringLiteral("\r\nDo you want to visit the website to download it?");
 } // namespace
 
 class TestCommon : public QObject {
@@ -171,6 +182,132 @@ private slots:
         });
     }
 
+    void realMessageBoxPlacementKeepsItOnScreen_data()
+    {
+        QTest::addColumn<QRect>("main");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("main window near the bottom right") << QRect(700, 520, 200, 150) << "Internet connection problem";
+        QTest::addRow("long version, main window near the right") << QRect(650, 100, 300, 200) << LongVersionOffer;
+        QTest::addRow("thousands of words") << QRect(100, 100, 548, 401) << numbersUpTo(20000);
+    }
+
+    void realMessageBoxPlacementKeepsItOnScreen()
+    {
+        QFETCH(QRect, main);
+        QFETCH(QString, text);
+        QWidget mainWindow;
+        mainWindow.setGeometry(main);
+        mainWindow.show();
+        SetMainForm(&mainWindow);
+        withRealMessageBox(text, TMsgDlgType::mtInformation, mbOK, [&](QMessageBox *box) {
+            const QRect screen = box->screen()->availableGeometry();
+            QVERIFY2(screen.contains(box->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(
+                box->frameGeometry().x()).arg(box->frameGeometry().y()).arg(box->width()).arg(box->height())));
+            box->accept();
+        });
+    }
+
+    // Outside text shows as it is: markup is neither drawn nor a link, and the
+    // text is shortened only for the screen, never for the scripted dialogs.
+    void realMessageBoxShowsPlainText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("shortened");
+        QTest::addRow("link") << "'<a href=\"file:///etc/passwd\">Click here</a>' is not a valid floating point value."
+                              << false;
+        QTest::addRow("bold") << "<b>New</b> version available" << false;
+        QTest::addRow("long version") << LongVersionOffer << true;
+    }
+
+    void realMessageBoxShowsPlainText()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, shortened);
+        withRealMessageBox(text, TMsgDlgType::mtError, mbOK, [&](QMessageBox *box) {
+            const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            QVERIFY(label);
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+            if (shortened)
+                QVERIFY(label->text().contains(u'\u2026') && label->text().size() < text.size());
+            else
+                QCOMPARE(label->text(), text);
+            box->accept();
+        });
+        ScriptedDialogs dialogs;
+        ShowCenteredMessage(text, TMsgDlgType::mtError, mbOK);
+        QCOMPARE(dialogs.messages.constFirst().text, text);
+    }
+
+    void messageDisplayText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("head"); // how the shown text starts, and ends
+        QTest::addColumn<QString>("tail");
+        QTest::addColumn<bool>("unchanged");
+        const QString question = QStringLiteral("\r\nDo you want to visit the website to download it?");
+        QTest::addRow("short") << "Internet connection problem" << "" << "" << true;
+        QTest::addRow("words that wrap") << numbersUpTo(40) << "" << "" << true;
+        QTest::addRow("long version shortened in its middle")
+            << LongVersionOffer << "New version available: 1.8000" << "000" + question << false;
+        QTest::addRow("long run at the end") << "Version " + QString(5000, u'x') + "y" << "Version xxx" << "xxy" << false;
+        QTest::addRow("too many words keep the first and last lines") << numbersUpTo(5000) << "1 2 3 " << "4999 5000"
+                                                                     << false;
+        QTest::addRow("too many lines keep the first and last")
+            << numbersUpTo(1000).replace(u' ', u'\n') << "1\n2\n" << "\n999\n1000" << false;
+    }
+
+    void messageDisplayText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, head);
+        QFETCH(QString, tail);
+        QFETCH(bool, unchanged);
+        const QFont font = QApplication::font();
+        const QFontMetrics metrics(font);
+        const QSize bound(300, 20 * metrics.lineSpacing());
+        const QString shown = MessageDisplayText(text, font, bound);
+
+        if (unchanged) {
+            QCOMPARE(shown, text);
+            return;
+        }
+        QVERIFY2(shown.startsWith(head) && shown.endsWith(tail), qPrintable(shown.right(200)));
+        QVERIFY(shown.contains(u'\u2026'));
+        for (const QString &run : shown.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            QVERIFY2(metrics.horizontalAdvance(run) <= bound.width(), qPrintable(run));
+        const QRect wrapped = metrics.boundingRect(QRect(QPoint(), QSize(bound.width(), 1 << 20)), Qt::TextWordWrap, shown);
+        QVERIFY2(wrapped.height() <= bound.height() + 2 * metrics.lineSpacing(), qPrintable(QString::number(wrapped.height())));
+    }
+
+    void keptOnScreen_data()
+    {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QPoint>("expected");
+        const QRect screen(0, 0, 1920, 1040);
+        QTest::addRow("inside") << QRect(100, 100, 400, 200) << screen << QPoint(100, 100);
+        QTest::addRow("past the right edge") << QRect(1800, 100, 400, 200) << screen << QPoint(1520, 100);
+        QTest::addRow("past the bottom edge") << QRect(100, 1000, 400, 200) << screen << QPoint(100, 840);
+        QTest::addRow("past the bottom right corner") << QRect(1900, 1030, 400, 200) << screen << QPoint(1520, 840);
+        QTest::addRow("above and left") << QRect(-50, -20, 400, 200) << screen << QPoint(0, 0);
+        QTest::addRow("taller than the screen keeps its top inside") << QRect(100, 500, 400, 1500) << screen
+                                                                     << QPoint(100, 0);
+        QTest::addRow("wider than the screen keeps its left inside") << QRect(-300, 100, 2500, 200) << screen
+                                                                     << QPoint(0, 100);
+        QTest::addRow("second screen with a panel at the top") << QRect(3800, -10, 400, 200)
+                                                              << QRect(1920, 32, 1920, 1048) << QPoint(3440, 32);
+    }
+
+    void keptOnScreen()
+    {
+        QFETCH(QRect, frame);
+        QFETCH(QRect, screen);
+        QFETCH(QPoint, expected);
+        const QRect kept = KeptOnScreen(frame, screen);
+        QCOMPARE(kept.topLeft(), expected);
+        QCOMPARE(kept.size(), frame.size());
+    }
+
     void errorReportAddsFullStopAfterDot_data()
     {
         QTest::addColumn<QString>("message");
@@ -200,8 +337,8 @@ private slots:
         QVERIFY(dialogs.unexpected.isEmpty());
     }
 
-    // The name prompt is wide enough to show its whole caption, and Cancel
-    // answers no text.
+    // The name prompt is wide enough to show its whole caption, shows its label
+    // as plain text, and Cancel answers no text.
     void realInputPromptShowsItsCaption()
     {
         const QString caption = QStringLiteral("Add determinant to the list");
@@ -212,9 +349,13 @@ private slots:
             titleFont.setBold(true);
             // room for the caption and the icon and buttons of the title bar
             QVERIFY(prompt->width() > QFontMetrics(titleFont).horizontalAdvance(caption) + 100);
+            const auto *label = prompt->findChild<QLabel *>();
+            QVERIFY(label);
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+            QCOMPARE(label->text(), QStringLiteral("<b>Name</b>"));
             prompt->reject();
         });
-        QCOMPARE(Dialogs().inputText(nullptr, {caption, QStringLiteral("Name")}), std::nullopt);
+        QCOMPARE(Dialogs().inputText(nullptr, {caption, QStringLiteral("<b>Name</b>")}), std::nullopt);
     }
 
     void runReportingErrors()

@@ -1,6 +1,6 @@
 // The update check when its local copy cannot be written because the disk is
 // full: a download that could not be stored is a failed download, never an
-// "up to date" read from a half-written file.
+// "up to date" read from a half-written file, and the earlier copy is kept.
 
 #include "FileSizeLimit.h"
 #include "TestMain.h"
@@ -36,6 +36,15 @@ private slots:
         });
         const QUrl address(QStringLiteral("http://127.0.0.1:%1/version_info.ini").arg(server.serverPort()));
 
+        const QString path = UpdateCheck::localCopyPath();
+        const QByteArray previous = "[QZT]\r\nVersion=1.70\r\n";
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(previous);
+        }
+
         ScriptedDialogs dialogs;
         {
             const FileSizeLimit fullDisk(4);
@@ -44,6 +53,9 @@ private slots:
         }
         QCOMPARE(dialogs.messages.size(), 1);
         QCOMPARE(dialogs.messages.constFirst().text, QStringLiteral("Internet connection problem"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), previous);
     }
 };
 

@@ -188,6 +188,7 @@ void TestInfoMenuAndAbout::aboutShowsItsTexts()
     auto *label = about.findChild<QLabel *>(control);
     QVERIFY(label);
     QCOMPARE(label->text(), text);
+    QCOMPARE(label->textFormat(), Qt::PlainText); // the build's settings are never markup
 }
 
 void TestInfoMenuAndAbout::aboutHasItsFixedLook()

@@ -12,7 +12,15 @@ using namespace std::chrono_literals;
 Q_DECLARE_METATYPE(TMsgDlgType)
 
 namespace {
+// How the test server sends its response: whole, whole with the connection
+// then kept open, one byte every 300 ms, or as a chunked body that does not end.
+enum class Delivery { Whole, KeptOpen, Drip, Endless };
+} // namespace
+Q_DECLARE_METATYPE(Delivery)
 
+namespace {
+
+const QByteArray PreviousCopy = "[QZT]\r\nVersion=99\r\n";
 const QString UpToDate = QStringLiteral("Your version of Morvane is up to date");
 const QString ConnectionProblem = QStringLiteral("Internet connection problem");
 
@@ -26,6 +34,15 @@ QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// An update-information file of exactly size bytes, padded with comment lines.
+QByteArray versionFileOf(qsizetype size)
+{
+    QByteArray content = "[QZT]\r\nVersion=1.80\r\n";
+    while (content.size() < size)
+        content += "; " + QByteArray(std::min<qsizetype>(size - content.size(), 80), '-') + "\r\n";
+    return content.first(size);
 }
 
 void writeFile(const QString &path, const QByteArray &content)
@@ -48,6 +65,8 @@ private slots:
     void keepsCookiesBetweenChecks();
     void opensTheWebsiteOnlyOnYes_data();
     void opensTheWebsiteOnlyOnYes();
+    void withstandsAHostileServer_data();
+    void withstandsAHostileServer();
     void failsWithoutAServer_data();
     void failsWithoutAServer();
     void reportsAFileThatCannotBeCreated();
@@ -66,9 +85,9 @@ void TestUpdateCheck::init()
     m_dialogs = std::make_unique<ScriptedDialogs>();
     m_shellOpened.clear();
     SetShellOpenHandler([this](const QString &target) { m_shellOpened.append(target); });
-    // A copy left by an earlier check, which every check must replace.
+    // A copy left by an earlier check, which a successful check replaces and a failed one keeps.
     QDir().mkpath(QFileInfo(UpdateCheck::localCopyPath()).path());
-    writeFile(UpdateCheck::localCopyPath(), "[QZT]\r\nVersion=99\r\n");
+    writeFile(UpdateCheck::localCopyPath(), PreviousCopy);
 }
 
 void TestUpdateCheck::cleanup()
@@ -107,6 +126,11 @@ void TestUpdateCheck::answersWhatTheServerServes_data()
            information, "Content-Type: text/html\r\n");
     served("comma is not a number", "200 OK", "[QZT]\r\nVersion=1,8\r\n",
            "'1,8' is not a valid floating point value.", error);
+    served("markup in Version is only text", "200 OK", "[QZT]\r\nVersion=<a href=\"file:///etc/passwd\">Click here</a>\r\n",
+           "'<a href=\"file:///etc/passwd\">Click here</a>' is not a valid floating point value.", error);
+    const QString longVersion = QStringLiteral("1.8") + QString(9998, u'0');
+    served("1.8 and 9,998 zeros is newer", "200 OK", "[QZT]\r\nVersion=" + longVersion.toLatin1() + "\r\n",
+           offer(longVersion), information);
     served("302 is not followed", "302 Found", "moved", ConnectionProblem, error, "Location: /elsewhere.ini\r\n");
     served("404", "404 Not Found", "<html>Not found</html>", ConnectionProblem, error);
     served("500", "500 Internal Server Error", "[QZT]\r\nVersion=9\r\n", ConnectionProblem, error);
@@ -137,9 +161,9 @@ void TestUpdateCheck::answersWhatTheServerServes()
     QCOMPARE(shown.errorReport, errorReport);
     QCOMPARE(shown.buttons, isOffer ? int(mbYes | mbNo) : int(mbOK));
     QVERIFY(m_dialogs->unexpected.isEmpty());
-    // The local copy holds exactly what a success answer served, and nothing after a failure.
+    // The local copy holds exactly what a success answer served; a failure keeps the earlier one.
     const bool success = statusLine.startsWith('2');
-    QCOMPARE(readFile(UpdateCheck::localCopyPath()), success ? body : QByteArray());
+    QCOMPARE(readFile(UpdateCheck::localCopyPath()), success ? body : PreviousCopy);
     QVERIFY(m_shellOpened.isEmpty());
 }
 
@@ -194,6 +218,80 @@ void TestUpdateCheck::opensTheWebsiteOnlyOnYes()
     QCOMPARE(m_shellOpened, opened);
 }
 
+// Whatever the server does, the check ends by its deadline, takes no more than
+// 64 KiB, and keeps the earlier copy unless a whole success answer came.
+void TestUpdateCheck::withstandsAHostileServer_data()
+{
+    QTest::addColumn<Delivery>("delivery");
+    QTest::addColumn<QByteArray>("response");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<bool>("beforeTheDeadline"); // refused as soon as seen, not by the deadline
+
+    const QByteArray newer = "[QZT]\r\nVersion=9\r\n";
+    const QByteArray limit = versionFileOf(64 * 1024);
+    const QByteArray overLimit = versionFileOf(64 * 1024 + 1);
+    const QByteArray head = "HTTP/1.1 200 OK\r\nConnection: close\r\n";
+    const QByteArray deflated = qCompress(newer).sliced(4); // zlib data without Qt's size prefix
+
+    QTest::addRow("bytes dripped past the deadline")
+        << Delivery::Drip << TestHttpServer::response("200 OK", newer) << ConnectionProblem << PreviousCopy << false;
+    QTest::addRow("chunked body without end")
+        << Delivery::Endless << QByteArray() << ConnectionProblem << PreviousCopy << true;
+    QTest::addRow("Content-Length over 64 KiB")
+        << Delivery::Whole << head + "Content-Length: 65537\r\n\r\n" + overLimit << ConnectionProblem << PreviousCopy
+        << true;
+    QTest::addRow("Content-Length of 1 GiB, then silence")
+        << Delivery::KeptOpen << head + "Content-Length: 1073741824\r\n\r\n" + newer << ConnectionProblem
+        << PreviousCopy << true;
+    QTest::addRow("64 KiB and one byte until the connection closes")
+        << Delivery::Whole << head + "\r\n" + overLimit << ConnectionProblem << PreviousCopy << true;
+    QTest::addRow("1 MiB until the connection closes")
+        << Delivery::Whole << head + "\r\n" + versionFileOf(1024 * 1024) << ConnectionProblem << PreviousCopy << true;
+    QTest::addRow("chunked body over 64 KiB")
+        << Delivery::Whole << TestHttpServer::chunkedResponse(overLimit, 4096) << ConnectionProblem << PreviousCopy
+        << true;
+    QTest::addRow("64 KiB is taken")
+        << Delivery::Whole << TestHttpServer::response("200 OK", limit) << offer("1.80") << limit << true;
+    QTest::addRow("64 KiB in chunks is taken")
+        << Delivery::Whole << TestHttpServer::chunkedResponse(limit, 1000) << offer("1.80") << limit << true;
+    QTest::addRow("compressed body is kept as sent")
+        << Delivery::Whole << TestHttpServer::response("200 OK", deflated, "Content-Encoding: deflate\r\n")
+        << UpToDate << deflated << true;
+}
+
+void TestUpdateCheck::withstandsAHostileServer()
+{
+    QFETCH(Delivery, delivery);
+    QFETCH(QByteArray, response);
+    QFETCH(QString, message);
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, beforeTheDeadline);
+
+    switch (delivery) {
+    case Delivery::Whole: m_server->answerWith(response); break;
+    case Delivery::KeptOpen: m_server->answerWith(response, false); break;
+    case Delivery::Drip: m_server->dripWith(response, 300ms); break;
+    case Delivery::Endless: m_server->answerEndlessly(); break;
+    }
+    if (message.startsWith(QStringLiteral("New version")))
+        m_dialogs->answerMessage(mrNo);
+
+    constexpr auto deadline = 2s;
+    UpdateCheck check(std::make_unique<UpdateDownload>(), m_server->url(), deadline);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(check.run());
+    const std::chrono::milliseconds took(clock.elapsed());
+
+    QVERIFY2(took < (beforeTheDeadline ? deadline : 20s), qPrintable(QString::number(took.count())));
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    QCOMPARE(m_dialogs->messages.constFirst().text, message);
+    QCOMPARE(readFile(UpdateCheck::localCopyPath()), stored);
+    QCOMPARE(QDir(QFileInfo(UpdateCheck::localCopyPath()).path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("version_info.ini")});
+}
+
 void TestUpdateCheck::failsWithoutAServer_data()
 {
     QTest::addColumn<bool>("portClosed");
@@ -206,8 +304,9 @@ void TestUpdateCheck::failsWithoutAServer()
 {
     QFETCH(bool, portClosed);
 
-    // The folder is created when missing, and the copy stays on disk, empty.
-    QDir(QFileInfo(UpdateCheck::localCopyPath()).path()).removeRecursively();
+    // The folder is created when missing; a failed download stores no copy, not even an empty one.
+    const QString folder = QFileInfo(UpdateCheck::localCopyPath()).path();
+    QVERIFY(QDir(folder).removeRecursively());
     const QUrl address = m_server->url();
     m_server->neverAnswer();
     if (portClosed)
@@ -220,7 +319,8 @@ void TestUpdateCheck::failsWithoutAServer()
     QCOMPARE(m_dialogs->messages.size(), 1);
     QCOMPARE(m_dialogs->messages.constFirst().text, ConnectionProblem);
     QCOMPARE(m_dialogs->messages.constFirst().type, int(TMsgDlgType::mtError));
-    QCOMPARE(readFile(UpdateCheck::localCopyPath()), QByteArray());
+    QVERIFY(QFileInfo(folder).isDir());
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 void TestUpdateCheck::reportsAFileThatCannotBeCreated()

@@ -9,8 +9,6 @@ private slots:
     void initTestCase();
     void readsIniValue_data();
     void readsIniValue();
-    void readsVersionNumber_data();
-    void readsVersionNumber();
     void comparesVersions_data();
     void comparesVersions();
     void rejectsTextThatIsNotANumber_data();
@@ -54,30 +52,6 @@ void TestVersionInfo::readsIniValue()
     QCOMPARE(ReadIniString(content, QStringLiteral("QZT"), QStringLiteral("Version"), QStringLiteral("1")), expected);
 }
 
-void TestVersionInfo::readsVersionNumber_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<double>("expected");
-
-    QTest::addRow("1.70") << "1.70" << 1.70;
-    QTest::addRow("whole number") << "2" << 2.0;
-    QTest::addRow("blanks around") << "  1.8  " << 1.8;
-    QTest::addRow("signs") << "-1.5" << -1.5;
-    QTest::addRow("plus sign") << "+3" << 3.0;
-    QTest::addRow("point at the end") << "5." << 5.0;
-    QTest::addRow("point at the start") << ".5" << 0.5;
-    QTest::addRow("exponent") << "18e-1" << 1.8;
-}
-
-void TestVersionInfo::readsVersionNumber()
-{
-    QFETCH(QString, text);
-    QFETCH(double, expected);
-    const std::optional<long double> number = ReadVersionNumber(text);
-    QVERIFY(number.has_value());
-    QCOMPARE(static_cast<double>(*number), expected);
-}
-
 void TestVersionInfo::comparesVersions_data()
 {
     QTest::addColumn<QString>("published");
@@ -92,6 +66,16 @@ void TestVersionInfo::comparesVersions_data()
     QTest::addRow("1.100 reads as 1.1") << "1.100" << false;
     QTest::addRow("1.69 is older") << "1.69" << false;
     QTest::addRow("default 1 is older") << "1" << false;
+    QTest::addRow("blanks around") << "  1.8  " << true;
+    QTest::addRow("plus sign") << "+3" << true;
+    QTest::addRow("negative") << "-1.5" << false;
+    QTest::addRow("point at the end") << "5." << true;
+    QTest::addRow("point at the start") << ".5" << false;
+    QTest::addRow("exponent") << "18e-1" << true;
+    QTest::addRow("1.8 and 9,998 zeros is newer") << QStringLiteral("1.8") + QString(9998, u'0') << true;
+    QTest::addRow("1.70 and 9,998 zeros is the same") << QStringLiteral("1.70") + QString(9998, u'0') << false;
+    QTest::addRow("1.7 and 100 zeros is the same") << QStringLiteral("1.7") + QString(100, u'0') << false;
+    QTest::addRow("zeros before the exponent") << QStringLiteral("0.18") + QString(5000, u'0') + "e1" << true;
 }
 
 void TestVersionInfo::comparesVersions()
@@ -114,6 +98,9 @@ void TestVersionInfo::rejectsTextThatIsNotANumber_data()
     QTest::addRow("sign alone") << "-" << "1.70" << "'-' is not a valid floating point value";
     QTest::addRow("exponent without digits") << "1e" << "1.70" << "'1e' is not a valid floating point value";
     QTest::addRow("exponent too long") << "1e5000" << "1.70" << "'1e5000' is not a valid floating point value";
+    QTest::addRow("closing zeros do not hide what follows")
+        << QStringLiteral("1.8") + QString(5000, u'0') + "x" << "1.70"
+        << QStringLiteral("'1.8") + QString(5000, u'0') + "x' is not a valid floating point value";
     QTest::addRow("own version unreadable") << "2" << "1,70" << "'1,70' is not a valid floating point value";
     QTest::addRow("NUL inside, left out of the message")
         << QString("1") + QChar(u'\0') + "x" << "1.70" << "'1x' is not a valid floating point value";

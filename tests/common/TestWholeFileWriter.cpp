@@ -1,0 +1,79 @@
+// The whole-file writer in two steps: opened before the bytes exist, the file
+// changes only when they are committed, and a file that cannot be created is
+// known at the first step.
+
+#include "TestMain.h"
+#include "common/WholeFileWriter.h"
+
+#include <optional>
+#include <stdexcept>
+
+using Bytes = std::optional<QByteArray>;
+
+class TestWholeFileWriter : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(m_folder.isValid()); }
+
+    void changesTheFileOnlyOnCommit_data()
+    {
+        QTest::addColumn<Bytes>("earlier");   // none: no file before
+        QTest::addColumn<Bytes>("committed"); // none: dropped without a commit
+        QTest::addColumn<Bytes>("expected");  // none: no file after
+        const QByteArray bytes = "[QZT]\r\nVersion=1.80\r\n";
+        QTest::addRow("new file, committed") << Bytes() << Bytes(bytes) << Bytes(bytes);
+        QTest::addRow("new file, dropped") << Bytes() << Bytes() << Bytes();
+        QTest::addRow("earlier file, committed") << Bytes("old") << Bytes(bytes) << Bytes(bytes);
+        QTest::addRow("earlier file, committed empty") << Bytes("old") << Bytes("") << Bytes("");
+        QTest::addRow("earlier file, dropped") << Bytes("old") << Bytes() << Bytes("old");
+    }
+
+    void changesTheFileOnlyOnCommit()
+    {
+        QFETCH(Bytes, earlier);
+        QFETCH(Bytes, committed);
+        QFETCH(Bytes, expected);
+        const QString path = m_folder.filePath(QStringLiteral("version_info.ini"));
+        if (earlier) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(*earlier);
+        }
+        {
+            WholeFileWriter writer(path);
+            if (committed)
+                writer.commit(*committed);
+        }
+        QFile file(path);
+        QCOMPARE(file.exists(), expected.has_value());
+        if (expected) {
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), *expected);
+        }
+        // No temporary file is left beside it.
+        QCOMPARE(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden).size(), expected ? 1 : 0);
+        QFile::remove(path);
+    }
+
+    void knowsAtOnceThatAFileCannotBeCreated()
+    {
+        const QString path = m_folder.filePath(QStringLiteral("folder"));
+        QVERIFY(QDir().mkpath(path));
+        try {
+            WholeFileWriter writer(path);
+            QFAIL("a folder in the file's place was opened");
+        } catch (const std::runtime_error &error) {
+            const QString prefix = QStringLiteral("Cannot create file \"%1\". ").arg(QDir::toNativeSeparators(path));
+            const QString message = QString::fromUtf8(error.what());
+            QVERIFY2(message.startsWith(prefix) && message.size() > prefix.size(), qPrintable(message));
+        }
+        QVERIFY(QFileInfo(path).isDir());
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+MORVANE_CORE_TEST_MAIN(TestWholeFileWriter)
+#include "TestWholeFileWriter.moc"

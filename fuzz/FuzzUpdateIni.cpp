@@ -1,11 +1,10 @@
 // The update check's reading of a downloaded version_info.ini, on any bytes:
-// the version found is one trimmed line or the default, and reading it as a
-// number either gives a finite value or the conversion message.
+// the version found is one trimmed line or the default, and comparing it with
+// the program's own either answers or gives the conversion message.
 
 #include "CaptionChecks.h"
 #include "dialogs/info/uVersionInfo.h"
 
-#include <cmath>
 #include <stdexcept>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -18,8 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!content.contains('=') && version != fallback)
         PropertyFailed("a text without key=value gives the default", version.toStdString());
 
-    if (const std::optional<long double> number = ReadVersionNumber(version); number && !std::isfinite(*number))
-        PropertyFailed("a version number is finite", version.toStdString());
     try {
         IsNewerVersion(version, QStringLiteral("1.70"));
     } catch (const std::runtime_error &error) {

@@ -1,5 +1,6 @@
 #include "common/DialogSeam.h"
 
+#include "common/WhenFramed.h"
 #include "common/uCommon.h"
 
 #include <QApplication>
@@ -52,7 +53,7 @@ protected:
     void showEvent(QShowEvent *event) override
     {
         Dialog::showEvent(event);
-        placeOnScreen(this);
+        PlaceNowAndWhenFramed(this, [this] { placeOnScreen(this); });
     }
 };
 

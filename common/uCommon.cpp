@@ -1,6 +1,7 @@
 #include "common/uCommon.h"
 
 #include "common/DialogSeam.h"
+#include "common/WhenFramed.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -56,6 +57,13 @@ void CenterOverForm(QWidget *window, QWidget *reference)
     // Each half is an integer division that drops the fraction, taken separately.
     window->move(ref.left() + ref.width() / 2 - size.width() / 2,
                  ref.top() + ref.height() / 2 - size.height() / 2);
+}
+
+void CenterOverMainForm(QWidget *window, QWidget *fallback)
+{
+    PlaceNowAndWhenFramed(window, [window, fallback = QPointer<QWidget>(fallback)] {
+        CenterOverForm(window, MainForm() ? MainForm() : fallback.data());
+    });
 }
 
 int ShowCenteredMessage(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons)

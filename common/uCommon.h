@@ -36,6 +36,9 @@ void CloseOnEscape(QWidget *window, int key);
 
 // Places window's centre over reference's centre, halves rounded down separately.
 void CenterOverForm(QWidget *window, QWidget *reference);
+// CenterOverForm over the main window (over fallback when there is none), now
+// and again once the window system has given window its frame.
+void CenterOverMainForm(QWidget *window, QWidget *fallback = nullptr);
 
 // A standard message dialog centred over the main window; returns mrOK, mrCancel,
 // mrYes or mrNo (closing by the frame counts as mrCancel).

@@ -142,7 +142,7 @@ void ResultInsight::ShowWorking() const
 {
     TfrmShowWorking dialog(m_page->window());
     dialog.SetWorking(WorkingLines());
-    CenterOverForm(&dialog, MainForm() ? MainForm() : m_page->window());
+    CenterOverMainForm(&dialog, m_page->window());
     dialog.exec();
 }
 

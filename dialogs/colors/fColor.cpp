@@ -91,7 +91,7 @@ bool TfrmColor::eventFilter(QObject *watched, QEvent *event)
 
 void TfrmColor::FormShow()
 {
-    CenterOverForm(this, MainForm());
+    CenterOverMainForm(this);
 }
 
 // Every opening shows the main window's colours again: the lists keep no

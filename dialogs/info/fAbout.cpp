@@ -95,7 +95,7 @@ TfrmAbout::TfrmAbout(QWidget *parent)
 void TfrmAbout::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    CenterOverForm(this, MainForm());
+    CenterOverMainForm(this);
 }
 
 void TfrmAbout::keyPressEvent(QKeyEvent *event)

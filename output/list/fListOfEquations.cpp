@@ -165,7 +165,7 @@ void TfrmListOfEquations::hideEvent(QHideEvent *event)
 
 void TfrmListOfEquations::FormShow()
 {
-    CenterOverForm(this, MainForm());
+    CenterOverMainForm(this);
     showStoreRow(m_store.currentRow());
 }
 

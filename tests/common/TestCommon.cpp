@@ -70,6 +70,28 @@ private slots:
         QCOMPARE(placed.frameGeometry().topLeft(), expected);
     }
 
+    // Centred before the window system has framed it, a window is centred again
+    // once it has its frame, by its outer size: not half a title bar too high.
+    void centringCountsTheFrameOnceItTurnsUp()
+    {
+        QWidget reference;
+        reference.setGeometry(100, 80, 544, 377);
+        reference.show();
+        SetMainForm(&reference);
+        QWidget window;
+        window.resize(321, 134);
+        CenterOverMainForm(&window); // no frame yet
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        SetMainForm(nullptr);
+        const QRect outer = window.frameGeometry();
+        if (outer.size() == window.size())
+            QSKIP("windows here have no frame");
+        const QRect ref = reference.frameGeometry();
+        QTRY_COMPARE(window.frameGeometry().topLeft(), QPoint(ref.left() + ref.width() / 2 - outer.width() / 2,
+                                                               ref.top() + ref.height() / 2 - outer.height() / 2));
+    }
+
     void closeOnEscapeClosesOnlyOnEscape_data()
     {
         QTest::addColumn<int>("key");

@@ -103,30 +103,42 @@ public:
     // A block that fits on a page is never split: when it does not fit below
     // the last block it moves whole to the next page. A block taller than a
     // page starts below the last block when its fields and the solution box's
-    // least height fit there; its solution box continues at the top of the next
-    // pages, in whole lines, until the last line. The fields print with the
-    // first part only, the separator below the last part.
+    // least height fit there, and its solution continues on the next pages.
     void addRecord(const ReportRecord &record)
     {
         const ReportTextBox solution(PlainLines(record.solution), ReportStyle::Data, SolutionWidth);
-        const int lineCount = solution.lineCount();
-        const double lineHeight = LineSpacingMm(ReportStyle::Data);
-        const double blockHeight = BlockHeight + qMax(0.0, lineCount * lineHeight - SolutionMinHeight);
+        const double blockHeight =
+            BlockHeight + qMax(0.0, solution.lineCount() * LineSpacingMm(ReportStyle::Data) - SolutionMinHeight);
         const bool fitsHere = m_y + blockHeight <= FooterTop + Tolerance;
         const bool fitsAPage = blockHeight <= FooterTop - Margin + Tolerance;
         const bool fieldsFitHere = m_y + SolutionTop + SolutionMinHeight <= FooterTop + Tolerance;
         if (!fitsHere && (fitsAPage || !fieldsFitHere))
             newPage();
 
-        const QString name = PlainLines(record.name);
         for (const FieldRow &row : FieldRows) {
             add(TextItem({LabelLeft, row.top, LabelWidth, FieldHeight}, ReportStyle::Header, QLatin1String(row.label)),
                 m_y);
             add(TextItem({ValueLeft, row.top, ValueWidth, FieldHeight}, ReportStyle::Data, PlainLines(record.*row.value)),
                 m_y);
         }
-        m_page.recordNames.append(name);
+        addSolution(solution, PlainLines(record.name));
+    }
 
+    ReportDocument finish()
+    {
+        newPage();
+        return std::move(m_document);
+    }
+
+private:
+    // The solution box below the fields, then the separator. A solution too
+    // long for the rest of the page continues at the top of the next page, in
+    // whole lines, until the last line; the separator follows the last part.
+    void addSolution(const ReportTextBox &solution, const QString &name)
+    {
+        const int lineCount = solution.lineCount();
+        const double lineHeight = LineSpacingMm(ReportStyle::Data);
+        m_page.recordNames.append(name);
         double top = m_y + SolutionTop;
         for (int first = 0;;) {
             const double room = FooterTop - top;
@@ -152,13 +164,6 @@ public:
         }
     }
 
-    ReportDocument finish()
-    {
-        newPage();
-        return std::move(m_document);
-    }
-
-private:
     // item: placed relative to the band's left edge and the given top.
     void add(ReportItem item, double top)
     {

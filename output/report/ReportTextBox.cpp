@@ -64,9 +64,9 @@ QString ReportTextBox::linesText(int first, int end) const
     return m_text.mid(lineStart(first), lineEnd(end - 1) - lineStart(first));
 }
 
-void ReportTextBox::paint(QPainter &painter, const QPointF &topLeft, int lineCount) const
+void ReportTextBox::paint(QPainter &painter, const QPointF &topLeft, int lines) const
 {
-    for (int line = 0; line < qMin(lineCount, this->lineCount()); ++line)
+    for (int line = 0; line < qMin(lines, lineCount()); ++line)
         m_layout.lineAt(line).draw(&painter, topLeft);
 }
 

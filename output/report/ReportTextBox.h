@@ -30,8 +30,8 @@ public:
     // The text of lines [first, end) without the line end after the last of them.
     QString linesText(int first, int end) const;
 
-    // Paints the first lineCount lines, the first one's top at topLeft (layout units).
-    void paint(QPainter &painter, const QPointF &topLeft, int lineCount) const;
+    // Paints the first lines, the first one's top at topLeft (layout units).
+    void paint(QPainter &painter, const QPointF &topLeft, int lines) const;
 
 private:
     QString m_text;

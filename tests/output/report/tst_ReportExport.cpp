@@ -70,8 +70,8 @@ std::optional<Printed> PrintedPdf(const QString &path)
     for (const QString &page : run->out.split("<page ").mid(1)) {
         ++printed.pageCount;
         QList<PrintedText> words;
-        for (const QRegularExpressionMatch &word : Matches(
-                 "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>", page)) {
+        for (const QRegularExpressionMatch &word :
+             Matches(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re", page)) {
             const QRectF rect(QPointF(word.captured(1).toDouble(), word.captured(2).toDouble()) / PointsPerMm,
                               QPointF(word.captured(3).toDouble(), word.captured(4).toDouble()) / PointsPerMm);
             if (rect.left() >= SolutionLeft - 0.5 && rect.top() < FooterTop)
@@ -101,8 +101,8 @@ Printed PrintedHtml(const QString &path)
     for (const QString &page : ReadText(path).split("<div class=\"page\"").mid(1)) {
         ++printed.pageCount;
         for (const QRegularExpressionMatch &box :
-             Matches("<div class=\"text Data\" style=\"left:([\\d.]+)mm;top:([\\d.]+)mm;width:([\\d.]+)mm;height:([\\d.]+)mm\">"
-                     "<div style=\"max-height:[\\d.]+mm\">([^<]*)</div></div>",
+             Matches(R"(<div class="text Data" style="left:([\d.]+)mm;top:([\d.]+)mm;width:([\d.]+)mm;height:([\d.]+)mm">)"
+                     R"(<div style="max-height:[\d.]+mm">([^<]*)</div></div>)",
                      page)) {
             const QRectF rect(box.captured(1).toDouble(), box.captured(2).toDouble(), box.captured(3).toDouble(),
                               box.captured(4).toDouble());
@@ -116,19 +116,20 @@ Printed PrintedHtml(const QString &path)
 // The solution column's frames; a page's frames come before the paragraph they are anchored to.
 Printed PrintedRtf(const QString &path)
 {
+    const QRegularExpression anchor(R"(^\\pard\\plain(\\pagebb)?\\fs2\\par$)");
+    const QRegularExpression frame(
+        R"(^\\pard\\plain\\phpg\\posx(\d+)\\pvpg\\posy(\d+)\\absw(\d+)\\absh-(\d+).*?\\cf\d+ (.*)\\par$)");
     Printed printed;
     for (const QString &line : ReadText(path).split('\n')) {
-        if (QRegularExpression("^\\\\pard\\\\plain(\\\\pagebb)?\\\\fs2\\\\par$").match(line).hasMatch())
+        if (anchor.match(line).hasMatch())
             ++printed.pageCount;
-        const QRegularExpressionMatch frame = QRegularExpression(
-            "^\\\\pard\\\\plain\\\\phpg\\\\posx(\\d+)\\\\pvpg\\\\posy(\\d+)\\\\absw(\\d+)\\\\absh-(\\d+).*?\\\\cf\\d+ (.*)\\\\par$").match(line);
-        if (frame.hasMatch() && frame.captured(1).toDouble() / TwipsPerMm >= SolutionLeft - 0.5)
-            printed.texts.append({QRectF(frame.captured(1).toDouble(), frame.captured(2).toDouble(), frame.captured(3).toDouble(),
-                                         frame.captured(4).toDouble()),
-                                  frame.captured(5).replace("\\line ", "\n")});
+        const QRegularExpressionMatch match = frame.match(line);
+        const QRectF rect = QRectF(match.captured(1).toDouble(), match.captured(2).toDouble(),
+                                   match.captured(3).toDouble(), match.captured(4).toDouble());
+        if (match.hasMatch() && rect.left() / TwipsPerMm >= SolutionLeft - 0.5)
+            printed.texts.append({QRectF(rect.topLeft() / TwipsPerMm, rect.size() / TwipsPerMm),
+                                  match.captured(5).replace(R"(\line )", "\n")});
     }
-    for (PrintedText &text : printed.texts)
-        text.rect = QRectF(text.rect.topLeft() / TwipsPerMm, text.rect.size() / TwipsPerMm);
     return printed;
 }
 
@@ -147,7 +148,7 @@ std::optional<Printed> ReadPrinted(ReportFormat format, const QString &path)
 
 QString WithoutSpaces(QString text)
 {
-    return text.remove(QRegularExpression("\\s"));
+    return text.remove(QRegularExpression(R"(\s)"));
 }
 
 } // namespace

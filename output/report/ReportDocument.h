@@ -15,7 +15,7 @@ struct ReportItem {
     enum class Kind { Text, Rule, Separator };
 
     Kind kind = Kind::Text;
-    QRectF rect;        // mm; text wraps at the box width and is cut off at its edges
+    QRectF rect;        // mm; text shows in the whole lines that fit (see ReportTextBox.h)
     ReportStyle style = ReportStyle::Data;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     QString text;       // lines separated by '\n'
@@ -25,7 +25,7 @@ struct ReportItem {
 
 struct ReportPage {
     QList<ReportItem> items;
-    QStringList recordNames; // the names of the records printed on the page, for the outline
+    QStringList recordNames; // the names of the records printed (or continued) on the page, for the outline
 
     friend bool operator==(const ReportPage &, const ReportPage &) = default;
 };

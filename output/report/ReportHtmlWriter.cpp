@@ -4,12 +4,26 @@
 #include "output/report/ReportLayout.h"
 #include "output/report/ReportMetadata.h"
 #include "output/report/ReportSeparator.h"
+#include "output/report/ReportTextBox.h"
 
 namespace {
 
-QString Mm(double value)
+QString Mm(double value, int decimals = 2)
 {
-    return QString::number(value, 'f', 2) + QLatin1String("mm");
+    return QString::number(value, 'f', decimals) + QLatin1String("mm");
+}
+
+// The style's line spacing as written to the style sheet.
+double LineHeightMm(ReportStyle style)
+{
+    return qRound(LineSpacingMm(style) * 1000) / 1000.0;
+}
+
+// As high as the whole lines that fit the box; a hundredth of a millimetre
+// more keeps the browser's rounding from hiding the last of them.
+QString ShownHeight(const ReportItem &item)
+{
+    return Mm(WholeLinesIn(item.rect.height(), item.style) * LineHeightMm(item.style) + 0.01, 3);
 }
 
 QString StyleSheet()
@@ -18,17 +32,21 @@ QString StyleSheet()
         "body { margin: 0; }\n"
         ".page { position: relative; width: %1; height: %2; overflow: hidden; page-break-after: always; }\n"
         ".page > * { position: absolute; box-sizing: border-box; margin: 0; padding: 0; overflow: hidden; }\n"
-        ".text { font-family: Arial, \"Liberation Sans\", sans-serif; white-space: pre-wrap; line-height: 1.15; }\n"
+        // Lines wrap at the box's width, between any two characters where a
+        // line has no break point; the inner block shows whole lines only.
+        ".text { font-family: Arial, \"Liberation Sans\", sans-serif; white-space: pre-wrap;"
+        " overflow-wrap: anywhere; word-break: break-word; tab-size: 12.7mm; }\n"
+        ".text > div { overflow: hidden; }\n"
         ".center { display: flex; align-items: center; justify-content: center; text-align: center; }\n"
         ".right { text-align: right; }\n"
         ".rule { background: #000000; }\n")
                       .arg(Mm(ReportPaper::Width), Mm(ReportPaper::Height));
     for (ReportStyle style : {ReportStyle::Title, ReportStyle::Header, ReportStyle::Data, ReportStyle::Footer}) {
         const ReportStyleInfo &info = StyleInfo(style);
-        css += QStringLiteral(".%1 { font-size: %2pt; font-weight: %3; color: %4;%5 }\n")
+        css += QStringLiteral(".%1 { font-size: %2pt; font-weight: %3; line-height: %4; color: %5;%6 }\n")
                    .arg(QLatin1String(info.name))
                    .arg(info.pointSize)
-                   .arg(QLatin1String(info.bold ? "bold" : "normal"), info.textColor.name(),
+                   .arg(QLatin1String(info.bold ? "bold" : "normal"), Mm(LineHeightMm(style), 3), info.textColor.name(),
                         info.fill.isValid() ? QStringLiteral(" background: %1;").arg(info.fill.name()) : QString());
     }
     return css;
@@ -53,9 +71,9 @@ QString ItemHtml(const ReportItem &item, const QString &separatorSource)
 {
     switch (item.kind) {
     case ReportItem::Kind::Text:
-        return QStringLiteral("<div class=\"text %1%2\" style=\"%3\">%4</div>\n")
+        return QStringLiteral("<div class=\"text %1%2\" style=\"%3\"><div style=\"max-height:%4\">%5</div></div>\n")
             .arg(QLatin1String(StyleInfo(item.style).name), AlignmentClass(item.alignment), Place(item),
-                 WithControlsReplaced(item.text).toHtmlEscaped());
+                 ShownHeight(item), WithControlsReplaced(item.text).toHtmlEscaped());
     case ReportItem::Kind::Rule:
         return QStringLiteral("<div class=\"rule\" style=\"%1\"></div>\n").arg(Place(item));
     case ReportItem::Kind::Separator:

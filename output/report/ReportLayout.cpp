@@ -1,8 +1,8 @@
 #include "output/report/ReportLayout.h"
 
 #include "MakerSettings.h"
+#include "output/report/ReportTextBox.h"
 
-#include <QFontMetricsF>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QUrl>
@@ -26,6 +26,9 @@ constexpr double SolutionWidth = 90.91;
 constexpr double SolutionMinHeight = 15.07;
 constexpr double SeparatorTop = 23.55;
 constexpr double SeparatorHeight = 1.32;
+// From the bottom of the solution box to the separator's top and to the block's end.
+constexpr double SolutionToSeparator = SeparatorTop - (SolutionTop + SolutionMinHeight);
+constexpr double SolutionToBlockEnd = BlockHeight - (SolutionTop + SolutionMinHeight);
 
 constexpr double FooterHeight = 12.0;
 constexpr double FooterTop = Height - Margin - FooterHeight;
@@ -35,6 +38,8 @@ constexpr double FooterTextHeight = 6.0;
 constexpr double FooterDateWidth = 80.0;
 constexpr double FooterPageWidth = 20.0;
 constexpr double FooterCentreWidth = 196.0;
+
+constexpr double Tolerance = 1e-9;
 
 struct FieldRow {
     const char *label;
@@ -69,40 +74,6 @@ ReportItem ShapeItem(ReportItem::Kind kind, const QRectF &rect)
     return {kind, rect, ReportStyle::Data, Qt::AlignLeft | Qt::AlignTop, QString()};
 }
 
-// The height the solution needs when wrapped at the solution box's width.
-double SolutionTextHeight(const QString &text)
-{
-    static const QFontMetricsF metrics(StyleFont(ReportStyle::Data));
-    const QRectF bounds(0, 0, MmToLayoutUnits(SolutionWidth), 1e9);
-    return LayoutUnitsToMm(metrics.boundingRect(bounds, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text).height());
-}
-
-struct RecordBlock {
-    QList<ReportItem> items; // relative to the block's top-left corner
-    double height = 0;
-};
-
-// maxHeight: the most a block may take (a page without its title and footer);
-// a solution too long for a whole page is cut off there rather than split.
-RecordBlock MakeBlock(const ReportRecord &record, double maxHeight)
-{
-    RecordBlock block;
-    for (const FieldRow &row : FieldRows) {
-        block.items.append(TextItem({LabelLeft, row.top, LabelWidth, FieldHeight}, ReportStyle::Header,
-                                    QLatin1String(row.label)));
-        block.items.append(TextItem({ValueLeft, row.top, ValueWidth, FieldHeight}, ReportStyle::Data,
-                                    PlainLines(record.*row.value)));
-    }
-    const QString solution = PlainLines(record.solution);
-    const double solutionHeight = qMin(qMax(SolutionMinHeight, SolutionTextHeight(solution)),
-                                       maxHeight - (BlockHeight - SolutionMinHeight));
-    const double growth = solutionHeight - SolutionMinHeight;
-    block.items.append(TextItem({SolutionLeft, SolutionTop, SolutionWidth, solutionHeight}, ReportStyle::Data, solution));
-    block.items.append(ShapeItem(ReportItem::Kind::Separator, {0, SeparatorTop + growth, UsableWidth, SeparatorHeight}));
-    block.height = BlockHeight + growth;
-    return block;
-}
-
 QList<ReportItem> FooterItems(int pageNumber, const QString &dateText)
 {
     const double x = Margin;
@@ -116,6 +87,103 @@ QList<ReportItem> FooterItems(int pageNumber, const QString &dateText)
                  QStringLiteral("Morvane\n") + WebsiteHostText(), Qt::AlignCenter),
     };
 }
+
+// Fills the pages from top to bottom: the title band on the first page, the
+// record blocks below it, and the page footer on every page.
+class PageFiller {
+public:
+    explicit PageFiller(QString dateText)
+        : m_dateText(std::move(dateText))
+    {
+        m_page.items.append(TextItem({Margin, m_y, UsableWidth, TitleBoxHeight}, ReportStyle::Title,
+                                     QStringLiteral("Morvane - Report"), Qt::AlignCenter));
+        m_y += TitleBandHeight;
+    }
+
+    // A block that fits on a page is never split: when it does not fit below
+    // the last block it moves whole to the next page. A block taller than a
+    // page starts below the last block when its fields and the solution box's
+    // least height fit there, and its solution continues on the next pages.
+    void addRecord(const ReportRecord &record)
+    {
+        const ReportTextBox solution(PlainLines(record.solution), ReportStyle::Data, SolutionWidth);
+        const double blockHeight =
+            BlockHeight + qMax(0.0, solution.lineCount() * LineSpacingMm(ReportStyle::Data) - SolutionMinHeight);
+        const bool fitsHere = m_y + blockHeight <= FooterTop + Tolerance;
+        const bool fitsAPage = blockHeight <= FooterTop - Margin + Tolerance;
+        const bool fieldsFitHere = m_y + SolutionTop + SolutionMinHeight <= FooterTop + Tolerance;
+        if (!fitsHere && (fitsAPage || !fieldsFitHere))
+            newPage();
+
+        for (const FieldRow &row : FieldRows) {
+            add(TextItem({LabelLeft, row.top, LabelWidth, FieldHeight}, ReportStyle::Header, QLatin1String(row.label)),
+                m_y);
+            add(TextItem({ValueLeft, row.top, ValueWidth, FieldHeight}, ReportStyle::Data, PlainLines(record.*row.value)),
+                m_y);
+        }
+        addSolution(solution, PlainLines(record.name));
+    }
+
+    ReportDocument finish()
+    {
+        newPage();
+        return std::move(m_document);
+    }
+
+private:
+    // The solution box below the fields, then the separator. A solution too
+    // long for the rest of the page continues at the top of the next page, in
+    // whole lines, until the last line; the separator follows the last part.
+    void addSolution(const ReportTextBox &solution, const QString &name)
+    {
+        const int lineCount = solution.lineCount();
+        const double lineHeight = LineSpacingMm(ReportStyle::Data);
+        m_page.recordNames.append(name);
+        double top = m_y + SolutionTop;
+        for (int first = 0;;) {
+            const double room = FooterTop - top;
+            const double lastHeight = qMax((lineCount - first) * lineHeight, first == 0 ? SolutionMinHeight : 0.0);
+            if (lastHeight + SolutionToBlockEnd <= room + Tolerance) {
+                add(TextItem({SolutionLeft, 0, SolutionWidth, lastHeight}, ReportStyle::Data,
+                             solution.linesText(first, lineCount)),
+                    top);
+                add(ShapeItem(ReportItem::Kind::Separator, {0, 0, UsableWidth, SeparatorHeight}),
+                    top + lastHeight + SolutionToSeparator);
+                m_y = top + lastHeight + SolutionToBlockEnd;
+                return;
+            }
+            // At least one line goes on with the separator to the next page.
+            const int count = qMax(1, qMin(static_cast<int>((room + Tolerance) / lineHeight), lineCount - first - 1));
+            add(TextItem({SolutionLeft, 0, SolutionWidth, count * lineHeight}, ReportStyle::Data,
+                         solution.linesText(first, first + count)),
+                top);
+            first += count;
+            newPage();
+            m_page.recordNames.append(name);
+            top = m_y;
+        }
+    }
+
+    // item: placed relative to the band's left edge and the given top.
+    void add(ReportItem item, double top)
+    {
+        item.rect.translate(Margin, top);
+        m_page.items.append(item);
+    }
+
+    void newPage()
+    {
+        m_page.items.append(FooterItems(m_document.pages.size() + 1, m_dateText));
+        m_document.pages.append(std::move(m_page));
+        m_page = ReportPage();
+        m_y = Margin;
+    }
+
+    QString m_dateText;
+    ReportDocument m_document;
+    ReportPage m_page;
+    double m_y = Margin;
+};
 
 } // namespace
 
@@ -140,35 +208,8 @@ QString WebsiteHostText()
 
 ReportDocument LayoutReport(const QList<ReportRecord> &records, const QDateTime &printedAt)
 {
-    const QString dateText = PrintDateText(printedAt);
-    const double pageBottom = FooterTop;
-    const double maxBlockHeight = pageBottom - Margin;
-
-    ReportDocument document;
-    ReportPage page;
-    double y = Margin;
-    page.items.append(TextItem({Margin, y, UsableWidth, TitleBoxHeight}, ReportStyle::Title,
-                               QStringLiteral("Morvane - Report"), Qt::AlignCenter));
-    y += TitleBandHeight;
-
-    auto finishPage = [&] {
-        page.items.append(FooterItems(document.pages.size() + 1, dateText));
-        document.pages.append(std::move(page));
-        page = ReportPage();
-        y = Margin;
-    };
-
-    for (const ReportRecord &record : records) {
-        const RecordBlock block = MakeBlock(record, maxBlockHeight);
-        if (y + block.height > pageBottom + 1e-9 && y > Margin)
-            finishPage();
-        for (ReportItem item : block.items) {
-            item.rect.translate(Margin, y);
-            page.items.append(item);
-        }
-        page.recordNames.append(PlainLines(record.name));
-        y += block.height;
-    }
-    finishPage();
-    return document;
+    PageFiller filler(PrintDateText(printedAt));
+    for (const ReportRecord &record : records)
+        filler.addRecord(record);
+    return filler.finish();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Prepares the report: the rows become pages of the model, following the
 // report template (US Letter portrait, 10 mm margins, a title band on the first
-// page, one record block per row that is never split, and a page footer on
-// every page). Deterministic: the print time is an input.
+// page, one record block per row, and a page footer on every page). A block is
+// split only when it is taller than a page: its solution then continues on the
+// next pages. Deterministic: the print time is an input.
 
 #include "output/report/ReportDocument.h"
 #include "output/report/ReportRecord.h"

@@ -1,6 +1,7 @@
 #include "output/report/ReportPainter.h"
 
 #include "output/report/ReportSeparator.h"
+#include "output/report/ReportTextBox.h"
 
 #include <QPainter>
 
@@ -17,10 +18,14 @@ void PaintText(QPainter &painter, const ReportItem &item, const QRectF &rect)
     const ReportStyleInfo &style = StyleInfo(item.style);
     if (style.fill.isValid())
         painter.fillRect(rect, style.fill);
-    painter.setFont(StyleFont(item.style));
     painter.setPen(style.textColor);
-    // drawText clips to the box by itself whenever the text overflows it.
-    painter.drawText(rect, static_cast<int>(item.alignment) | Qt::TextWordWrap, item.text);
+    // Only the whole lines that fit are drawn: nothing of a cut line shows.
+    const ReportTextBox box(item.text, item.style, item.rect.width(), item.alignment);
+    const int lines = qMin(box.lineCount(), WholeLinesIn(item.rect.height(), item.style));
+    double top = rect.top();
+    if (item.alignment & Qt::AlignVCenter)
+        top += (rect.height() - lines * MmToLayoutUnits(LineSpacingMm(item.style))) / 2;
+    box.paint(painter, QPointF(rect.left(), top), lines);
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 #include "output/report/ReportLayout.h"
 #include "output/report/ReportMetadata.h"
 #include "output/report/ReportSeparator.h"
+#include "output/report/ReportTextBox.h"
 
-#include <QFontMetricsF>
 
 namespace {
 
@@ -139,7 +139,7 @@ public:
             if (item.kind == ReportItem::Kind::Text)
                 rtf += textFrame(item);
             else
-                rtf += frame(item) + separatorPicture(item) + QStringLiteral("\\par\n");
+                rtf += frame(item, Twips(item.rect.height())) + separatorPicture(item) + QStringLiteral("\\par\n");
         }
         return rtf + QStringLiteral("\\pard\\plain%1\\fs2\\par\n").arg(first ? QString() : QStringLiteral("\\pagebb"));
     }
@@ -163,33 +163,44 @@ private:
             .arg(colorIndex(info.textColor));
     }
 
-    static QString frame(const ReportItem &item)
+    // heightTwips: the frame's exact height; what does not fit is cut off.
+    static QString frame(const ReportItem &item, int heightTwips)
     {
-        // A negative height is an exact height: what does not fit is cut off.
         return QStringLiteral("\\pard\\plain\\phpg\\posx%1\\pvpg\\posy%2\\absw%3\\absh-%4\\dxfrtext0\\dfrmtxtx0\\dfrmtxty0")
             .arg(Twips(item.rect.x()))
             .arg(Twips(item.rect.y()))
             .arg(Twips(item.rect.width()))
-            .arg(Twips(item.rect.height()));
+            .arg(heightTwips);
     }
 
+    // The lines break where they break on the page, at the page's exact line
+    // spacing, so that a reader neither wraps them otherwise nor spaces them
+    // out of their frame; the lines that do not fit the box whole are kept as
+    // hidden text.
     QString textFrame(const ReportItem &item)
     {
         const ReportStyleInfo &info = StyleInfo(item.style);
-        QString paragraph = frame(item);
+        const ReportTextBox box(item.text, item.style, item.rect.width(), item.alignment);
+        const int shown = qMin(box.lineCount(), WholeLinesIn(item.rect.height(), item.style));
+        const int lineTwips = Twips(LineSpacingMm(item.style));
+        QString paragraph = frame(item, qMax(Twips(item.rect.height()), shown * lineTwips));
         if (item.alignment & Qt::AlignHCenter)
             paragraph += QLatin1String("\\qc");
         else if (item.alignment & Qt::AlignRight)
             paragraph += QLatin1String("\\qr");
+        paragraph += QStringLiteral("\\sl-%1\\slmult0").arg(lineTwips);
         // Frames have no vertical alignment: centred text gets the space above it.
-        if (item.alignment & Qt::AlignVCenter) {
-            const QFontMetricsF metrics(StyleFont(item.style));
-            const double textHeight = LayoutUnitsToMm(metrics.lineSpacing()) * (item.text.count(QLatin1Char('\n')) + 1);
-            paragraph += QStringLiteral("\\sb%1").arg(qMax(0, Twips((item.rect.height() - textHeight) / 2)));
-        }
+        if (item.alignment & Qt::AlignVCenter)
+            paragraph += QStringLiteral("\\sb%1").arg(qMax(0, (Twips(item.rect.height()) - shown * lineTwips) / 2));
         if (info.fill.isValid())
             paragraph += QStringLiteral("\\cbpat%1\\cfpat%1\\shading10000").arg(colorIndex(info.fill));
-        return paragraph + textFormat(item.style) + QLatin1Char(' ') + RtfText(item.text) + QStringLiteral("\\par\n");
+        QStringList lines;
+        for (int line = 0; line < shown; ++line)
+            lines.append(RtfText(box.lineText(line)));
+        QString text = lines.join(QLatin1String("\\line "));
+        if (shown < box.lineCount())
+            text += QStringLiteral("{\\v %1}").arg(RtfText(box.text().mid(shown > 0 ? box.lineEnd(shown - 1) : 0)));
+        return paragraph + textFormat(item.style) + QLatin1Char(' ') + text + QStringLiteral("\\par\n");
     }
 
     QString separatorPicture(const ReportItem &item)

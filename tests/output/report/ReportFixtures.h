@@ -19,6 +19,16 @@ inline ReportRecord Record(int number, int solutionLines)
             QStringLiteral("14.12.2026 09:%1:12").arg(number % 60, 2, 10, QLatin1Char('0')), solution};
 }
 
+// A linear equation with a 70-digit coefficient: a line with no break point,
+// wider than the solution box, that wraps onto a second line.
+inline ReportRecord LongCoefficientRecord()
+{
+    return {QStringLiteral("Long coefficient"), QStringLiteral("Equation with 1 Unknown"),
+            QStringLiteral("14.12.2026 09:30:12"),
+            QStringLiteral("EQUATION WITH 1 UNKNOWN:\r\n") + QString(70, QLatin1Char('9'))
+                + QStringLiteral("X+5=0\r\n\r\nSOLUTION:\r\nX=-0.00\r\n")};
+}
+
 inline QList<ReportRecord> Records(int count, int solutionLines)
 {
     QList<ReportRecord> records;

@@ -8,8 +8,11 @@
 #include "output/report/ReportExport.h"
 #include "output/report/ReportFile.h"
 #include "output/report/ReportLayout.h"
+#include "output/report/ReportTextBox.h"
 
 #include <QGuiApplication>
+#include <QRegularExpression>
+#include <algorithm>
 
 using namespace ReportFixtures;
 
@@ -28,6 +31,124 @@ QString ReadText(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+constexpr double PointsPerMm = 72.0 / 25.4;
+constexpr double TwipsPerMm = 1440.0 / 25.4;
+constexpr double BodyTop = 10.0;
+constexpr double FooterTop = 279.4 - 10.0 - 12.0;
+constexpr double SolutionLeft = 114.08;
+
+// Text an export printed in the solution column above the footer, in mm from
+// the paper's top-left corner: a line of words (PDF) or a text box with its
+// lines as far as the format tells them (HTML, RTF).
+struct PrintedText {
+    QRectF rect;
+    QString text;
+};
+
+struct Printed {
+    int pageCount = 0;
+    QList<PrintedText> texts; // in printing order
+};
+
+QList<QRegularExpressionMatch> Matches(const QString &pattern, const QString &text)
+{
+    QList<QRegularExpressionMatch> matches;
+    for (const QRegularExpressionMatch &match : QRegularExpression(pattern).globalMatch(text))
+        matches.append(match);
+    return matches;
+}
+
+// The words poppler finds, in lines from top to bottom.
+std::optional<Printed> PrintedPdf(const QString &path)
+{
+    const std::optional<PdfToolRun> run = RunPdfTool("pdftotext", {"-bbox", path, "-"});
+    if (!run)
+        return std::nullopt;
+    Printed printed;
+    for (const QString &page : run->out.split("<page ").mid(1)) {
+        ++printed.pageCount;
+        QList<PrintedText> words;
+        for (const QRegularExpressionMatch &word :
+             Matches(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re", page)) {
+            const QRectF rect(QPointF(word.captured(1).toDouble(), word.captured(2).toDouble()) / PointsPerMm,
+                              QPointF(word.captured(3).toDouble(), word.captured(4).toDouble()) / PointsPerMm);
+            if (rect.left() >= SolutionLeft - 0.5 && rect.top() < FooterTop)
+                words.append({rect, word.captured(5)});
+        }
+        std::sort(words.begin(), words.end(), [](const PrintedText &a, const PrintedText &b) {
+            return std::pair(a.rect.top(), a.rect.left()) < std::pair(b.rect.top(), b.rect.left());
+        });
+        const qsizetype pageStart = printed.texts.size();
+        for (const PrintedText &word : words) {
+            PrintedText *line = printed.texts.size() > pageStart ? &printed.texts.last() : nullptr;
+            if (line && qAbs(line->rect.top() - word.rect.top()) <= 0.5) {
+                line->rect |= word.rect;
+                line->text += ' ' + word.text;
+            } else {
+                printed.texts.append(word);
+            }
+        }
+    }
+    return printed;
+}
+
+// The solution column's text boxes of each page.
+Printed PrintedHtml(const QString &path)
+{
+    Printed printed;
+    for (const QString &page : ReadText(path).split("<div class=\"page\"").mid(1)) {
+        ++printed.pageCount;
+        for (const QRegularExpressionMatch &box :
+             Matches(R"(<div class="text Data" style="left:([\d.]+)mm;top:([\d.]+)mm;width:([\d.]+)mm;height:([\d.]+)mm">)"
+                     R"(<div style="max-height:[\d.]+mm">([^<]*)</div></div>)",
+                     page)) {
+            const QRectF rect(box.captured(1).toDouble(), box.captured(2).toDouble(), box.captured(3).toDouble(),
+                              box.captured(4).toDouble());
+            if (rect.left() >= SolutionLeft - 0.5)
+                printed.texts.append({rect, box.captured(5)});
+        }
+    }
+    return printed;
+}
+
+// The solution column's frames; a page's frames come before the paragraph they are anchored to.
+Printed PrintedRtf(const QString &path)
+{
+    const QRegularExpression anchor(R"(^\\pard\\plain(\\pagebb)?\\fs2\\par$)");
+    const QRegularExpression frame(
+        R"(^\\pard\\plain\\phpg\\posx(\d+)\\pvpg\\posy(\d+)\\absw(\d+)\\absh-(\d+).*?\\cf\d+ (.*)\\par$)");
+    Printed printed;
+    for (const QString &line : ReadText(path).split('\n')) {
+        if (anchor.match(line).hasMatch())
+            ++printed.pageCount;
+        const QRegularExpressionMatch match = frame.match(line);
+        const QRectF rect = QRectF(match.captured(1).toDouble(), match.captured(2).toDouble(),
+                                   match.captured(3).toDouble(), match.captured(4).toDouble());
+        if (match.hasMatch() && rect.left() / TwipsPerMm >= SolutionLeft - 0.5)
+            printed.texts.append({QRectF(rect.topLeft() / TwipsPerMm, rect.size() / TwipsPerMm),
+                                  match.captured(5).replace(R"(\line )", "\n")});
+    }
+    return printed;
+}
+
+std::optional<Printed> ReadPrinted(ReportFormat format, const QString &path)
+{
+    switch (format) {
+    case ReportFormat::Pdf:
+        return PrintedPdf(path);
+    case ReportFormat::Html:
+        return PrintedHtml(path);
+    case ReportFormat::Rtf:
+        return PrintedRtf(path);
+    }
+    return std::nullopt;
+}
+
+QString WithoutSpaces(QString text)
+{
+    return text.remove(QRegularExpression(R"(\s)"));
 }
 
 } // namespace
@@ -111,6 +232,77 @@ private slots:
                 QVERIFY2(text.contains(value), qPrintable(value));
         }
         QVERIFY(text.contains("12/14/26 9:30:12 AM"));
+    }
+
+    void longSolutionsPrintWhole_data()
+    {
+        QTest::addColumn<ReportFormat>("format");
+        QTest::addRow("PDF") << ReportFormat::Pdf;
+        QTest::addRow("HTML") << ReportFormat::Html;
+        QTest::addRow("RTF") << ReportFormat::Rtf;
+    }
+
+    // A 70-digit line and a 200-line solution print every character once, in
+    // order, in whole lines within the page body: the 200 lines fill the rest
+    // of the first page and two more, and end on a fourth.
+    void longSolutionsPrintWhole()
+    {
+        QFETCH(ReportFormat, format);
+        const QList<ReportRecord> records{LongCoefficientRecord(), Record(2, 200)};
+        const QString path = m_dir.filePath(QString("long.") + FormatInfo(format).suffix);
+        ExportReport(records, format, path, PrintedAt());
+        const std::optional<Printed> printed = ReadPrinted(format, path);
+        if (!printed)
+            QSKIP("poppler-utils (pdftotext) is not installed");
+
+        QCOMPARE(printed->pageCount, 4);
+        QString text;
+        for (const PrintedText &part : printed->texts) {
+            const QString where = QString("%1 at %2 to %3 mm").arg(part.text.left(30)).arg(part.rect.top()).arg(part.rect.bottom());
+            QVERIFY2(part.rect.top() >= BodyTop - 0.01 && part.rect.bottom() <= FooterTop + 0.01, qPrintable(where));
+            // HTML and RTF boxes hold their text's lines whole.
+            if (format != ReportFormat::Pdf)
+                QVERIFY2(part.rect.height() >= (part.text.count('\n') + 1) * LineSpacingMm(ReportStyle::Data) - 0.01,
+                         qPrintable(where));
+            text += part.text;
+        }
+        QCOMPARE(WithoutSpaces(text), WithoutSpaces(records[0].solution + records[1].solution));
+    }
+
+    // A name longer than its box shows its first line and nothing of the next;
+    // HTML and RTF keep the rest of it out of sight.
+    void cutNameShowsWholeLinesOnly_data()
+    {
+        QTest::addColumn<ReportFormat>("format");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("notShown");
+        QTest::addRow("PDF") << ReportFormat::Pdf << "A name far too long for its box," << "neither";
+        QTest::addRow("HTML") << ReportFormat::Html
+                              << "<div style=\"max-height:4.066mm\">A name far too long for its box, which neither grows"
+                              << "";
+        QTest::addRow("RTF") << ReportFormat::Rtf << "\\cf4 A name far too long for its box, {\\v which neither grows"
+                             << "";
+    }
+
+    void cutNameShowsWholeLinesOnly()
+    {
+        QFETCH(ReportFormat, format);
+        QFETCH(QString, shown);
+        QFETCH(QString, notShown);
+        ReportRecord record = Record(1, 2);
+        record.name = "A name far too long for its box, which neither grows nor wraps beyond it";
+        const QString path = m_dir.filePath(QString("name.") + FormatInfo(format).suffix);
+        ExportReport({record}, format, path, PrintedAt());
+        QString text = ReadText(path);
+        if (format == ReportFormat::Pdf) {
+            const std::optional<PdfToolRun> run = RunPdfTool("pdftotext", {path, "-"});
+            if (!run)
+                QSKIP("poppler-utils (pdftotext) is not installed");
+            text = run->out;
+        }
+        QVERIFY2(text.contains(shown), qPrintable(text));
+        if (!notShown.isEmpty())
+            QVERIFY2(!text.contains(notShown), qPrintable(text));
     }
 
     // Control characters that no reader shows become U+FFFD; tab and line ends stay.

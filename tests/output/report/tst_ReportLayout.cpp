@@ -1,14 +1,18 @@
-// The report's page model: bands, growth of the record block, page breaks and
-// the page footer, against the measurements of the report template.
+// The report's page model: bands, growth of the record block, page breaks, a
+// record continued over pages, line breaking and the page footer, against the
+// measurements of the report template.
 
 #include "TestMain.h"
 #include "ReportFixtures.h"
 
 #include "MakerSettings.h"
 #include "output/report/ReportLayout.h"
+#include "output/report/ReportTextBox.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QRegularExpression>
+#include <algorithm>
 
 using namespace ReportFixtures;
 
@@ -51,6 +55,23 @@ bool FuzzyRect(const QRectF &actual, const QRectF &expected)
 double LineSpacingMm()
 {
     return LayoutUnitsToMm(QFontMetricsF(StyleFont(ReportStyle::Data)).lineSpacing());
+}
+
+int CountTexts(const ReportPage &page, const QString &text)
+{
+    return std::count_if(page.items.begin(), page.items.end(), [&](const ReportItem &item) {
+        return item.kind == ReportItem::Kind::Text && item.text == text;
+    });
+}
+
+// The page's part of a solution: the text at the solution box's left edge that starts so.
+ReportItem SolutionPart(const ReportPage &page, const QString &start)
+{
+    for (const ReportItem &item : page.items) {
+        if (item.kind == ReportItem::Kind::Text && qAbs(item.rect.x() - 114.08) < 1e-6 && item.text.startsWith(start))
+            return item;
+    }
+    return ReportItem();
 }
 
 } // namespace
@@ -176,6 +197,8 @@ private slots:
         QTest::addColumn<QList<int>>("solutionLines");
         QTest::addRow("eleven-line blocks") << QList<int>(10, 11);
         QTest::addRow("mixed heights") << QList<int>({1, 11, 25, 3, 11, 40, 1, 11, 30, 2, 6, 11});
+        // 57 lines make a block of 245.5 mm, which fits on a page of 247.4 mm.
+        QTest::addRow("a block just short of a page") << QList<int>({1, 57, 1});
     }
 
     void blocksMoveWholeToTheNextPage()
@@ -212,15 +235,82 @@ private slots:
         QCOMPARE(printed, expected);
     }
 
-    void solutionTallerThanAPageIsCutAtTheFooter()
+    // 200 lines of 4.06 mm below a short record: the first page, two whole pages and part of a fourth.
+    void recordTallerThanAPageContinuesOnTheNextPages()
     {
-        const ReportDocument document = LayoutReport({Record(1, 1), Record(2, 100), Record(3, 1)}, PrintedAt());
-        QCOMPARE(document.pages.size(), 3);
-        QCOMPARE(document.pages[1].recordNames, QStringList({"Record 2"}));
-        QVERIFY(qAbs(BlockTop(document.pages[1], "Record 2") - 10.0) < 1e-6);
-        const ReportItem separator = ItemsOfKind(document.pages[1], ReportItem::Kind::Separator).first();
-        QVERIFY(separator.rect.bottom() <= FooterTop);
-        QCOMPARE(document.pages[2].recordNames, QStringList({"Record 3"}));
+        const ReportDocument document = LayoutReport({Record(1, 1), Record(2, 200), Record(3, 1)}, PrintedAt());
+        QCOMPARE(document.pages.size(), 4);
+        const QList<QStringList> names{{"Record 1", "Record 2"}, {"Record 2"}, {"Record 2"}, {"Record 2", "Record 3"}};
+        const QList<int> nameLabels{2, 0, 0, 1};
+        const QList<int> separators{1, 0, 0, 2};
+
+        QStringList printed;
+        for (int index = 0; index < 4; ++index) {
+            const ReportPage &page = document.pages[index];
+            QCOMPARE(page.recordNames, names[index]);
+            QCOMPARE(CountTexts(page, "Name"), nameLabels[index]);
+            QCOMPARE(ItemsOfKind(page, ReportItem::Kind::Separator).size(), separators[index]);
+
+            const ReportItem part = SolutionPart(page, "Row 2 ");
+            printed += part.text.split('\n');
+            // Whole lines within the page body; a part ends where the next line would not fit.
+            QVERIFY(qAbs(part.rect.height() - (part.text.count('\n') + 1) * LineSpacingMm()) < 1e-6);
+            QVERIFY(part.rect.top() >= 10.0 - 1e-6);
+            QVERIFY(part.rect.bottom() <= FooterTop + 1e-6);
+            if (index < 3)
+                QVERIFY(part.rect.bottom() + LineSpacingMm() > FooterTop);
+            // The continued parts start at the top of the page body.
+            if (index > 0)
+                QVERIFY(qAbs(part.rect.top() - 10.0) < 1e-6);
+            // The separator and the next block follow the last part.
+            if (index == 3) {
+                const ReportItem separator = ItemsOfKind(page, ReportItem::Kind::Separator).first();
+                QVERIFY(qAbs(separator.rect.top() - (part.rect.bottom() + 23.55 - 18.77)) < 1e-6);
+                QVERIFY(qAbs(BlockTop(page, "Record 3") - (part.rect.bottom() + 29.37 - 18.77)) < 1e-6);
+            }
+        }
+        QCOMPARE(printed, Record(2, 200).solution.trimmed().split("\r\n"));
+    }
+
+    // A line with no break point wraps between two characters; each 70-digit
+    // line below takes two lines, so five of them grow the box to ten.
+    void longLinesWithoutBreakPointsWrap()
+    {
+        const QString line = QString(70, '9') + "X+5=0";
+        ReportRecord record = LongCoefficientRecord();
+        record.solution = (line + "\r\n").repeated(5);
+        const ReportPage page = LayoutReport({record}, PrintedAt()).pages[0];
+        const ReportItem *solution = FindText(page, QStringList(5, line).join('\n'));
+        QVERIFY(solution);
+        QVERIFY(qAbs(solution->rect.height() - 10 * LineSpacingMm()) < 1e-6);
+    }
+
+    void textBoxBreaksLinesWithinItsWidth_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lineCount");
+        QTest::addColumn<QString>("firstLine"); // a pattern
+        const QString digits(70, '9');
+        QTest::addRow("line ends, an empty line kept") << "a\n\nb" << 3 << "^a$";
+        QTest::addRow("no break point: between two digits") << digits + "X+5=0" << 2 << "^9+$";
+        QTest::addRow("a break point: after the word before") << "word " + digits + " tail" << 3 << "^word $";
+    }
+
+    void textBoxBreaksLinesWithinItsWidth()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, lineCount);
+        QFETCH(QString, firstLine);
+        const ReportTextBox box(text, ReportStyle::Data, 90.91);
+        QStringList lines;
+        for (int line = 0; line < box.lineCount(); ++line)
+            lines.append(box.lineText(line));
+        QCOMPARE(lines.size(), lineCount);
+        QVERIFY2(QRegularExpression(firstLine).match(lines.first()).hasMatch(), qPrintable(lines.first()));
+        QCOMPARE(lines.join(QString()), QString(text).remove('\n'));
+        const QFontMetricsF metrics(StyleFont(ReportStyle::Data));
+        for (const QString &line : lines)
+            QVERIFY2(metrics.horizontalAdvance(line.trimmed()) <= MmToLayoutUnits(90.91), qPrintable(line));
     }
 
     void footerHostIsTheWebAddressWithoutScheme()

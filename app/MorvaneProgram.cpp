@@ -2,6 +2,8 @@
 
 #include "app/AfterFirstPaint.h"
 #include "app/fMain.h"
+#include "app/settings/MainWindowSettings.h"
+#include "common/DialogSeam.h"
 #include "common/uCommon.h"
 #include "dialogs/colors/fColor.h"
 #include "dialogs/info/fAbout.h"
@@ -13,6 +15,7 @@ MorvaneProgram::MorvaneProgram()
     : m_main(std::make_unique<TfrmMain>())
 {
     SetMainForm(m_main.get());
+    SetFolderKeeper([] { return Morvane::LoadLastFolder(); }, [](const QString &folder) { Morvane::SaveLastFolder(folder); });
     m_main->FormCreate();
     m_main->AttachWindows(*this);
     // The main window does not wait for the database: the list opens once the
@@ -36,6 +39,7 @@ MorvaneProgram::~MorvaneProgram()
     // failure is reported) and closes.
     m_listWindow.reset();
     RunReportingErrors([this] { m_equationList.close(); });
+    SetFolderKeeper({}, {});
     SetMainForm(nullptr);
 }
 

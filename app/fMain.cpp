@@ -557,7 +557,7 @@ void TfrmMain::SaveResultToTxt(Morvane::Kind kind)
     request.defaultSuffix = QStringLiteral("txt");
     request.confirmOverwrite = true;
     // A new request each time: the dialog opens with an empty name box.
-    const QString path = Dialogs().fileName(this, request);
+    const QString path = AskForFileName(this, request);
     if (path.isEmpty())
         return;
     WriteWholeFile(path, QByteArray::fromStdString(Morvane::EncodeTextFile(kind, lines)));

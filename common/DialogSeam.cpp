@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
@@ -130,6 +131,8 @@ public:
         dialog.setDefaultSuffix(request.defaultSuffix);
         dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
         dialog.setOption(QFileDialog::ReadOnly, false);
+        if (!request.folder.isEmpty())
+            dialog.setDirectory(request.folder);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
         return dialog.selectedFiles().constFirst();
@@ -138,6 +141,14 @@ public:
 
 QtDialogs g_qtDialogs;
 DialogProvider *g_provider = nullptr;
+
+// The folder of the file last chosen in a file dialog.
+struct FolderMemory {
+    std::function<QString()> load;
+    std::function<void(const QString &)> save;
+    std::optional<QString> folder; // unset until loaded
+};
+FolderMemory g_folderMemory;
 
 } // namespace
 
@@ -188,6 +199,28 @@ QRect KeptOnScreen(QRect frame, const QRect &screen)
 }
 
 DialogProvider &Dialogs() { return g_provider ? *g_provider : g_qtDialogs; }
+
+QString AskForFileName(QWidget *parent, FileRequest request)
+{
+    FolderMemory &memory = g_folderMemory;
+    if (!memory.folder)
+        memory.folder = memory.load ? memory.load() : QString();
+    // A kept folder that is gone (or a stored value that is no folder) is not offered.
+    if (QFileInfo(*memory.folder).isDir())
+        request.folder = *memory.folder;
+    const QString path = Dialogs().fileName(parent, request);
+    if (!path.isEmpty()) {
+        memory.folder = QFileInfo(path).absolutePath();
+        if (memory.save)
+            memory.save(*memory.folder);
+    }
+    return path;
+}
+
+void SetFolderKeeper(std::function<QString()> load, std::function<void(const QString &)> save)
+{
+    g_folderMemory = {std::move(load), std::move(save), std::nullopt};
+}
 
 void SetDialogProvider(DialogProvider *provider) { g_provider = provider; }
 

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -38,6 +39,7 @@ struct FileRequest {
     QString defaultSuffix;    // without the dot
     bool confirmOverwrite = true;
     bool save = true;         // false: an open dialog
+    QString folder;           // where the dialog opens; empty: the working folder
 };
 
 class DialogProvider {
@@ -52,6 +54,16 @@ public:
 DialogProvider &Dialogs();
 // Installs a provider (ownership stays with the caller); nullptr restores the real dialogs.
 void SetDialogProvider(DialogProvider *provider);
+
+// Asks for a file name through the provider in use. The dialog opens in the
+// folder of the file last chosen in one, and a chosen file's folder is kept
+// for the next: for this run, and between runs through the keeper below.
+QString AskForFileName(QWidget *parent, FileRequest request);
+
+// Where that folder is kept between runs (the program's settings): load is
+// asked once, at the first file dialog; save at every choice. Unset, the folder
+// is kept for this run only.
+void SetFolderKeeper(std::function<QString()> load, std::function<void(const QString &)> save);
 
 // What the real message box shows of text, written in font, within bound: an
 // unbroken run wider than bound.width() is shortened in its middle with "…";

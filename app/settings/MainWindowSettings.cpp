@@ -2,6 +2,7 @@
 
 #include "app/settings/SettingsStore.h"
 
+#include <exception>
 #include <functional>
 
 namespace Morvane {
@@ -85,6 +86,22 @@ void SaveSelectedEquation(const MainWindowSettingsTarget &window, const Settings
 void SaveDecimalPlaces(const MainWindowSettingsTarget &window, const SettingsLocation &location)
 {
     saveSelector(location, SettingNames::DecimalPlaces, window.DecimalPlaces());
+}
+
+QString LoadLastFolder(const SettingsLocation &location)
+{
+    const auto store = SettingsStore::OpenReadOnly(location);
+    return store ? store->ReadText(SettingNames::LastFolder) : QString();
+}
+
+void SaveLastFolder(const QString &folder, const SettingsLocation &location)
+{
+    try {
+        if (const auto store = SettingsStore::OpenForWriting(location))
+            store->WriteText(SettingNames::LastFolder, folder);
+    } catch (const std::exception &) {
+        // A folder that cannot be kept is only not offered next time.
+    }
 }
 
 } // namespace Morvane

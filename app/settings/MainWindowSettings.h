@@ -19,6 +19,8 @@ inline constexpr char BackgroundColor[] = "Background Color";
 inline constexpr char TextColor[] = "Text Color";
 inline constexpr char SelectedEquation[] = "Selected Equation";
 inline constexpr char DecimalPlaces[] = "Decimal Places";
+// Beside the six: the folder where the next file dialog opens.
+inline constexpr char LastFolder[] = "Last Folder";
 } // namespace SettingNames
 
 inline constexpr ColorValue DefaultBackground = clMaroon;
@@ -38,5 +40,10 @@ void LoadDecimalPlaces(MainWindowSettingsTarget &window, const SettingsLocation 
 void SaveWindowSettings(const MainWindowSettingsTarget &window, const SettingsLocation &location = SettingsLocation::Default());
 void SaveSelectedEquation(const MainWindowSettingsTarget &window, const SettingsLocation &location = SettingsLocation::Default());
 void SaveDecimalPlaces(const MainWindowSettingsTarget &window, const SettingsLocation &location = SettingsLocation::Default());
+
+// The folder of the file last chosen in a file dialog; empty when none is kept.
+QString LoadLastFolder(const SettingsLocation &location = SettingsLocation::Default());
+// Keeps it at once; nothing, silently, when the store cannot be written.
+void SaveLastFolder(const QString &folder, const SettingsLocation &location = SettingsLocation::Default());
 
 } // namespace Morvane

@@ -55,7 +55,23 @@ qint32 SettingsStore::ReadInteger(const QString &name) const
 
 void SettingsStore::WriteInteger(const QString &name, qint32 value)
 {
-    m_settings->setValue(name, int(value));
+    write(name, int(value));
+}
+
+QString SettingsStore::ReadText(const QString &name) const
+{
+    const QVariant value = m_settings->value(name);
+    return value.typeId() == QMetaType::QString ? value.toString() : QString();
+}
+
+void SettingsStore::WriteText(const QString &name, const QString &text)
+{
+    write(name, text);
+}
+
+void SettingsStore::write(const QString &name, const QVariant &value)
+{
+    m_settings->setValue(name, value);
     // Written at once, so that an error ends the saving at this value.
     m_settings->sync();
     if (m_settings->status() != QSettings::NoError)

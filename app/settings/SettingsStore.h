@@ -21,9 +21,14 @@ public:
     qint32 ReadInteger(const QString &name) const;
     // Throws std::runtime_error when the value cannot be stored.
     void WriteInteger(const QString &name, qint32 value);
+    // A text value; empty when the value is missing or not text.
+    QString ReadText(const QString &name) const;
+    // Throws std::runtime_error when the value cannot be stored.
+    void WriteText(const QString &name, const QString &text);
 
 private:
     SettingsStore(std::unique_ptr<QSettings> settings, QSettings::Format format);
+    void write(const QString &name, const QVariant &value);
 
     std::unique_ptr<QSettings> m_settings;
     QSettings::Format m_format;

@@ -255,7 +255,7 @@ void ReportPreview::pageSetup()
 void ReportPreview::saveReport()
 {
     RunReportingErrors([this] {
-        const QString path = Dialogs().fileName(
+        const QString path = AskForFileName(
             this, {QStringLiteral("Save Report"), QLatin1String(PreparedReportFilter), QLatin1String(PreparedReportSuffix)});
         if (!path.isEmpty())
             SaveReportFile(m_document, path);
@@ -265,8 +265,8 @@ void ReportPreview::saveReport()
 void ReportPreview::openReport()
 {
     RunReportingErrors([this] {
-        const QString path = Dialogs().fileName(this, {QStringLiteral("Open Report"), QLatin1String(PreparedReportFilter),
-                                                       QLatin1String(PreparedReportSuffix), false, false});
+        const QString path = AskForFileName(this, {QStringLiteral("Open Report"), QLatin1String(PreparedReportFilter),
+                                                   QLatin1String(PreparedReportSuffix), false, false});
         if (!path.isEmpty())
             setDocument(LoadReportFile(path));
     });
@@ -277,9 +277,9 @@ void ReportPreview::exportTo(const ReportFormatInfo &format)
     RunReportingErrors([this, &format] {
         const QString name = QLatin1String(format.name);
         // The target is replaced without asking.
-        const QString path = Dialogs().fileName(this, {QStringLiteral("Export to %1").arg(name),
-                                                       QLatin1String(format.fileFilter), QLatin1String(format.suffix),
-                                                       false, true});
+        const QString path = AskForFileName(this, {QStringLiteral("Export to %1").arg(name),
+                                                   QLatin1String(format.fileFilter), QLatin1String(format.suffix),
+                                                   false, true});
         if (path.isEmpty())
             return;
         QProgressDialog progress(QStringLiteral("Exporting to %1...").arg(name), QString(), 0,

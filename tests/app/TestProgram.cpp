@@ -296,6 +296,38 @@ private slots:
         QCOMPARE(main().DecimalPattern(), QStringLiteral("0.0000"));
     }
 
+    // A file dialog opens in the folder of the file last chosen in one, in this
+    // run and after a restart; a kept folder that is gone is not offered.
+    void fileDialogsRememberTheFolder()
+    {
+        QTemporaryDir folder;
+        start();
+        typeQuadratic();
+        m_dialogs->answerFile(folder.filePath(QStringLiteral("first.txt")));
+        QTest::keyClick(&main(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("first.txt"))));
+        m_dialogs->answerFile(QString()); // cancelled: the folder stays
+        QTest::keyClick(&main(), Qt::Key_S, Qt::ControlModifier);
+
+        restart();
+        typeQuadratic();
+        m_dialogs->answerFile(QString());
+        QTest::keyClick(&main(), Qt::Key_S, Qt::ControlModifier);
+
+        QStringList opened;
+        for (const FileRequest &request : m_dialogs->files)
+            opened.append(request.folder);
+        QCOMPARE(opened, (QStringList{QString(), folder.path(), folder.path()}));
+        QCOMPARE(QSettings(SettingsPath(), QSettings::IniFormat).value("Last Folder").toString(), folder.path());
+
+        folder.remove();
+        restart();
+        typeQuadratic();
+        m_dialogs->answerFile(QString());
+        QTest::keyClick(&main(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(m_dialogs->files.last().folder, QString());
+    }
+
     void failedSaveKeepsTheWindowOpen()
     {
         start();

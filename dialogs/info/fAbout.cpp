@@ -80,8 +80,8 @@ TfrmAbout::TfrmAbout(QWidget *parent)
     m_btnOK->setDefault(true);
     connect(m_btnOK, &QPushButton::clicked, this, &QDialog::accept);
 
-    // The links are reached with Tab after OK and opened with Enter or Space;
-    // the one with the focus is marked as selected text is.
+    // The links come after OK in the Tab order and open with Enter or Space;
+    // the link that has the focus is drawn as selected text is.
     QWidget *previous = m_btnOK;
     for (const Link &link : {Link{"lblWebsajtLink", website, "Visit website", website, 115},
                              Link{"lblEmailLink", email, "Email address", QStringLiteral("mailto:") + email, 130}}) {

@@ -178,11 +178,6 @@ void ReportPreview::buildToolBars(QToolBar *fileBar, QToolBar *pageBar)
     m_findText->setObjectName(QStringLiteral("edtFind"));
     m_findText->setPlaceholderText(QStringLiteral("Find text"));
     m_findText->setAccessibleName(QStringLiteral("Find text"));
-    QAction *findAction = addAction(QStringLiteral("Find"), QKeySequence::Find, this, [this] {
-        m_findText->setFocus(Qt::ShortcutFocusReason);
-        m_findText->selectAll();
-    });
-    findAction->setObjectName(QStringLiteral("actFind"));
     m_findText->setMaximumWidth(180);
     connect(m_findText, &QLineEdit::textChanged, this, [this](const QString &text) {
         m_matches = FindInReport(m_document, text);
@@ -191,6 +186,11 @@ void ReportPreview::buildToolBars(QToolBar *fileBar, QToolBar *pageBar)
     });
     connect(m_findText, &QLineEdit::returnPressed, this, [this] { find(+1); });
     pageBar->addWidget(m_findText);
+    QAction *findAction = addAction(QStringLiteral("Find"), QKeySequence::Find, this, [this] {
+        m_findText->setFocus(Qt::ShortcutFocusReason);
+        m_findText->selectAll();
+    });
+    findAction->setObjectName(QStringLiteral("actFind"));
     addCommands(pageBar, findCommands);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/ButtonPictures.h"
 #include "app/CoefficientEdit.h"
+#include "app/PageAccessibility.h"
 #include "app/PageBuilder.h"
 #include "app/PageTable.h"
 #include "app/ProgramWindows.h"
@@ -32,6 +33,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QToolButton>
@@ -46,23 +48,37 @@ constexpr int BandFontPixels = 11;
 constexpr int DecimalPlacesDefault = 2;
 
 // The buttons of the two bands; positions are in the window's client area.
+// No button takes the focus: the "&" letter of a caption and the key of a
+// picture button reach them from the keyboard.
 struct ButtonRow {
     const char *name;
     const char *caption;
     const char *hint;
+    const char *spokenName; // what assistive technology calls the button
     QRect geometry;
     void (TfrmMain::*click)();
-    QIcon (*picture)(); // picture buttons only
+    QIcon (*picture)() = nullptr; // picture buttons only
+    QKeyCombination key = {};     // picture buttons only
 };
 
 const ButtonRow ButtonRows[] = {
-    {"spbAddEquation", "", "Add equation to the list", {271, 14, 23, 22}, &TfrmMain::spbAddEquationClick, AddEquationPicture},
-    {"btnList", "&List", "List of the Equations", {327, 13, 100, 25}, &TfrmMain::btnListClick, nullptr},
-    {"btnInfo", "&Info", "Information about the program", {433, 13, 100, 25}, &TfrmMain::btnInfoClick, nullptr},
-    {"spbChangeColors", "", "Change colors", {271, 321, 23, 22}, &TfrmMain::spbChangeColorsClick, ChangeColorsPicture},
-    {"btnClearFields", "&Clear", "Clear all fields (Ctrl+D)", {327, 320, 100, 25}, &TfrmMain::btnClearFieldsClick, nullptr},
-    {"btnSaveToTXT", "&Save to TXT", "Save equation to a text file (Ctrl+S)", {433, 320, 100, 25}, &TfrmMain::btnSaveToTXTClick, nullptr},
+    {"spbAddEquation", "", "Add equation to the list", "Add equation to the list", {271, 14, 23, 22},
+     &TfrmMain::spbAddEquationClick, AddEquationPicture, Qt::ALT | Qt::Key_A},
+    {"btnList", "&List", "List of the Equations", "List of equations", {327, 13, 100, 25}, &TfrmMain::btnListClick},
+    {"btnInfo", "&Info", "Information about the program", "Information about the program", {433, 13, 100, 25},
+     &TfrmMain::btnInfoClick},
+    {"spbChangeColors", "", "Change colors", "Change colors", {271, 321, 23, 22}, &TfrmMain::spbChangeColorsClick,
+     ChangeColorsPicture, Qt::ALT | Qt::Key_O},
+    {"btnClearFields", "&Clear", "Clear all fields (Ctrl+D)", "Clear all fields", {327, 320, 100, 25},
+     &TfrmMain::btnClearFieldsClick},
+    {"btnSaveToTXT", "&Save to TXT", "Save equation to a text file (Ctrl+S)", "Save to TXT file", {433, 320, 100, 25},
+     &TfrmMain::btnSaveToTXTClick},
 };
+
+QString KeyText(QKeyCombination key)
+{
+    return QKeySequence(key).toString(QKeySequence::NativeText);
+}
 
 QWidget *NewBand(QWidget *window, int top)
 {
@@ -75,7 +91,7 @@ QWidget *NewBand(QWidget *window, int top)
     return band;
 }
 
-void AddBandLabel(QWidget *band, const QString &name, const QString &caption, QPoint clientPosition)
+QLabel *AddBandLabel(QWidget *band, const QString &name, const QString &caption, QPoint clientPosition)
 {
     auto *label = new QLabel(caption, band);
     label->setObjectName(name);
@@ -85,6 +101,20 @@ void AddBandLabel(QWidget *band, const QString &name, const QString &caption, QP
     label->setPalette(palette);
     label->move(clientPosition - QPoint(0, band->y()));
     label->adjustSize();
+    return label;
+}
+
+// A selector takes no focus, so a key of its own opens its list, which the
+// keyboard then works. The band label beside it names it for assistive
+// technology: Qt reads a drop-down list's name from its label on Linux and
+// from its accessible name elsewhere.
+void MakeSelectorReachable(QWidget *window, QComboBox *selector, QLabel *caption, const QString &spokenName,
+                           QKeyCombination key)
+{
+    caption->setBuddy(selector);
+    selector->setAccessibleName(spokenName);
+    selector->setAccessibleDescription(QStringLiteral("%1 opens the list").arg(KeyText(key)));
+    QObject::connect(new QShortcut(QKeySequence(key), window), &QShortcut::activated, selector, &QComboBox::showPopup);
 }
 
 QStringList KindEntries()
@@ -168,14 +198,17 @@ void TfrmMain::BuildBands()
     QWidget *topBand = NewBand(this, 0);
     QWidget *bottomBand = NewBand(this, ClientHeight - BandHeight);
 
-    AddBandLabel(topBand, QStringLiteral("lblChose"), QStringLiteral("Choose equation:"), {8, 18});
+    QLabel *chooseLabel = AddBandLabel(topBand, QStringLiteral("lblChose"), QStringLiteral("Choose equation:"), {8, 18});
     m_cmbListOfEquations = AddSelector(topBand, QStringLiteral("cmbListOfEquations"), {97, 15, SelectorWidth, 0}, KindEntries());
+    MakeSelectorReachable(this, m_cmbListOfEquations, chooseLabel, QStringLiteral("Problem kind"), Qt::ALT | Qt::Key_E);
     m_cmbListOfEquations->setMaxVisibleItems(Morvane::KindCount);
     m_cmbListOfEquations->setCurrentIndex(0);
     connect(m_cmbListOfEquations, &QComboBox::activated, this, &TfrmMain::ShowSelectedPage);
 
-    AddBandLabel(bottomBand, QStringLiteral("lblDecimalPlaces"), QStringLiteral("Decimal places:"), {8, 325});
+    QLabel *placesLabel =
+        AddBandLabel(bottomBand, QStringLiteral("lblDecimalPlaces"), QStringLiteral("Decimal places:"), {8, 325});
     m_cmbDecimalPlaces = AddSelector(bottomBand, QStringLiteral("cmbDecimalPlaces"), {97, 322, SelectorWidth, 0}, DecimalPatterns());
+    MakeSelectorReachable(this, m_cmbDecimalPlaces, placesLabel, QStringLiteral("Decimal places"), Qt::ALT | Qt::Key_D);
     m_cmbDecimalPlaces->setCurrentIndex(DecimalPlacesDefault);
     connect(m_cmbDecimalPlaces, &QComboBox::activated, this, &TfrmMain::cmbDecimalPlacesChange);
 
@@ -186,12 +219,15 @@ void TfrmMain::BuildBands()
             auto *pictureButton = new QToolButton(band);
             pictureButton->setAutoRaise(true);
             pictureButton->setIcon(row.picture());
+            pictureButton->setShortcut(QKeySequence(row.key));
+            pictureButton->setAccessibleDescription(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(row.hint), KeyText(row.key)));
             button = pictureButton;
         } else {
             button = new QPushButton(QString::fromUtf8(row.caption), band);
         }
         button->setObjectName(QString::fromUtf8(row.name));
         button->setToolTip(QString::fromUtf8(row.hint));
+        button->setAccessibleName(QString::fromUtf8(row.spokenName));
         button->setGeometry(row.geometry.translated(0, -band->y()));
         button->setFocusPolicy(Qt::NoFocus);
         connect(button, &QAbstractButton::clicked, this, row.click);
@@ -241,6 +277,7 @@ const PageControls &TfrmMain::Page(int pageIndex) const
             m_pageControls.insert(control->objectName(), control);
     }
     SetLabelColor(controls, m_textColor);
+    NamePageControls(controls);
     // Building a page on first use does not change what the window shows or holds.
     auto *self = const_cast<TfrmMain *>(this);
     for (CoefficientEdit *field : controls.inputs)
@@ -458,15 +495,9 @@ void TfrmMain::ApplyWrites(const PageControls &page, const std::vector<Morvane::
 {
     for (const Morvane::Write &write : writes) {
         switch (write.op) {
-        case Morvane::Write::Op::SetText: {
-            QWidget *control = m_pageControls.value(QString::fromStdString(write.control));
-            const QString text = QString::fromStdString(write.text);
-            if (auto *label = qobject_cast<QLabel *>(control))
-                label->setText(text);
-            else if (auto *field = qobject_cast<QLineEdit *>(control))
-                field->setText(text);
+        case Morvane::Write::Op::SetText:
+            ShowResultText(m_pageControls.value(QString::fromStdString(write.control)), QString::fromStdString(write.text));
             break;
-        }
         case Morvane::Write::Op::ShowResultArea: SetResultAreaVisible(page, true); break;
         case Morvane::Write::Op::HideResultArea: SetResultAreaVisible(page, false); break;
         }
@@ -498,7 +529,7 @@ void TfrmMain::btnClearFieldsClick()
     FocusFirstField();
     // An inverse page may still show the singular-matrix message.
     if (page.resultAreaCaption) {
-        page.resultAreaCaption->setText(PageLayoutOf(page.kind).resultCaption);
+        ShowResultText(page.resultAreaCaption, PageLayoutOf(page.kind).resultCaption);
         SetResultAreaVisible(page, true);
     }
 }

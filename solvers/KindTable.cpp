@@ -1,5 +1,7 @@
 #include "solvers/KindTable.h"
 
+#include <array>
+
 namespace Morvane {
 
 const std::vector<KindInfo> &Kinds()
@@ -88,6 +90,84 @@ std::vector<std::pair<std::string, std::string>> DesignedCaptions(const KindInfo
     for (std::string &field : ResultFieldNames(info))
         captions.emplace_back(std::move(field), "");
     return captions;
+}
+
+namespace {
+
+constexpr std::array<std::string_view, 3> Unknowns = {"X", "Y", "Z"};
+constexpr std::array<std::string_view, 3> Ordinals = {"first", "second", "third"};
+
+std::string UnknownName(std::size_t index)
+{
+    return index < Unknowns.size() ? std::string(Unknowns[index]) : "unknown " + std::to_string(index + 1);
+}
+
+// "row 1, column 2" for the entry at `index` (counted by rows from 0) of a matrix of `order`.
+std::string EntryWords(int index, int order)
+{
+    return "row " + std::to_string(index / order + 1) + ", column " + std::to_string(index % order + 1);
+}
+
+// A system of n linear equations has n rows of n coefficients and a right-hand
+// side (a·X + b·Y = c); a polynomial of degree n has n + 1 coefficients and n
+// roots (a·X² + b·X + c = 0). A linear equation in X fits both and reads as a
+// polynomial.
+bool IsLinearSystem(const KindInfo &info)
+{
+    const int unknowns = int(info.resultLabels.size());
+    return unknowns > 1 && info.fieldCount == unknowns * (unknowns + 1);
+}
+
+std::string CoefficientOfPower(int power)
+{
+    switch (power) {
+    case 0: return "Constant term";
+    case 1: return "Coefficient of X";
+    case 2: return "Coefficient of X squared";
+    case 3: return "Coefficient of X cubed";
+    default: return "Coefficient of X to the power " + std::to_string(power);
+    }
+}
+
+std::string InputWords(const KindInfo &info, int index)
+{
+    if (info.family != Family::Equation) {
+        std::string words = EntryWords(index, info.order);
+        words[0] = 'R';
+        return words;
+    }
+    if (!IsLinearSystem(info))
+        return CoefficientOfPower(info.fieldCount - 1 - index);
+    const int perRow = int(info.resultLabels.size()) + 1;
+    const int column = index % perRow;
+    return "Equation " + std::to_string(index / perRow + 1) + ", " +
+           (column + 1 < perRow ? "coefficient of " + UnknownName(std::size_t(column)) : "right-hand side");
+}
+
+std::string ResultLabelWords(const KindInfo &info, std::size_t index)
+{
+    if (info.family == Family::Determinant)
+        return "Determinant";
+    if (info.family == Family::Matrix)
+        return "Inverse matrix";
+    if (IsLinearSystem(info) || info.resultLabels.size() == 1)
+        return UnknownName(index) + ", solution";
+    const std::string root = index < Ordinals.size() ? std::string(Ordinals[index]) + " root" : "root " + std::to_string(index + 1);
+    return "X" + std::to_string(index + 1) + ", " + root;
+}
+
+} // namespace
+
+std::vector<std::pair<std::string, std::string>> SpokenNames(const KindInfo &info)
+{
+    std::vector<std::pair<std::string, std::string>> names;
+    for (int index = 0; index < info.fieldCount; ++index)
+        names.emplace_back(FieldName(info, index + 1), InputWords(info, index));
+    for (std::size_t index = 0; index < info.resultLabels.size(); ++index)
+        names.emplace_back(info.resultLabels[index], ResultLabelWords(info, index));
+    for (int index = 0; index < info.resultFieldCount; ++index)
+        names.emplace_back(FieldName(info, info.fieldCount + 1 + index), "Inverse, " + EntryWords(index, info.order));
+    return names;
 }
 
 } // namespace Morvane

@@ -17,6 +17,10 @@ TfrmShowWorking::TfrmShowWorking(QWidget *parent) : QDialog(parent)
     m_memWorking = new QPlainTextEdit(this);
     m_memWorking->setObjectName(QStringLiteral("memWorking"));
     m_memWorking->setReadOnly(true);
+    // Read-only, but the keys still move through it and select, line by line,
+    // which a screen reader reads out.
+    m_memWorking->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_memWorking->setAccessibleName(QStringLiteral("Working"));
     m_memWorking->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_memWorking->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <utility>
 
 namespace {
 template <typename Control>
@@ -42,10 +43,16 @@ TfrmColor::TfrmColor(QWidget *parent)
     setFont(windowFont);
     setFixedSize(171, 134);
 
-    place(new QLabel(QStringLiteral("Background color"), this), "lbl1", 8, 8);
+    auto *backgroundLabel = place(new QLabel(QStringLiteral("Background color"), this), "lbl1", 8, 8);
     m_clbBackgroundColor = colorList(this, "clbBackgroundColor", 27);
-    place(new QLabel(QStringLiteral("Text color"), this), "lbl2", 8, 55);
+    auto *textLabel = place(new QLabel(QStringLiteral("Text color"), this), "lbl2", 8, 55);
     m_clbTextColor = colorList(this, "clbTextColor", 74);
+    // Each list is named by the label above it: Qt reads a drop-down list's
+    // name from its label on Linux and from its accessible name elsewhere.
+    for (const auto &[label, list] : {std::pair{backgroundLabel, m_clbBackgroundColor}, std::pair{textLabel, m_clbTextColor}}) {
+        label->setBuddy(list);
+        list->setAccessibleName(label->text());
+    }
     m_btnOK = button(this, "btnOK", "&OK", 8);
     m_btnCancel = button(this, "btnCancel", "&Cancel", 88);
     m_btnOK->setDefault(true);

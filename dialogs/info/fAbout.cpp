@@ -77,31 +77,45 @@ TfrmAbout::TfrmAbout(QWidget *parent)
         QString target;
         int top;
     };
+    m_btnOK = new QPushButton(QStringLiteral("&OK"), this);
+    m_btnOK->setObjectName(QStringLiteral("btnOK"));
+    m_btnOK->setGeometry(239, 151, 76, 25);
+    m_btnOK->setDefault(true);
+    connect(m_btnOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    // The links come after OK in the Tab order and open with Enter or Space;
+    // the link that has the focus is drawn as selected text is.
+    QWidget *previous = m_btnOK;
     for (const Link &link : {Link{"lblWebsajtLink", website, "Visit website", website, 115},
                              Link{"lblEmailLink", email, "Email address", QStringLiteral("mailto:") + email, 130}}) {
         auto *linkLabel = new LinkLabel(link.text, QString::fromLatin1(link.hint), link.target, this);
         linkLabel->setObjectName(QString::fromLatin1(link.name));
         linkLabel->move(60, link.top);
         linkLabel->adjustSize();
+        linkLabel->setFocusPolicy(Qt::TabFocus);
+        linkLabel->setAccessibleName(QStringLiteral("%1: %2").arg(QString::fromLatin1(link.hint), link.text));
+        linkLabel->setStyleSheet(QStringLiteral(
+            "LinkLabel:focus { background: palette(highlight); color: palette(highlighted-text); }"));
+        setTabOrder(previous, linkLabel);
+        previous = linkLabel;
     }
-
-    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(QStringLiteral("btnOK"));
-    ok->setGeometry(239, 151, 76, 25);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void TfrmAbout::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     CenterOverMainForm(this);
+    // Every opening starts on OK, also after a link had the focus.
+    m_btnOK->setFocus();
 }
 
 void TfrmAbout::keyPressEvent(QKeyEvent *event)
 {
+    const bool opens = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
     if (event->key() == Qt::Key_Escape)
         CloseOnEscape(this, event->key());
+    else if (auto *link = qobject_cast<LinkLabel *>(focusWidget()); link && opens)
+        ShellOpen(link->target());
     else
         QDialog::keyPressEvent(event);
 }

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QKeyEvent;
+class QPushButton;
 class QShowEvent;
 
 class TfrmAbout : public QDialog {
@@ -15,4 +16,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QPushButton *m_btnOK;
 };

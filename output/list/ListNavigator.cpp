@@ -17,6 +17,8 @@ TListNavigator::TListNavigator(const QList<Button> &buttons, QWidget *parent)
         toolButton->setObjectName(button.objectName);
         toolButton->setText(button.glyph);
         toolButton->setToolTip(button.hint);
+        // The glyph is a picture of the action; the hint says it in words.
+        toolButton->setAccessibleName(button.hint);
         toolButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         connect(toolButton, &QToolButton::clicked, this, [this, action = button.action] {
             RunReportingErrors(action);

@@ -72,6 +72,7 @@ void TfrmListOfEquations::createNavigator()
     };
     m_dbnMainNavigator = new TListNavigator(buttons, this);
     m_dbnMainNavigator->setObjectName(QStringLiteral("dbnMainNavigator"));
+    m_dbnMainNavigator->setAccessibleName(QStringLiteral("Record navigator"));
     m_dbnMainNavigator->setGeometry(0, 0, ClientWidth, 25);
 }
 
@@ -80,6 +81,7 @@ void TfrmListOfEquations::createGrid()
     m_dbgListOfEquations = new QTableView(this);
     QTableView *grid = m_dbgListOfEquations;
     grid->setObjectName(QStringLiteral("dbgListOfEquations"));
+    grid->setAccessibleName(QStringLiteral("Saved equations"));
     grid->setGeometry(0, 25, ClientWidth, 150);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -107,6 +109,7 @@ void TfrmListOfEquations::createMemo()
 {
     m_dbmEquationSolution = new QPlainTextEdit(this);
     m_dbmEquationSolution->setObjectName(QStringLiteral("dbmEquationSolution"));
+    m_dbmEquationSolution->setAccessibleName(QStringLiteral("Solution"));
     m_dbmEquationSolution->setGeometry(0, 175, ClientWidth, 150);
     m_dbmEquationSolution->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Tab and Shift+Tab move on, as everywhere else in the window; a tab typed
@@ -180,6 +183,12 @@ bool TfrmListOfEquations::eventFilter(QObject *watched, QEvent *event)
         }
         if (watched == m_dbgListOfEquations && static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier)
             return gridKeyDown(key);
+        // Tab goes from cell to cell; Ctrl+Tab leaves the grid.
+        if (watched == m_dbgListOfEquations && static_cast<QKeyEvent *>(event)->modifiers().testFlag(Qt::ControlModifier)
+            && (key == Qt::Key_Tab || key == Qt::Key_Backtab)) {
+            focusNextPrevChild(key == Qt::Key_Tab);
+            return true;
+        }
     }
     if (watched == m_dbgListOfEquations && event->type() == QEvent::FocusOut && leavesGrid(*static_cast<QFocusEvent *>(event)))
         RunReportingErrors([this] { m_store.dropUnchangedNewRow(); });

@@ -18,6 +18,7 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -26,6 +27,17 @@ namespace {
 const char *const PreparedReportFilter = "Prepared Report (*.mvr)";
 const char *const PreparedReportSuffix = "mvr";
 const int ZoomPercents[] = {50, 75, 100, 150, 200};
+
+// The texts of a page in the order they were laid out, for a screen reader.
+QString PageText(const ReportPage &page)
+{
+    QStringList texts;
+    for (const ReportItem &item : page.items) {
+        if (item.kind == ReportItem::Kind::Text && !item.text.isEmpty())
+            texts.append(item.text);
+    }
+    return texts.join(QLatin1Char('\n'));
+}
 
 } // namespace
 
@@ -52,13 +64,16 @@ ReportPreview::ReportPreview(const ReportDocument &document, QWidget *parent)
     buildToolBars(fileBar, pageBar);
 
     m_outline->setObjectName(QStringLiteral("tvOutline"));
+    m_outline->setAccessibleName(QStringLiteral("Outline"));
     m_outline->setHeaderHidden(true);
-    connect(m_outline, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem *item) { showPage(item->data(0, Qt::UserRole).toInt()); });
+    const auto showItemPage = [this](QTreeWidgetItem *item) { showPage(item->data(0, Qt::UserRole).toInt()); };
+    connect(m_outline, &QTreeWidget::itemClicked, this, showItemPage);
+    connect(m_outline, &QTreeWidget::itemActivated, this, showItemPage); // Enter on an entry
 
     m_scrollArea->setWidget(m_view);
     m_scrollArea->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_scrollArea->setBackgroundRole(QPalette::Dark);
+    m_scrollArea->setObjectName(QStringLiteral("sbxPage"));
 
     auto *splitter = new QSplitter;
     splitter->addWidget(m_outline);
@@ -74,8 +89,11 @@ ReportPreview::ReportPreview(const ReportDocument &document, QWidget *parent)
     layout->addWidget(splitter, 1);
     layout->addWidget(m_pageLabel);
 
+    setKeyboardOrder({fileBar, pageBar});
     setZoomPercent(100);
     setDocument(document);
+    // The page takes the keys first: arrows scroll it, Page Up and Page Down turn it.
+    m_scrollArea->setFocus();
 }
 
 ReportPreview::~ReportPreview() = default;
@@ -132,12 +150,34 @@ void ReportPreview::buildToolBars(QToolBar *fileBar, QToolBar *pageBar)
     for (int percent : ZoomPercents)
         m_zoom->addItem(QStringLiteral("%1 %").arg(percent), percent);
     connect(m_zoom, &QComboBox::activated, this, [this](int index) { setZoomPercent(m_zoom->itemData(index).toInt()); });
+    auto *zoomLabel = new QLabel(QStringLiteral("Zoom:"));
+    zoomLabel->setBuddy(m_zoom);
+    m_zoom->setAccessibleName(QStringLiteral("Zoom"));
+    fileBar->addWidget(zoomLabel);
     fileBar->addWidget(m_zoom);
+    // Zooming by keys, from anywhere in the window.
+    const struct {
+        const char *objectName;
+        const char *text;
+        QKeySequence::StandardKey keys;
+        int step;
+    } zoomCommands[] = {{"actZoomIn", "Zoom In", QKeySequence::ZoomIn, +1}, {"actZoomOut", "Zoom Out", QKeySequence::ZoomOut, -1}};
+    QStringList zoomKeys;
+    for (const auto &command : zoomCommands) {
+        auto *action = new QAction(QLatin1String(command.text), this);
+        action->setObjectName(QLatin1String(command.objectName));
+        action->setShortcuts(command.keys);
+        connect(action, &QAction::triggered, this, [this, step = command.step] { stepZoom(step); });
+        addAction(action);
+        zoomKeys.append(action->shortcut().toString(QKeySequence::NativeText));
+    }
+    m_zoom->setToolTip(QStringLiteral("%1 and %2 zoom in and out").arg(zoomKeys.value(0), zoomKeys.value(1)));
 
     addCommands(pageBar, pageCommands);
 
     m_findText->setObjectName(QStringLiteral("edtFind"));
     m_findText->setPlaceholderText(QStringLiteral("Find text"));
+    m_findText->setAccessibleName(QStringLiteral("Find text"));
     m_findText->setMaximumWidth(180);
     connect(m_findText, &QLineEdit::textChanged, this, [this](const QString &text) {
         m_matches = FindInReport(m_document, text);
@@ -146,7 +186,31 @@ void ReportPreview::buildToolBars(QToolBar *fileBar, QToolBar *pageBar)
     });
     connect(m_findText, &QLineEdit::returnPressed, this, [this] { find(+1); });
     pageBar->addWidget(m_findText);
+    QAction *findAction = addAction(QStringLiteral("Find"), QKeySequence::Find, this, [this] {
+        m_findText->setFocus(Qt::ShortcutFocusReason);
+        m_findText->selectAll();
+    });
+    findAction->setObjectName(QStringLiteral("actFind"));
     addCommands(pageBar, findCommands);
+}
+
+// Every command is reached with Tab as well as by its key: the tool bars'
+// buttons take the focus in their order, then the outline and the page.
+void ReportPreview::setKeyboardOrder(const QList<QToolBar *> &toolBars)
+{
+    QList<QWidget *> order;
+    for (QToolBar *toolBar : toolBars) {
+        for (QAction *action : toolBar->actions()) {
+            QWidget *widget = toolBar->widgetForAction(action);
+            if (auto *button = qobject_cast<QToolButton *>(widget))
+                button->setFocusPolicy(Qt::TabFocus);
+            if (widget && widget->focusPolicy() & Qt::TabFocus)
+                order.append(widget);
+        }
+    }
+    order << m_outline << m_scrollArea;
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
 }
 
 void ReportPreview::setDocument(const ReportDocument &document)
@@ -177,6 +241,9 @@ void ReportPreview::showPage(int index)
     m_scrollArea->ensureVisible(0, 0);
     updateHighlights();
     m_pageLabel->setText(QStringLiteral("Page %1 of %2").arg(m_pageIndex + 1).arg(pageCount));
+    // A screen reader hears the page turn on the focused page, and can read its text.
+    m_scrollArea->setAccessibleName(m_pageLabel->text());
+    m_scrollArea->setAccessibleDescription(PageText(m_document.pages.value(m_pageIndex)));
     const struct {
         const char *action;
         bool enabled;
@@ -214,6 +281,13 @@ void ReportPreview::find(int step)
     const int count = m_matches.size();
     m_matchIndex = m_matchIndex < 0 ? (step > 0 ? 0 : count - 1) : (m_matchIndex + step + count) % count;
     showPage(m_matches[m_matchIndex].page);
+}
+
+void ReportPreview::stepZoom(int steps)
+{
+    const int count = int(std::size(ZoomPercents));
+    const int index = qBound(0, m_zoom->currentIndex() + steps, count - 1);
+    setZoomPercent(ZoomPercents[index]);
 }
 
 void ReportPreview::setZoomPercent(int percent)

@@ -39,11 +39,13 @@ public:
 
 private:
     void buildToolBars(QToolBar *fileBar, QToolBar *pageBar);
+    void setKeyboardOrder(const QList<QToolBar *> &toolBars);
     void setDocument(const ReportDocument &document);
     void fillOutline();
     void updateHighlights();
     void find(int step);
     void setZoomPercent(int percent);
+    void stepZoom(int steps); // to the next (+1) or previous (-1) zoom of the list
     void print();
     void pageSetup();
     void saveReport();

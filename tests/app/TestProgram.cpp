@@ -50,6 +50,27 @@ void WhenModal(const std::function<void(QWidget *)> &steps)
     });
 }
 
+// Like WhenModal, for a window that a button's key opens: the key clicks the
+// button a moment later, so the steps wait for a new modal window.
+void WhenModalOpens(const std::function<void(QWidget *)> &steps)
+{
+    auto *poll = new QTimer;
+    QWidget *before = QApplication::activeModalWidget();
+    QObject::connect(poll, &QTimer::timeout, [poll, before, steps] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal == before)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        steps(modal);
+        if (modal->isVisible()) {
+            qWarning("%s was still open after the test steps", modal->metaObject()->className());
+            modal->close();
+        }
+    });
+    poll->start(10);
+}
+
 // The rows of TheList read through a connection of its own.
 QList<QStringList> StoredRows()
 {
@@ -467,6 +488,45 @@ private slots:
 
         QCOMPARE(reported, QStringList{"test"});
         QVERIFY(firstFieldFocusedAndSelected());
+    }
+
+    // Without the mouse: Alt+A adds the problem, Alt+L opens the list, whose
+    // Alt+R shows the report; Escape closes the preview and then the list;
+    // Alt+O opens the colours, which Escape closes. Each gives the focus back.
+    void keysAloneReachTheOtherWindows()
+    {
+        start();
+        typeQuadratic();
+        m_dialogs->answerInput(QStringLiteral("by keys"));
+        QTest::keyClick(main().focusWidget(), Qt::Key_A, Qt::AltModifier);
+        QTRY_COMPARE(StoredRows().value(0).value(0), QStringLiteral("by keys"));
+        QVERIFY(firstFieldFocusedAndSelected());
+
+        QStringList opened;
+        WhenModalOpens([&](QWidget *list) {
+            opened << list->objectName();
+            WhenModalOpens([&](QWidget *preview) {
+                opened << preview->windowTitle();
+                QTest::keyClick(preview->focusWidget(), Qt::Key_Escape);
+            });
+            QTest::keyClick(list->focusWidget(), Qt::Key_R, Qt::AltModifier);
+            QTRY_COMPARE(opened.size(), 2);
+            QTest::keyClick(list->focusWidget(), Qt::Key_Escape);
+        });
+        QTest::keyClick(main().focusWidget(), Qt::Key_L, Qt::AltModifier);
+        QTRY_COMPARE(opened.size(), 2);
+        QTRY_VERIFY(firstFieldFocusedAndSelected());
+        // The offscreen platform leaves the activation with the closed window.
+        main().activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &main());
+
+        WhenModalOpens([&](QWidget *colours) {
+            opened << colours->objectName();
+            QTest::keyClick(colours->focusWidget(), Qt::Key_Escape);
+        });
+        QTest::keyClick(main().focusWidget(), Qt::Key_O, Qt::AltModifier);
+        QTRY_COMPARE(opened, (QStringList{"frmListOfEquations", "Preview", "frmColor"}));
+        QTRY_VERIFY(firstFieldFocusedAndSelected());
     }
 
     void programEndWritesAPendingListEdit()

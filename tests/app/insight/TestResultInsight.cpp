@@ -200,7 +200,8 @@ private slots:
     }
 
     // The working window: modal, read-only, monospace, the working at the
-    // chosen decimals; Copy puts it on the clipboard and Escape closes it.
+    // chosen decimals, its lines gone through by keys (as a screen reader
+    // follows them); Copy puts it on the clipboard and Escape closes it.
     void showWorking()
     {
         Enter(*m_window, Kind::Determinant2, {"1", "2", "3", "4"});
@@ -208,6 +209,7 @@ private slots:
         QString shown;
         bool modal = false;
         bool readOnly = false;
+        int lineAfterDown = -1;
         QTimer::singleShot(0, this, [&] {
             auto *dialog = qobject_cast<TfrmShowWorking *>(QApplication::activeModalWidget());
             if (!dialog)
@@ -216,12 +218,15 @@ private slots:
             auto *memo = dialog->findChild<QPlainTextEdit *>(QStringLiteral("memWorking"));
             readOnly = memo->isReadOnly();
             shown = dialog->WorkingText();
+            QTest::keyClick(memo, Qt::Key_Down);
+            lineAfterDown = memo->textCursor().blockNumber();
             dialog->findChild<QPushButton *>(QStringLiteral("btnCopy"))->click();
             QTest::keyClick(dialog, Qt::Key_Escape);
         });
         MenuEntry(page, "pmiShowWorking")->trigger();
         QVERIFY(modal);
         QVERIFY(readOnly);
+        QCOMPARE(lineAfterDown, 1);
         QVERIFY2(shown.contains("\nProduct difference: D = a11\u00B7a22 - a12\u00B7a21.\na11\u00B7a22 = 4.00\n"), qPrintable(shown));
         QCOMPARE(QGuiApplication::clipboard()->text(), shown);
         QVERIFY(!QApplication::activeModalWidget());

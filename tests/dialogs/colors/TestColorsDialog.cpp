@@ -4,6 +4,7 @@
 #include "dialogs/colors/ColorListBox.h"
 #include "dialogs/colors/fColor.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -267,6 +268,19 @@ private slots:
             }
             m_dialog->reject();
         });
+    }
+
+    // Qt names a drop-down list by its accessible name on Windows and by the
+    // label it relates to on Linux.
+    void listsAreNamedByTheirLabels()
+    {
+        for (const auto &[list, label] : {std::pair{"clbBackgroundColor", "lbl1"}, std::pair{"clbTextColor", "lbl2"}}) {
+            auto *box = control<ColorListBox>(list);
+            QCOMPARE(box->accessibleName(), control<QLabel>(label)->text());
+            const auto relations = QAccessible::queryAccessibleInterface(box)->relations(QAccessible::Label);
+            QCOMPARE(relations.size(), 1);
+            QCOMPARE(relations.front().first->object(), control<QLabel>(label));
+        }
     }
 
     void centredOverTheMainWindow()

@@ -8,6 +8,7 @@
 #include "dialogs/info/MorvaneIcon.h"
 #include "dialogs/info/fAbout.h"
 
+#include <QAccessible>
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
@@ -33,6 +34,7 @@ private slots:
     void aboutHasItsFixedLook();
     void aboutLinksOpenTheirTargets_data();
     void aboutLinksOpenTheirTargets();
+    void aboutLinksOpenByKeys();
     void aboutCloses_data();
     void aboutCloses();
     void aboutIsCentredOverTheMainWindow();
@@ -240,6 +242,36 @@ void TestInfoMenuAndAbout::aboutLinksOpenTheirTargets()
     QVERIFY(m_shellOpened.isEmpty());
     QTest::mouseClick(link, Qt::LeftButton);
     QCOMPARE(m_shellOpened, QStringList{target});
+}
+
+// Each opening starts on OK; Tab goes on to the links, which Enter and Space
+// open and a screen reader hears by their hint and text, and back to OK.
+void TestInfoMenuAndAbout::aboutLinksOpenByKeys()
+{
+    TfrmAbout about;
+    const auto press = [&about](Qt::Key key) { QTest::keyClick(about.focusWidget(), key); };
+    const auto focusName = [&about] { return about.focusWidget()->objectName(); };
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QCOMPARE(focusName(), QStringLiteral("btnOK"));
+    const QString website = QString::fromUtf8(Maker::WebsiteAddress);
+    const QString email = QString::fromUtf8(Maker::EmailAddress);
+    const QList<std::tuple<Qt::Key, QString, QString>> steps = {
+        {Qt::Key_Return, "Visit website: " + website, website},
+        {Qt::Key_Space, "Email address: " + email, "mailto:" + email},
+    };
+    for (const auto &[key, name, target] : steps) {
+        press(Qt::Key_Tab);
+        QCOMPARE(QAccessible::queryAccessibleInterface(about.focusWidget())->text(QAccessible::Name), name);
+        press(key);
+        QCOMPARE(m_shellOpened.takeLast(), target);
+        QVERIFY(about.isVisible());
+    }
+    about.hide();
+    about.show();
+    QCOMPARE(focusName(), QStringLiteral("btnOK"));
+    press(Qt::Key_Backtab);
+    QCOMPARE(focusName(), QStringLiteral("lblEmailLink"));
 }
 
 void TestInfoMenuAndAbout::aboutCloses_data()

@@ -7,6 +7,7 @@
 #include "output/list/ListTableModel.h"
 #include "output/list/uListCommands.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -390,6 +391,60 @@ private slots:
         QCOMPARE(OtherConnection(m_path).names(), (QStringList{"Row 1", "Row 2", "Typed"}));
         QCOMPARE(gridRow(window), 2);
         QCOMPARE(window.store().currentValues().id, 3);
+    }
+
+    // By keys alone: Tab goes from Report through Close and the navigator
+    // buttons that can act now back into the grid, where it goes from cell to
+    // cell and on to the memo after the last cell; Ctrl+Tab leaves the grid at
+    // once; Space presses the navigator button that has the focus.
+    void keysReachEveryControl()
+    {
+        CreateListFile(m_path, 3);
+        OpenedList list(m_path);
+        TfrmListOfEquations &window = list.window();
+        window.setReportHandler([] {});
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        button(window, "nbNext")->click(); // the middle row: all but Post can act
+        window.findChild<QPushButton *>("btnReport")->setFocus();
+        QStringList reached;
+        for (int step = 0; step < 7; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(reached, (QStringList{"btnClose", "nbFirst", "nbPrior", "nbNext", "nbLast", "nbDelete", "dbgListOfEquations"}));
+
+        QTest::keyClick(grid(window), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), grid(window));
+        QCOMPARE(grid(window)->currentIndex().column(), int(TListTableModel::TypeColumn));
+        QTest::keyClick(grid(window), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), memo(window));
+        grid(window)->setFocus();
+        grid(window)->setCurrentIndex(grid(window)->model()->index(2, TListTableModel::DateColumn));
+        QTest::keyClick(grid(window), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), memo(window));
+
+        button(window, "nbFirst")->setFocus();
+        QTest::keyClick(button(window, "nbFirst"), Qt::Key_Space);
+        QCOMPARE(gridRow(window), 0);
+    }
+
+    void controlsAreNamedForScreenReaders()
+    {
+        CreateListFile(m_path, 1);
+        OpenedList list(m_path);
+        TfrmListOfEquations &window = list.window();
+        const QList<std::pair<const char *, QString>> names = {
+            {"dbgListOfEquations", "Saved equations"}, {"dbmEquationSolution", "Solution"},
+            {"dbnMainNavigator", "Record navigator"}, {"nbFirst", "First record"}, {"nbPrior", "Prior record"},
+            {"nbNext", "Next record"}, {"nbLast", "Last record"}, {"nbDelete", "Delete record"},
+            {"nbPost", "Post edit"}, {"btnReport", "Report"}, {"btnClose", "Close"}};
+        for (const auto &[control, name] : names) {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(window.findChild<QWidget *>(control));
+            QVERIFY2(accessible, control);
+            QCOMPARE(accessible->text(QAccessible::Name), name);
+        }
     }
 
     void reportButtonRunsTheReport()

@@ -1,6 +1,6 @@
 // The preview window: opening state, outline, page movement, search, saving
-// and opening a prepared report, export and printing. Every file name is
-// answered through the dialog seam.
+// and opening a prepared report, export and printing, and its use by keys.
+// Every file name is answered through the dialog seam.
 
 #include "TestMain.h"
 #include "ReportFixtures.h"
@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QScrollArea>
+#include <QToolButton>
 #include <QTreeWidget>
 
 using namespace ReportFixtures;
@@ -32,6 +34,13 @@ void Trigger(ReportPreview &preview, const char *action)
     QAction *found = preview.findChild<QAction *>(action);
     QVERIFY2(found, action);
     found->trigger();
+}
+
+void showActive(QWidget &window)
+{
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
 }
 
 QByteArray FileStart(const QString &path, int length)
@@ -100,6 +109,74 @@ private slots:
         Trigger(preview, qPrintable(action));
         QCOMPARE(preview.pageIndex(), to);
         QCOMPARE(preview.findChild<QLabel *>("lblPage")->text(), QString("Page %1 of 3").arg(to + 1));
+    }
+
+    // By keys alone: the page has the focus and tells a screen reader which
+    // page it shows and its text; Page Down, Page Up and Ctrl+End turn it, the
+    // zoom keys zoom, Ctrl+F goes to the find box and Escape closes.
+    void keysTurnZoomFindAndClose()
+    {
+        ReportPreview preview(ThreePages());
+        showActive(preview);
+        auto *page = preview.findChild<QScrollArea *>("sbxPage");
+        QCOMPARE(QApplication::focusWidget(), page);
+        const QList<std::pair<QKeyCombination, int>> turns = {
+            {Qt::Key_PageDown, 1}, {Qt::Key_PageUp, 0}, {Qt::CTRL | Qt::Key_End, 2}};
+        for (const auto &[key, index] : turns) {
+            QTest::keyClick(page, key.key(), key.keyboardModifiers());
+            QCOMPARE(preview.pageIndex(), index);
+        }
+        QCOMPARE(page->accessibleName(), QString("Page 3 of 3"));
+        QVERIFY(page->accessibleDescription().contains("Record 17"));
+
+        auto *view = preview.findChild<ReportPageView *>("pageView");
+        QTest::keySequence(page, QKeySequence::ZoomIn);
+        QCOMPARE(view->zoom(), 1.5);
+        QTest::keySequence(page, QKeySequence::ZoomOut);
+        QTest::keySequence(page, QKeySequence::ZoomOut);
+        QCOMPARE(view->zoom(), 0.75);
+        QCOMPARE(preview.findChild<QComboBox *>("cmbZoom")->currentText(), QString("75 %"));
+
+        QTest::keySequence(page, QKeySequence::Find);
+        auto *find = preview.findChild<QLineEdit *>("edtFind");
+        QCOMPARE(QApplication::focusWidget(), find);
+        QTest::keyClick(find, Qt::Key_Escape);
+        QVERIFY(!preview.isVisible());
+    }
+
+    // Tab goes from the page through every command that can act now, the zoom,
+    // the find box and the outline, back to the page; Space runs a command and
+    // Enter on an outline entry shows its page.
+    void tabReachesEveryCommand()
+    {
+        ReportPreview preview(ThreePages());
+        showActive(preview);
+        QWidget *page = QApplication::focusWidget();
+        QStringList reached;
+        while (reached.size() < 30) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *focus = QApplication::focusWidget();
+            if (focus == page)
+                break;
+            auto *button = qobject_cast<QToolButton *>(focus);
+            reached << (button ? button->defaultAction()->objectName() : focus->objectName());
+        }
+        QCOMPARE(reached, (QStringList{"actPrint", "actPageSetup", "actOpen", "actSave", "actExportPDF", "actExportHTML",
+                                       "actExportRTF", "actOutline", "cmbZoom", "actNextPage", "actLastPage", "edtFind",
+                                       "actFindPrevious", "actFindNext", "tvOutline"}));
+        for (QToolButton *button : preview.findChildren<QToolButton *>()) {
+            if (button->defaultAction() && button->defaultAction()->objectName() == "actNextPage") {
+                button->setFocus();
+                QTest::keyClick(button, Qt::Key_Space);
+            }
+        }
+        QCOMPARE(preview.pageIndex(), 1);
+
+        auto *outline = preview.findChild<QTreeWidget *>("tvOutline");
+        outline->setFocus();
+        outline->setCurrentItem(outline->topLevelItem(2)->child(0));
+        QTest::keyClick(outline, Qt::Key_Return);
+        QCOMPARE(preview.pageIndex(), 2);
     }
 
     void findGoesFromMatchToMatch()

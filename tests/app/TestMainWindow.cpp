@@ -396,8 +396,12 @@ private slots:
         QWidget *before = focused();
         QLineEdit *result = m_main->field(QStringLiteral("edtMATD5"));
         QCOMPARE(result->text(), QStringLiteral("-2.00"));
-        QTest::mouseDClick(m_main->window.windowHandle(), Qt::LeftButton, {},
-                           result->mapTo(&m_main->window, result->rect().center()));
+        // A drag across the field selects its text, whatever the machine's speed.
+        QWindow *window = m_main->window.windowHandle();
+        const int middle = result->height() / 2;
+        QTest::mousePress(window, Qt::LeftButton, {}, result->mapTo(&m_main->window, QPoint(2, middle)));
+        QTest::mouseMove(window, result->mapTo(&m_main->window, QPoint(result->width() - 2, middle)));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, result->mapTo(&m_main->window, QPoint(result->width() - 2, middle)));
         QCOMPARE(focused(), before);
         QVERIFY(result->hasSelectedText());
     }

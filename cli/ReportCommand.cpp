@@ -104,7 +104,7 @@ void WriteReport(const ReportOptions &options)
 int RunReportCommand(int argc, char *argv[])
 {
     QStringList arguments;
-    for (int at = 2; at < argc; ++at)
+    for (int at = 1; at < argc; ++at)
         arguments.append(QString::fromLocal8Bit(argv[at]));
     const auto parsed = ParseReportArguments(arguments);
     if (const QString *usage = std::get_if<QString>(&parsed)) {

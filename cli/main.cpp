@@ -2,7 +2,7 @@
 
 #include "cli/CliRunner.h"
 #ifdef MORVANE_CLI_REPORT
-#include "cli/ReportCommand.h"
+#include "cli/ReportHandover.h"
 #endif
 
 #include <cstdio>
@@ -13,7 +13,7 @@ int main(int argc, char *argv[])
     using namespace Morvane;
 #ifdef MORVANE_CLI_REPORT
     if (argc > 1 && std::string_view(argv[1]) == "report")
-        return RunReportCommand(argc, argv);
+        return HandOverToReport(argc, argv);
 #endif
     const auto parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (const auto *usage = std::get_if<UsageError>(&parsed)) {

@@ -245,6 +245,24 @@ private slots:
         QVERIFY2(run.err.startsWith("morvane-cli: cannot write the output: "), run.err.constData());
     }
 
+    // The libraries the program file asks the loader for: the C and C++
+    // runtimes, and no Qt, so that one problem starts like a small program.
+    void linksNoQt()
+    {
+        QProcess objdump;
+        objdump.start(MORVANE_OBJDUMP_PATH, {"-p", MORVANE_CLI_PATH});
+        QVERIFY2(objdump.waitForFinished(60000) && objdump.exitCode() == 0, "objdump (binutils) cannot read morvane-cli");
+        QStringList needed;
+        for (const QString &line : QString::fromUtf8(objdump.readAllStandardOutput()).split('\n')) {
+            const QStringList words = line.split(' ', Qt::SkipEmptyParts);
+            if (words.size() == 2 && words[0] == "NEEDED")
+                needed << words[1];
+        }
+        QVERIFY2(needed.contains("libc.so.6"), qPrintable(needed.join(' ')));
+        for (const QString &library : needed)
+            QVERIFY2(!library.startsWith("libQt"), qPrintable(library));
+    }
+
     void batchEscapesWhatJsonCannotHold()
     {
         const Run run = RunCli({"--batch"}, "linear\t1\t\xff\"\x01\n");

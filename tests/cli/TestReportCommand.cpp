@@ -1,5 +1,6 @@
 // morvane-cli report end to end: a list file made by the store, the built
-// program run on it, and the report file it writes.
+// program run on it, and the report file it writes; morvane-cli hands the
+// command over to morvane-report, which is run directly too.
 
 #include "TestMain.h"
 
@@ -18,9 +19,9 @@ struct Run
     QByteArray out;
 };
 
-// Runs the program as a script would on a machine without a screen; its
+// Runs a program as a script would on a machine without a screen; its
 // standard output goes to stdoutPath when one is given.
-Run RunCli(const QStringList &arguments, const QString &stdoutPath = QString())
+Run RunProgram(const QString &program, const QStringList &arguments, const QString &stdoutPath = QString())
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -29,10 +30,27 @@ Run RunCli(const QStringList &arguments, const QString &stdoutPath = QString())
     process.setProcessEnvironment(environment);
     if (!stdoutPath.isEmpty())
         process.setStandardOutputFile(stdoutPath);
-    process.start(MORVANE_CLI_PATH, arguments);
+    process.start(program, arguments);
     process.waitForFinished(60000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardError()), process.readAllStandardOutput()};
+}
+
+// morvane-cli, which hands "report" over to morvane-report.
+Run RunCli(const QStringList &arguments, const QString &stdoutPath = QString())
+{
+    return RunProgram(MORVANE_CLI_PATH, arguments, stdoutPath);
+}
+
+// A shell script standing in for morvane-report: it prints its arguments, one
+// per line, after the text `name`.
+void WriteFakeReportProgram(const QString &path, const QByteArray &name)
+{
+    QFile script(path);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\necho " + name + "\nprintf '%s\\n' \"$@\"\nexit 3\n");
+    script.close();
+    QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
 }
 
 QByteArray ReadFile(const QString &path)
@@ -223,6 +241,57 @@ private slots:
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.err.startsWith("morvane-cli: " + message + "\n"), qPrintable(run.err));
         QVERIFY(run.err.contains("morvane-cli report [--db PATH] (--pdf | --html | --rtf) OUT"));
+    }
+
+    // morvane-report is the report command on its own, with the same arguments,
+    // messages and exit codes.
+    void reportProgramRunsDirectly()
+    {
+        const QString out = m_dir.filePath("direct.html");
+        const Run run = RunProgram(MORVANE_REPORT_PATH, {"--db", m_database, "--html", out});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+        QVERIFY(ReadFile(out).contains("Gamma"));
+
+        const Run usage = RunProgram(MORVANE_REPORT_PATH, {"--pdf"});
+        QCOMPARE(usage.exitCode, 2);
+        QVERIFY2(usage.err.startsWith("morvane-cli: OUT is missing\n"), qPrintable(usage.err));
+        QVERIFY(usage.err.contains("morvane-cli report [--db PATH] (--pdf | --html | --rtf) OUT"));
+    }
+
+    // morvane-cli runs the morvane-report in the folder of its own program file
+    // (also when started through a link), never one from PATH or the current
+    // folder, and passes the arguments unchanged; without one it says so.
+    void handoverRunsTheReportProgramBesideIt()
+    {
+        const QString programs = m_dir.filePath("programs");
+        const QString elsewhere = m_dir.filePath("elsewhere");
+        QVERIFY(QDir().mkpath(programs) && QDir().mkpath(elsewhere));
+        const QString cli = programs + "/morvane-cli";
+        QVERIFY(QFile::copy(MORVANE_CLI_PATH, cli));
+        WriteFakeReportProgram(elsewhere + "/morvane-report", "elsewhere");
+        QVERIFY(QFile::link(cli, elsewhere + "/morvane-cli"));
+
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("PATH", elsewhere);
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(elsewhere);
+        const QStringList arguments{"report", "--db", "a b", "", "--pdf", "-"};
+        for (const QString &program : {cli, elsewhere + "/morvane-cli"}) {
+            process.start(program, arguments);
+            QVERIFY(process.waitForFinished(60000));
+            QCOMPARE(process.exitCode(), 1);
+            QCOMPARE(process.readAllStandardError(),
+                     "morvane-cli: the report program " + programs.toUtf8() + "/morvane-report is missing\n");
+            QVERIFY(process.readAllStandardOutput().isEmpty());
+        }
+
+        WriteFakeReportProgram(programs + "/morvane-report", "beside");
+        process.start(elsewhere + "/morvane-cli", arguments);
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 3);
+        QCOMPARE(process.readAllStandardOutput(), "beside\n--db\na b\n\n--pdf\n-\n");
     }
 
     // A TheList made by another program, without the list's columns, is refused

@@ -1,8 +1,9 @@
 # Installs the build into a fresh prefix and checks what a user would find there:
 # the programs, the help document beside the window program's real file, a valid
 # desktop entry whose program and icon are installed, the icon at each size, a
-# command-line program that solves a problem, and binaries, installed or in the
-# build folder, without a library search path of their own.
+# command-line program that solves a problem and hands its report command over
+# to the report program beside it, and binaries, installed or in the build
+# folder, without a library search path of their own.
 #
 # Arguments (-D): BUILD_DIR, WORK_DIR, BINDIR, DATADIR, PROGRAMS (comma-separated),
 # HELP_SOURCE, DESKTOP_FILE_VALIDATE, READELF.
@@ -96,6 +97,15 @@ if("morvane-cli" IN_LIST PROGRAMS AND EXISTS "${bin}/morvane-cli")
         RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
     if(NOT result EQUAL 0 OR NOT output MATCHES "\nX1=2\\.00\nX2=1\\.00\n")
         fail("installed morvane-cli did not solve 1, -3, 2 (exit ${result}):\n${output}${errors}")
+    endif()
+endif()
+# morvane-cli report hands over to the morvane-report installed beside it, which
+# starts and finds the list missing (a list of its own: never the user's).
+if("morvane-report" IN_LIST PROGRAMS AND EXISTS "${bin}/morvane-cli")
+    execute_process(COMMAND "${bin}/morvane-cli" report --db "${WORK_DIR}/missing.sdb" --html "${WORK_DIR}/report.html"
+        RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+    if(NOT result EQUAL 1 OR NOT errors MATCHES "morvane-cli: The equation list does not exist")
+        fail("installed morvane-cli report did not run morvane-report (exit ${result}):\n${output}${errors}")
     endif()
 endif()
 

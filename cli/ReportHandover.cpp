@@ -1,0 +1,37 @@
+#include "cli/ReportHandover.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace Morvane {
+
+int HandOverToReport(int argc, char *argv[])
+{
+    // The program file itself, never PATH or the current folder: the report
+    // program must be the one installed with this morvane-cli.
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+        std::fprintf(stderr, "morvane-cli: cannot find the folder of morvane-cli: %s\n", error.message().c_str());
+        return 1;
+    }
+    const std::string report = (self.parent_path() / "morvane-report").string();
+    std::vector<char *> arguments{const_cast<char *>(report.c_str())};
+    arguments.insert(arguments.end(), argv + 2, argv + argc);
+    arguments.push_back(nullptr);
+    execv(report.c_str(), arguments.data());
+    const int failure = errno;
+    if (failure == ENOENT)
+        std::fprintf(stderr, "morvane-cli: the report program %s is missing\n", report.c_str());
+    else
+        std::fprintf(stderr, "morvane-cli: cannot start the report program %s: %s\n", report.c_str(),
+                     std::strerror(failure));
+    return 1;
+}
+
+} // namespace Morvane

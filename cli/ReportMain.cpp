@@ -1,0 +1,9 @@
+// morvane-report: the report command of morvane-cli ("morvane-cli report ARGS"
+// runs "morvane-report ARGS"), a program of its own because it needs Qt.
+
+#include "cli/ReportCommand.h"
+
+int main(int argc, char *argv[])
+{
+    return Morvane::RunReportCommand(argc, argv);
+}

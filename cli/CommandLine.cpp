@@ -1,7 +1,7 @@
 #include "cli/CommandLine.h"
 
-#include "output/text/Utf8.h"
 #include "solvers/NumberRules.h"
+#include "solvers/Utf8.h"
 
 #include <cctype>
 #include <charconv>

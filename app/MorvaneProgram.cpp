@@ -7,6 +7,7 @@
 #include "common/uCommon.h"
 #include "dialogs/colors/fColor.h"
 #include "dialogs/info/fAbout.h"
+#include "output/list/ListReportRecords.h"
 #include "output/list/fListOfEquations.h"
 #include "output/list/uListCommands.h"
 #include "output/report/ReportPreview.h"
@@ -71,9 +72,6 @@ TfrmAbout &MorvaneProgram::AboutBox()
 void MorvaneProgram::btnReportClick()
 {
     RunReportingErrors([this] {
-        QList<ReportRecord> records;
-        for (const ListRow &row : m_equationList.rows())
-            records.append({row.name, row.type, row.date, row.solution});
-        ShowReportPreview(m_listWindow.get(), records);
+        ShowReportPreview(m_listWindow.get(), ReportRecordsOf(m_equationList.rows()));
     });
 }

@@ -22,6 +22,7 @@
 #include "output/list/uListCommands.h"
 #include "output/text/ResultBody.h"
 #include "output/text/TextFile.h"
+#include "solvers/NumberRules.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -125,12 +126,12 @@ QStringList KindEntries()
     return entries;
 }
 
-// "0", then "0." followed by one to ten zeros: the entry's index is its number of decimals.
+// Every pattern with decimals, in their order: the entry's index is its number of decimals.
 QStringList DecimalPatterns()
 {
-    QStringList patterns{QStringLiteral("0")};
-    for (int places = 1; places <= 10; ++places)
-        patterns.append(QStringLiteral("0.") + QString(places, QLatin1Char('0')));
+    QStringList patterns;
+    for (int places = 0; places <= Morvane::MostPatternDecimals; ++places)
+        patterns.append(QString::fromStdString(Morvane::PatternOfDecimals(places)));
     return patterns;
 }
 

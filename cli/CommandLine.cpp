@@ -1,8 +1,8 @@
 #include "cli/CommandLine.h"
 
-#include "output/text/Utf8.h"
+#include "solvers/NumberRules.h"
+#include "solvers/Utf8.h"
 
-#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstring>
@@ -10,15 +10,6 @@
 namespace Morvane {
 
 namespace {
-
-bool IsPattern(std::string_view text)
-{
-    if (text.empty() || text == "0")
-        return true;
-    const std::string_view zeros = text.substr(std::min<std::size_t>(2, text.size()));
-    return text.starts_with("0.") && !zeros.empty() && zeros.size() <= 10 &&
-           zeros.find_first_not_of('0') == std::string_view::npos;
-}
 
 // One character that cannot be part of a number otherwise: not a digit, a
 // sign, an exponent letter or white space (a separator "5" would read "2532"
@@ -36,9 +27,9 @@ std::optional<std::string> DecimalsPattern(const std::string &value)
 {
     int decimals = -1;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), decimals);
-    if (error != std::errc() || end != value.data() + value.size() || decimals < 0 || decimals > 10)
+    if (error != std::errc() || end != value.data() + value.size() || decimals < 0 || decimals > MostPatternDecimals)
         return std::nullopt;
-    return decimals == 0 ? "0" : "0." + std::string(static_cast<std::size_t>(decimals), '0');
+    return PatternOfDecimals(decimals);
 }
 
 // Applies --decimals, --pattern or --separator; the error when the value does not fit.
@@ -50,7 +41,7 @@ std::optional<UsageError> ApplyValueOption(CliOptions &options, std::string_view
             return UsageError{"--decimals takes a number from 0 to 10"};
         options.pattern = *pattern;
     } else if (option == "--pattern") {
-        if (!IsPattern(value))
+        if (!DecimalsOfPattern(value))
             return UsageError{"--pattern takes \"\", \"0\" or \"0.\" followed by one to ten zeros"};
         options.pattern = value;
     } else {

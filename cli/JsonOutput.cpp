@@ -1,7 +1,7 @@
 #include "cli/JsonOutput.h"
 
 #include "cli/SolvedPage.h"
-#include "output/text/Utf8.h"
+#include "solvers/Utf8.h"
 
 namespace Morvane {
 

@@ -1,4 +1,5 @@
 # The maker's settings: fixed values of a build, chosen by whoever publishes it.
+# The generated header also carries the program's version, from project() alone.
 set(MORVANE_WEBSITE_ADDRESS "https://morvane.example.org" CACHE STRING "The maker's web page")
 set(MORVANE_EMAIL_ADDRESS "support@morvane.example.org" CACHE STRING "The maker's contact e-mail address")
 set(MORVANE_UPDATE_INFO_ADDRESS "http://morvane.example.org/version_info.ini"

@@ -2,6 +2,7 @@
 
 #include "common/DialogSeam.h"
 #include "common/WhenFramed.h"
+#include "solvers/Solvers.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -80,7 +81,7 @@ int ShowCenteredMessage(const QString &text, TMsgDlgType type, TMsgDlgButtons bu
 void ShowErrorReport(const QString &message)
 {
     QString text = message;
-    if (!text.isEmpty() && text.back() > QLatin1Char('.'))
+    if (Morvane::TakesFullStop(message.toStdString()))
         text += QLatin1Char('.');
     MessageRequest request;
     request.title = QApplication::applicationDisplayName().isEmpty() ? QApplication::applicationName()

@@ -70,7 +70,7 @@ void CheckPattern(std::string_view pattern, Extended value, std::string_view sep
     CheckCaption(shown, separator);
     if (!IsPlainSeparator(separator))
         return;
-    const int decimals = Morvane::DecimalsOfPattern(pattern);
+    const int decimals = Morvane::ShownDecimals(pattern);
     const bool generalForm = decimals < 0 || shown.find('E') != std::string::npos;
     try {
         if (generalForm) {
@@ -115,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     CheckPattern(pattern, *value, separator);
     for (int decimals = 0; decimals <= 10; ++decimals)
-        CheckPattern(PatternWithDecimals(decimals), *value, separator);
+        CheckPattern(Morvane::PatternOfDecimals(decimals), *value, separator);
     CheckPattern("", *value, separator);
 
     if (const std::optional<Extended> im = TakeExtended(input))

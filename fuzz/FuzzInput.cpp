@@ -1,5 +1,7 @@
 #include "FuzzInput.h"
 
+#include "solvers/NumberRules.h"
+
 #include <algorithm>
 #include <array>
 
@@ -38,7 +40,7 @@ std::string_view FuzzInput::takePattern()
     static const std::array<std::string, PatternChoices> patterns = [] {
         std::array<std::string, PatternChoices> all;
         for (int decimals = 0; decimals <= 10; ++decimals)
-            all[static_cast<std::size_t>(decimals) + 1] = PatternWithDecimals(decimals);
+            all[static_cast<std::size_t>(decimals) + 1] = Morvane::PatternOfDecimals(decimals);
         return all;
     }();
     const std::uint8_t choice = takeByte();
@@ -65,9 +67,4 @@ std::vector<std::string> FuzzInput::takeFields(int count)
         m_at += std::min(end + 1, remaining.size());
     }
     return fields;
-}
-
-std::string PatternWithDecimals(int decimals)
-{
-    return decimals == 0 ? "0" : "0." + std::string(static_cast<std::size_t>(decimals), '0');
 }

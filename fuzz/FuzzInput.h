@@ -34,6 +34,3 @@ private:
     std::string_view m_text;
     std::size_t m_at = 0;
 };
-
-/// The pattern with `decimals` decimals (0 to 10) as the selector writes it.
-std::string PatternWithDecimals(int decimals);

@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const bool singular = Determinant(system) == 0;
     std::array<Extended, 3> x{};
     std::array<Extended, 3> rounding{};
-    const int decimals = Morvane::DecimalsOfPattern(pattern);
+    const int decimals = Morvane::ShownDecimals(pattern);
     for (int j = 0; j < system.unknowns; ++j) {
         const std::string &caption = outcome.writes[static_cast<std::size_t>(j)].text;
         if ((caption == Morvane::DivisionByZeroCaption) != singular)

@@ -239,17 +239,38 @@ Extended ReadNumber(std::string_view text, std::string_view separator)
     return negative ? -value : value;
 }
 
-int DecimalsOfPattern(std::string_view pattern)
+std::string PatternOfDecimals(int decimals)
+{
+    if (decimals < 0)
+        return {};
+    return decimals == 0 ? "0" : "0." + std::string(static_cast<std::size_t>(decimals), '0');
+}
+
+std::optional<int> DecimalsOfPattern(std::string_view pattern)
 {
     if (pattern.empty())
-        return -1;
+        return GeneralFormDecimals;
+    if (pattern == "0")
+        return 0;
+    if (!pattern.starts_with("0."))
+        return std::nullopt;
+    const std::string_view zeros = pattern.substr(2);
+    if (zeros.empty() || zeros.size() > std::size_t{MostPatternDecimals} || zeros.find_first_not_of('0') != std::string_view::npos)
+        return std::nullopt;
+    return static_cast<int>(zeros.size());
+}
+
+int ShownDecimals(std::string_view pattern)
+{
+    if (pattern.empty())
+        return GeneralFormDecimals;
     const std::size_t point = pattern.find('.');
     return point == std::string_view::npos ? 0 : static_cast<int>(pattern.size() - point - 1);
 }
 
 std::string FormatResult(std::string_view pattern, Extended value, std::string_view separator)
 {
-    const int decimals = DecimalsOfPattern(pattern);
+    const int decimals = ShownDecimals(pattern);
     if (value == 0)
         return decimals < 0 ? "0" : ZeroText(decimals, separator);
     const bool negative = value < 0;

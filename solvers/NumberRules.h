@@ -5,6 +5,7 @@
 
 #include "solvers/Checked.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,9 +23,25 @@ bool IsIncompleteEntry(std::string_view text, std::string_view separator);
 /// text does not follow these rules or the value is beyond the extended range.
 Extended ReadNumber(std::string_view text, std::string_view separator);
 
-/// The number of decimals of a pattern ("0" or "0." followed by zeros), or -1
-/// for the empty pattern, which asks for the general number form.
-int DecimalsOfPattern(std::string_view pattern);
+/// The decimals of the empty pattern, which asks for the general number form.
+inline constexpr int GeneralFormDecimals = -1;
+
+/// The most decimals a pattern has.
+inline constexpr int MostPatternDecimals = 10;
+
+/// The pattern with `decimals` decimals: "0" for none, "0." followed by that many
+/// zeros for 1 to MostPatternDecimals, and the empty pattern for GeneralFormDecimals.
+std::string PatternOfDecimals(int decimals);
+
+/// The number of decimals of a pattern: 0 for "0", N for "0." followed by N
+/// zeros (1 to MostPatternDecimals), GeneralFormDecimals for the empty pattern;
+/// nothing for any other text, which is not a pattern.
+std::optional<int> DecimalsOfPattern(std::string_view pattern);
+
+/// The decimals FormatResult shows for a pattern text: for a pattern, its
+/// DecimalsOfPattern; any other text counts the characters after its first ".",
+/// or none without one.
+int ShownDecimals(std::string_view pattern);
 
 /// The text of a value without the leading "=": rounded to 18 significant digits,
 /// then half away from zero to the pattern's decimals, never with a sign on zero.

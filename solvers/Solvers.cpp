@@ -1,6 +1,7 @@
 #include "solvers/Solvers.h"
 
 #include "solvers/SolverBodies.h"
+#include "solvers/Utf8.h"
 
 #include <array>
 
@@ -13,21 +14,6 @@ constexpr std::array<SolverBody, KindCount> Bodies = {
     SolveQuadratic,   SolveCubic,       SolveLinear,   SolveSystem2, SolveSystem3,  SolveDeterminant,
     SolveDeterminant, SolveDeterminant, SolveInverse,  SolveInverse, SolveInverse,
 };
-
-// The code point that ends a UTF-8 text (a stray byte counts as itself).
-char32_t LastCharacter(const std::string &text)
-{
-    std::size_t start = text.size() - 1;
-    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80 && text.size() - start < 4)
-        --start;
-    const auto lead = static_cast<unsigned char>(text[start]);
-    if (lead < 0xC0)
-        return lead;
-    char32_t code = lead & (lead >= 0xF0 ? 0x07 : lead >= 0xE0 ? 0x0F : 0x1F);
-    for (std::size_t i = start + 1; i < text.size(); ++i)
-        code = (code << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
-    return code;
-}
 
 } // namespace
 
@@ -57,9 +43,17 @@ std::optional<Extended> SolveTrace::quantity(std::string_view name, int index) c
     return std::nullopt;
 }
 
+bool TakesFullStop(std::string_view message)
+{
+    char32_t last = 0;
+    for (std::size_t at = 0; at < message.size();)
+        last = NextCodePoint(message, at);
+    return last > U'.';
+}
+
 std::string WithFullStop(std::string message)
 {
-    if (!message.empty() && LastCharacter(message) > U'.')
+    if (TakesFullStop(message))
         message += '.';
     return message;
 }

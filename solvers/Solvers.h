@@ -44,8 +44,12 @@ SolveOutcome CalculateInverseMatrix2x2(const FieldTexts &fields, std::string_vie
 SolveOutcome CalculateInverseMatrix3x3(const FieldTexts &fields, std::string_view pattern, std::string_view separator);
 SolveOutcome CalculateInverseMatrix4x4(const FieldTexts &fields, std::string_view pattern, std::string_view separator);
 
-// The text the general error report shows: a full stop is added when the last
-// character sorts after ".".
+// Whether the general error report adds a full stop to a UTF-8 text: when its
+// last character sorts after ".". The empty text takes none.
+bool TakesFullStop(std::string_view message);
+
+// The text the general error report shows: the message, and a full stop when it
+// takes one.
 std::string WithFullStop(std::string message);
 
 } // namespace Morvane

@@ -1,6 +1,6 @@
 #include "output/text/TextFile.h"
 
-#include "output/text/Utf8.h"
+#include "solvers/Utf8.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
-// The shared number rules: completeness, reading, formatting, conjugate pairs,
-// the real power and the error report's full stop.
+// The shared number rules: completeness, reading, patterns, formatting,
+// conjugate pairs, the real power and the error report's full stop.
 
 #include "TestMain.h"
 #include "solvers/NumberRules.h"
@@ -121,6 +121,36 @@ private slots:
         } catch (const SolveFailure &failure) {
             QCOMPARE(QString::fromStdString(failure.message()), "'" + text + "' is not a valid floating point value");
         }
+    }
+
+    void patterns_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<int>("decimals"); // -2: not a pattern
+        QTest::addRow("empty: general form") << "" << GeneralFormDecimals;
+        QTest::addRow("no decimals") << "0" << 0;
+        QTest::addRow("one decimal") << "0.0" << 1;
+        QTest::addRow("ten decimals") << "0.0000000000" << 10;
+        QTest::addRow("eleven decimals") << "0.00000000000" << -2;
+        QTest::addRow("point without zeros") << "0." << -2;
+        QTest::addRow("two leading zeros") << "00" << -2;
+        QTest::addRow("no leading zero") << ".00" << -2;
+        QTest::addRow("comma") << "0,00" << -2;
+        QTest::addRow("another digit") << "0.01" << -2;
+        QTest::addRow("picture") << "#.##" << -2;
+    }
+    void patterns()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(int, decimals);
+        const std::optional<int> read = DecimalsOfPattern(Utf8(pattern));
+        if (decimals == -2) {
+            QVERIFY(!read);
+            return;
+        }
+        QCOMPARE(read, std::optional<int>(decimals));
+        QCOMPARE(QString::fromStdString(PatternOfDecimals(decimals)), pattern);
+        QCOMPARE(ShownDecimals(Utf8(pattern)), decimals);
     }
 
     void formatResult_data()

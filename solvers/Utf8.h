@@ -1,5 +1,6 @@
 #pragma once
-// Reading UTF-8 text one code point at a time.
+// Reading UTF-8 text one code point at a time: the one decoder of the solvers,
+// the text file and morvane-cli.
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "output/text/Utf8.h"
+#include "solvers/Utf8.h"
 
 namespace Morvane {
 

@@ -2,6 +2,7 @@
 
 #include "cli/CommandLine.h"
 #include "output/list/ListDatabasePath.h"
+#include "output/list/ListReportRecords.h"
 #include "output/list/uListStore.h"
 #include "output/report/ReportExport.h"
 #include "output/report/ReportLayout.h"
@@ -89,10 +90,7 @@ void WriteReport(const ReportOptions &options)
     TListStore store;
     // Read-only: the report changes nothing and a missing list is not created.
     store.open(options.databasePath.value_or(ListDatabasePath()), TListStore::Access::ReadOnly);
-    QList<ReportRecord> records;
-    for (const ListRow &row : store.rows())
-        records.append({row.name, row.type, row.date, row.solution});
-    const ReportDocument document = LayoutReport(records, QDateTime::currentDateTime());
+    const ReportDocument document = LayoutReport(ReportRecordsOf(store.rows()), QDateTime::currentDateTime());
     if (IsStandardOutput(options.outPath))
         WriteToStandardOutput(RenderReport(document, *options.format));
     else

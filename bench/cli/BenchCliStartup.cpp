@@ -4,7 +4,7 @@
 // warm-up starts each; the medians are compared.
 //   bench_cli_startup [ROUNDS]
 
-#include "WholeProcess.h"
+#include "bench/WholeProcess.h"
 
 #include <cstdio>
 

@@ -6,7 +6,7 @@
 // own and its default settings. Without qalc nothing is measured or printed.
 //   bench_cli_versus_qalc [ROUNDS]
 
-#include "WholeProcess.h"
+#include "bench/WholeProcess.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -37,15 +37,6 @@ void WriteCubics(const std::filesystem::path &batch, const std::filesystem::path
         batchFile << "cubic\t" << a << '\t' << b << '\t' << c << '\t' << d << '\n';
         qalcFile << a << "x^3" << std::showpos << b << "x^2" << c << "x" << d << std::noshowpos << " = 0\n";
     }
-}
-
-long CountLines(const std::filesystem::path &path)
-{
-    std::ifstream file(path, std::ios::binary);
-    long lines = 0;
-    for (std::string line; std::getline(file, line);)
-        ++lines;
-    return lines;
 }
 
 bool OnPath(const std::string &program)

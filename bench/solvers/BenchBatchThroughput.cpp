@@ -2,17 +2,17 @@
 // kinds is piped through the program, and the wall time gives problems per minute.
 //   bench_batch_throughput [PROBLEMS]   (default 1000000)
 
-#include <chrono>
+#include "bench/WholeProcess.h"
+
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
+
+using namespace Morvane::Bench;
 
 namespace {
 
@@ -50,15 +50,6 @@ void WriteProblems(const std::filesystem::path &path, long count)
     }
 }
 
-long CountLines(const std::filesystem::path &path)
-{
-    std::ifstream file(path, std::ios::binary);
-    long lines = 0;
-    for (std::string line; std::getline(file, line);)
-        ++lines;
-    return lines;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -71,30 +62,16 @@ int main(int argc, char *argv[])
     const std::filesystem::path output = folder / "answers.jsonl";
     WriteProblems(input, problems);
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    char program[] = MORVANE_CLI_PATH;
-    char batch[] = "--batch";
-    char *arguments[] = {program, batch, nullptr};
-
-    const auto start = std::chrono::steady_clock::now();
-    pid_t child = 0;
-    int status = -1;
-    if (posix_spawn(&child, program, &actions, nullptr, arguments, environ) == 0)
-        waitpid(child, &status, 0);
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    posix_spawn_file_actions_destroy(&actions);
+    const ProcessRun run = RunWholeProcess({MORVANE_CLI_PATH, "--batch"}, input, output);
+    const double seconds = run.milliseconds / 1000;
 
     const long answers = CountLines(output);
     std::filesystem::remove_all(folder);
-    if (status != 0 || answers != problems) {
-        std::cerr << "morvane-cli --batch failed: status " << status << ", " << answers << " answers to " << problems
-                  << " problems\n";
+    if (!run.succeeded || answers != problems) {
+        std::cerr << "morvane-cli --batch failed: " << answers << " answers to " << problems << " problems\n";
         return 1;
     }
-    std::printf("%ld problems in %.3f s: %.0f problems per minute (%.2f us each)\n", problems, elapsed.count(),
-                problems / elapsed.count() * 60, elapsed.count() / problems * 1e6);
+    std::printf("%ld problems in %.3f s: %.0f problems per minute (%.2f us each)\n", problems, seconds,
+                problems / seconds * 60, seconds / problems * 1e6);
     return 0;
 }

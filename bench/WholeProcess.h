@@ -1,13 +1,16 @@
 #pragma once
 // Times programs as whole processes, from spawn to exit, as a shell script
 // would run them: standard input from a file (or /dev/null), standard output to
-// a file (or /dev/null), standard error kept.
+// a file (or /dev/null), standard error kept. Shared by the benchmarks that run
+// morvane-cli.
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
+#include <fstream>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -45,6 +48,16 @@ inline ProcessRun RunWholeProcess(const std::vector<std::string> &arguments, con
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
     posix_spawn_file_actions_destroy(&actions);
     return {elapsed.count(), status == 0};
+}
+
+/// The number of lines of a file (a program's answers, one a line).
+inline long CountLines(const std::filesystem::path &path)
+{
+    std::ifstream file(path, std::ios::binary);
+    long lines = 0;
+    for (std::string line; std::getline(file, line);)
+        ++lines;
+    return lines;
 }
 
 inline double Median(std::vector<double> values)

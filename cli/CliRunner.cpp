@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <clocale>
 #include <cstring>
 #include <memory>
@@ -195,7 +194,7 @@ int RunBatch(const CliOptions &options, std::FILE *in, std::FILE *out, std::FILE
 
 void ReportOutputFailure(std::FILE *err)
 {
-    std::fprintf(err, "morvane-cli: cannot write the output: %s\n", std::strerror(errno));
+    std::fprintf(err, "morvane-cli: %s\n", OutputFailureText().c_str());
 }
 
 } // namespace Morvane

@@ -4,6 +4,7 @@
 #include "solvers/Utf8.h"
 
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cstring>
 
@@ -115,6 +116,11 @@ std::variant<CliOptions, UsageError> ParseCommandLine(const std::vector<std::str
         return UsageError{std::string(info.cliName) + " takes " + std::to_string(info.fieldCount) + " fields, " +
                           std::to_string(options.fields.size()) + " given"};
     return options;
+}
+
+std::string OutputFailureText()
+{
+    return std::string("cannot write the output: ") + std::strerror(errno);
 }
 
 std::string UsageText()

@@ -31,4 +31,8 @@ std::variant<CliOptions, UsageError> ParseCommandLine(const std::vector<std::str
 
 std::string UsageText();
 
+/// What morvane-cli and morvane-report say when their output cannot be
+/// written: "cannot write the output: " and the system's reason (errno).
+std::string OutputFailureText();
+
 } // namespace Morvane

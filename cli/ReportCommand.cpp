@@ -9,9 +9,7 @@
 
 #include <QGuiApplication>
 #include <QStringList>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <optional>
 #include <stdexcept>
@@ -82,7 +80,7 @@ void WriteToStandardOutput(const QByteArray &bytes)
 {
     if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()) ||
         std::fflush(stdout) != 0)
-        throw std::runtime_error(std::string("cannot write the output: ") + std::strerror(errno));
+        throw std::runtime_error(OutputFailureText());
 }
 
 void WriteReport(const ReportOptions &options)

@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QLocale>
+#include <algorithm>
 
 QString ShownText(const QWidget *control)
 {

@@ -1,17 +1,13 @@
 #include "app/fMain.h"
 
 #include "app/ButtonPictures.h"
-#include "app/CoefficientEdit.h"
-#include "app/PageAccessibility.h"
 #include "app/PageBuilder.h"
-#include "app/PageTable.h"
+#include "app/PageStack.h"
 #include "app/ProgramWindows.h"
+#include "app/SaveToTxt.h"
 #include "app/SelectorBox.h"
 #include "app/WindowFonts.h"
-#include "app/insight/ResultInsight.h"
-#include "app/settings/MainWindowSettings.h"
-#include "common/DialogSeam.h"
-#include "common/WholeFileWriter.h"
+#include "common/WhenFramed.h"
 #include "common/uCommon.h"
 #include "dialogs/colors/fColor.h"
 #include "dialogs/info/HelpIndex.h"
@@ -20,8 +16,6 @@
 #include "dialogs/info/fAbout.h"
 #include "output/list/fListOfEquations.h"
 #include "output/list/uListCommands.h"
-#include "output/text/ResultBody.h"
-#include "output/text/TextFile.h"
 #include "solvers/NumberRules.h"
 
 #include <QApplication>
@@ -30,12 +24,11 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QShortcut>
-#include <QStackedWidget>
 #include <QStyle>
 #include <QToolButton>
 
@@ -145,7 +138,9 @@ TfrmMain::TfrmMain(QWidget *parent)
     setFixedSize(ClientWidth, ClientHeight);
     setFont(TahomaFont(WindowFontPixels));
     BuildBands();
-    BuildPages();
+    m_ntbMainNotebook = new PageStack(this, [this] { return DecimalPattern(); });
+    m_ntbMainNotebook->setObjectName(QStringLiteral("ntbMainNotebook"));
+    m_ntbMainNotebook->setGeometry(0, BandHeight, PageWidth, PageHeight);
     SetBackgroundColor(clMaroon);
     ApplyTextColor(clWhite);
     ShowSelectedPage();
@@ -161,9 +156,15 @@ TfrmMain::~TfrmMain() = default;
 void TfrmMain::FormCreate()
 {
     RunReportingErrors([this] {
-        Morvane::LoadWindowSettings(*this);
-        Morvane::LoadSelectedEquation(*this);
-        Morvane::LoadDecimalPlaces(*this);
+        Morvane::MainWindowSettings settings = Settings();
+        {
+            // Also after an error: what was read before it applies.
+            const auto apply = qScopeGuard([&] {
+                ApplySettings(settings);
+                CentreAgainWhenFramed(settings);
+            });
+            Morvane::LoadMainWindowSettings(settings);
+        }
         ShowSelectedPage();
     });
 }
@@ -171,11 +172,7 @@ void TfrmMain::FormCreate()
 // Saves the settings; false when an error ended the saving (the close then does not go on).
 bool TfrmMain::FormClose()
 {
-    return RunReportingErrors([this] {
-        Morvane::SaveWindowSettings(*this);
-        Morvane::SaveSelectedEquation(*this);
-        Morvane::SaveDecimalPlaces(*this);
-    });
+    return RunReportingErrors([this] { Morvane::SaveMainWindowSettings(Settings()); });
 }
 
 void TfrmMain::closeEvent(QCloseEvent *event)
@@ -249,63 +246,9 @@ SelectorBox *TfrmMain::AddSelector(QWidget *band, const QString &name, const QRe
     return selector;
 }
 
-// Every page gets its place in the container now; its controls are built when
-// it is first wanted (shown, or a control of it asked for), which keeps ten of
-// the eleven pages out of the start-up time.
-void TfrmMain::BuildPages()
-{
-    m_ntbMainNotebook = new QStackedWidget(this);
-    m_ntbMainNotebook->setObjectName(QStringLiteral("ntbMainNotebook"));
-    m_ntbMainNotebook->setGeometry(0, BandHeight, PageWidth, PageHeight);
-    for (int pageIndex = 0; pageIndex < Morvane::KindCount; ++pageIndex) {
-        PageControls &controls = m_pages.emplace_back();
-        controls.kind = *Morvane::KindFromPageIndex(pageIndex);
-        controls.page = new QWidget;
-        m_ntbMainNotebook->addWidget(controls.page);
-    }
-}
-
-const PageControls &TfrmMain::Page(int pageIndex) const
-{
-    PageControls &controls = m_pages[std::size_t(pageIndex)];
-    if (!controls.inputs.isEmpty())
-        return controls;
-    // Built while hidden, so that its controls show with the page.
-    Q_ASSERT(!controls.page->isVisible());
-    controls = BuildPage(PageLayoutOf(controls.kind), controls.page);
-    for (QWidget *control : controls.page->findChildren<QWidget *>()) {
-        if (!control->objectName().isEmpty())
-            m_pageControls.insert(control->objectName(), control);
-    }
-    SetLabelColor(controls, m_textColor);
-    NamePageControls(controls);
-    // Building a page on first use does not change what the window shows or holds.
-    auto *self = const_cast<TfrmMain *>(this);
-    for (CoefficientEdit *field : controls.inputs)
-        connect(field, &QLineEdit::textChanged, self, [self, pageIndex] { self->PageFieldChange(pageIndex); });
-    // Connected after the recalculation, so the tooltips follow the new results.
-    new ResultInsight(
-        controls.page, controls.kind, [self] { return InsightFormat{self->DecimalPattern(), QLocale().decimalPoint()}; },
-        [self, kind = controls.kind] { return self->BuildResultBody(kind); });
-    return controls;
-}
-
 QWidget *TfrmMain::PageControl(const QString &objectName) const
 {
-    if (QWidget *control = m_pageControls.value(objectName))
-        return control;
-    // A page control's name is a lower-case type mark and its kind's prefix: edtKVJ1, bvlMATDSerif5.
-    qsizetype mark = 0;
-    while (mark < objectName.size() && objectName[mark].isLower())
-        ++mark;
-    const QStringView unmarked = QStringView(objectName).sliced(mark);
-    for (const Morvane::KindInfo &info : Morvane::Kinds()) {
-        if (unmarked.startsWith(QLatin1String(info.prefix.data(), qsizetype(info.prefix.size())))) {
-            Page(info.pageIndex);
-            return m_pageControls.value(objectName);
-        }
-    }
-    return nullptr;
+    return m_ntbMainNotebook->Control(objectName);
 }
 
 int TfrmMain::PageIndex() const
@@ -315,7 +258,7 @@ int TfrmMain::PageIndex() const
 
 Morvane::Kind TfrmMain::CurrentKind() const
 {
-    return m_pages[std::size_t(PageIndex())].kind;
+    return m_ntbMainNotebook->CurrentKind();
 }
 
 QString TfrmMain::ControlText(const QString &objectName) const
@@ -323,13 +266,9 @@ QString TfrmMain::ControlText(const QString &objectName) const
     QWidget *control = PageControl(objectName);
     if (!control)
         control = findChild<QWidget *>(objectName);
-    if (auto *label = qobject_cast<QLabel *>(control))
-        return label->text();
-    if (auto *field = qobject_cast<QLineEdit *>(control))
-        return field->text();
     if (auto *selector = qobject_cast<QComboBox *>(control))
         return selector->currentText();
-    return QString();
+    return ShownText(control);
 }
 
 QString TfrmMain::DecimalPattern() const
@@ -339,46 +278,23 @@ QString TfrmMain::DecimalPattern() const
 
 void TfrmMain::ShowSelectedPage()
 {
-    if (const auto kind = Morvane::KindFromKindIndex(m_cmbListOfEquations->currentIndex())) {
-        const int pageIndex = Morvane::InfoOf(*kind).pageIndex;
-        Page(pageIndex);
-        m_ntbMainNotebook->setCurrentIndex(pageIndex);
-    }
+    if (const auto kind = Morvane::KindFromKindIndex(m_cmbListOfEquations->currentIndex()))
+        m_ntbMainNotebook->ShowKind(*kind);
 }
 
 void TfrmMain::FocusFirstField()
 {
-    CoefficientEdit *field = Page(PageIndex()).inputs.front();
-    field->setFocus();
-    field->selectAll();
-}
-
-bool TfrmMain::PageInputsFilled() const
-{
-    const auto &inputs = Page(PageIndex()).inputs;
-    return std::all_of(inputs.begin(), inputs.end(), [](const CoefficientEdit *field) { return !field->text().isEmpty(); });
+    m_ntbMainNotebook->FocusFirstField();
 }
 
 void TfrmMain::ApplyTextColor(ColorValue color)
 {
-    m_textColor = color;
-    for (const PageControls &page : m_pages)
-        SetLabelColor(page, color);
-}
-
-void TfrmMain::SetLabelColor(const PageControls &page, ColorValue color)
-{
-    for (QLabel *label : page.labels) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, ColorFromValue(color));
-        label->setPalette(palette);
-    }
+    m_ntbMainNotebook->SetTextColor(color);
 }
 
 ColorValue TfrmMain::TextColor() const
 {
-    // All page labels share the colour, also those of pages still to be built.
-    return m_textColor;
+    return m_ntbMainNotebook->TextColor();
 }
 
 void TfrmMain::SetBackgroundColor(ColorValue color)
@@ -393,127 +309,50 @@ ColorValue TfrmMain::BackgroundColor() const
     return ValueFromColor(palette().color(QPalette::Window));
 }
 
-QSize TfrmMain::OuterSize() const
-{
-    m_assumedOuterSize = frameGeometry().size();
-    return m_assumedOuterSize;
-}
-
-// Before the window first appears its frame is unknown, so the centring on the
-// first start counted the client area alone. When the frame turns up, a window
-// still at that place is centred again with its real outer size.
-void TfrmMain::moveEvent(QMoveEvent *event)
-{
-    QWidget::moveEvent(event);
-    const QSize outer = frameGeometry().size();
-    if (m_assumedOuterSize.isEmpty() || outer == m_assumedOuterSize)
-        return;
-    const QSize screen = ScreenSize();
-    const auto centre = [&screen](QSize size) {
-        return QPoint((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2);
-    };
-    if (pos() == centre(m_assumedOuterSize))
-        move(centre(outer));
-    m_assumedOuterSize = QSize();
-}
-
-QSize TfrmMain::ScreenSize() const
-{
-    return QGuiApplication::primaryScreen()->geometry().size();
-}
-
-QList<QRect> TfrmMain::ScreenAreas() const
-{
-    QList<QRect> areas;
-    for (const QScreen *screen : QGuiApplication::screens())
-        areas.append(screen->geometry());
-    return areas;
-}
-
-int TfrmMain::TitleBarHeight() const
-{
-    return style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-}
-
 // A window's position is that of its outer frame.
-int TfrmMain::Top() const
+Morvane::MainWindowSettings TfrmMain::Settings() const
 {
-    return pos().y();
+    Morvane::MainWindowSettings settings;
+    settings.top = pos().y();
+    settings.left = pos().x();
+    settings.background = BackgroundColor();
+    settings.text = TextColor();
+    settings.selectedEquation = m_cmbListOfEquations->currentIndex();
+    settings.decimalPlaces = m_cmbDecimalPlaces->currentIndex();
+    settings.outerSize = frameGeometry().size();
+    settings.screenSize = QGuiApplication::primaryScreen()->geometry().size();
+    for (const QScreen *screen : QGuiApplication::screens())
+        settings.screenAreas.append(screen->geometry());
+    settings.titleBarHeight = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    return settings;
 }
 
-void TfrmMain::SetTop(int top)
+// The selectors run their handlers on `activated` only, so setting them here
+// is not the user's choice.
+void TfrmMain::ApplySettings(const Morvane::MainWindowSettings &settings)
 {
-    move(pos().x(), top);
+    move(settings.left, settings.top);
+    SetBackgroundColor(settings.background);
+    ApplyTextColor(settings.text);
+    m_cmbListOfEquations->setCurrentIndex(settings.selectedEquation);
+    m_cmbDecimalPlaces->setCurrentIndex(settings.decimalPlaces);
 }
 
-int TfrmMain::Left() const
+// Before the window first appears its frame is unknown, so a centring at load
+// counted the client area alone. When the frame turns up, a window still at
+// that place is centred again with its real outer size.
+void TfrmMain::CentreAgainWhenFramed(const Morvane::MainWindowSettings &loaded)
 {
-    return pos().x();
-}
-
-void TfrmMain::SetLeft(int left)
-{
-    move(left, pos().y());
-}
-
-int TfrmMain::SelectedEquation() const
-{
-    return m_cmbListOfEquations->currentIndex();
-}
-
-// Not the user's choice: the selectors run their handlers on `activated` only.
-void TfrmMain::SetSelectedEquation(int index)
-{
-    m_cmbListOfEquations->setCurrentIndex(index);
-}
-
-int TfrmMain::DecimalPlaces() const
-{
-    return m_cmbDecimalPlaces->currentIndex();
-}
-
-void TfrmMain::SetDecimalPlaces(int index)
-{
-    m_cmbDecimalPlaces->setCurrentIndex(index);
-}
-
-// The change handler shared by all input fields of a page: recalculates the page.
-void TfrmMain::PageFieldChange(int pageIndex)
-{
-    const PageControls &page = Page(pageIndex);
-    Morvane::FieldTexts texts;
-    texts.reserve(std::size_t(page.inputs.size()));
-    for (const CoefficientEdit *field : page.inputs)
-        texts.push_back(field->text().toStdString());
-    const Morvane::SolveOutcome outcome = Morvane::Solve(page.kind, texts, DecimalPattern().toStdString(),
-                                                         QLocale().decimalPoint().toStdString());
-    ApplyWrites(page, outcome.writes);
-    if (outcome.failure)
-        ShowErrorReport(QString::fromStdString(*outcome.failure));
-}
-
-void TfrmMain::ApplyWrites(const PageControls &page, const std::vector<Morvane::Write> &writes)
-{
-    for (const Morvane::Write &write : writes) {
-        switch (write.op) {
-        case Morvane::Write::Op::SetText:
-            ShowResultText(m_pageControls.value(QString::fromStdString(write.control)), QString::fromStdString(write.text));
-            break;
-        case Morvane::Write::Op::ShowResultArea: SetResultAreaVisible(page, true); break;
-        case Morvane::Write::Op::HideResultArea: SetResultAreaVisible(page, false); break;
-        }
-    }
-}
-
-void TfrmMain::SetResultAreaVisible(const PageControls &page, bool visible)
-{
-    for (QWidget *control : page.resultArea)
-        control->setVisible(visible);
+    const QPoint centred = Morvane::CentredPosition(loaded.screenSize, loaded.outerSize);
+    PlaceNowAndWhenFramed(this, [this, centred] {
+        if (pos() == centred)
+            move(Morvane::CentredPosition(QGuiApplication::primaryScreen()->geometry().size(), frameGeometry().size()));
+    });
 }
 
 void TfrmMain::cmbDecimalPlacesChange()
 {
-    PageFieldChange(PageIndex());
+    m_ntbMainNotebook->Recalculate();
 }
 
 void TfrmMain::ntbMainNotebookClick()
@@ -523,36 +362,18 @@ void TfrmMain::ntbMainNotebookClick()
 
 void TfrmMain::btnClearFieldsClick()
 {
-    const PageControls &page = Page(PageIndex());
-    // One field at a time: each emptying recalculates the page.
-    for (CoefficientEdit *field : page.inputs)
-        field->clear();
+    m_ntbMainNotebook->ClearInputs();
     FocusFirstField();
-    // An inverse page may still show the singular-matrix message.
-    if (page.resultAreaCaption) {
-        ShowResultText(page.resultAreaCaption, PageLayoutOf(page.kind).resultCaption);
-        SetResultAreaVisible(page, true);
-    }
 }
 
 QStringList TfrmMain::BuildResultBody(Morvane::Kind kind) const
 {
-    QStringList body;
-    for (const std::string &line : ResultBodyLines(kind))
-        body.append(QString::fromStdString(line));
-    return body;
-}
-
-std::vector<std::string> TfrmMain::ResultBodyLines(Morvane::Kind kind) const
-{
-    return Morvane::BuildResultBodyLines(kind, [this](std::string_view name) {
-        return ControlText(QString::fromUtf8(name.data(), qsizetype(name.size()))).toStdString();
-    });
+    return m_ntbMainNotebook->ResultBody(kind);
 }
 
 void TfrmMain::btnSaveToTXTClick()
 {
-    RunPageCommand([this] { SaveResultToTxt(CurrentKind()); });
+    RunPageCommand([this] { SaveResultToTxt(this, CurrentKind(), m_ntbMainNotebook->ResultBodyLines(CurrentKind())); });
 }
 
 void TfrmMain::spbAddEquationClick()
@@ -569,30 +390,13 @@ void TfrmMain::spbAddEquationClick()
 void TfrmMain::RunPageCommand(const std::function<void()> &command)
 {
     const bool finished = RunReportingErrors([&] {
-        if (PageInputsFilled())
+        if (m_ntbMainNotebook->InputsFilled())
             command();
         else
             ShowCenteredMessage(QStringLiteral("Calculate something first!"), TMsgDlgType::mtError, mbOK);
     });
     if (finished)
         FocusFirstField();
-}
-
-void TfrmMain::SaveResultToTxt(Morvane::Kind kind)
-{
-    std::vector<std::string> lines = Morvane::TextFileHeaderLines();
-    for (std::string &line : ResultBodyLines(kind))
-        lines.push_back(std::move(line));
-    FileRequest request;
-    request.title = QStringLiteral("Save to a text file");
-    request.filter = QStringLiteral("Text File (*.txt)");
-    request.defaultSuffix = QStringLiteral("txt");
-    request.confirmOverwrite = true;
-    // A new request each time: the dialog opens with an empty name box.
-    const QString path = AskForFileName(this, request);
-    if (path.isEmpty())
-        return;
-    WriteWholeFile(path, QByteArray::fromStdString(Morvane::EncodeTextFile(kind, lines)));
 }
 
 bool TfrmMain::FormShortCut(const QKeyEvent &key)

@@ -1,34 +1,29 @@
 #pragma once
-// The main window: the problem-kind and decimal-places selectors, the eleven
-// pages with their input fields and live results, and the commands that act on
-// the page on display, with the settings kept between runs and the buttons that
-// open the program's other windows. app/ sits on top of common/, solvers/,
-// output/ and dialogs/.
+// The main window: the two bands with the problem-kind and decimal-places
+// selectors and the commands that act on the page on display, the stack of
+// pages between them, the settings kept between runs and the buttons that open
+// the program's other windows. app/ sits on top of common/, solvers/, output/
+// and dialogs/.
 
-#include "app/PageControls.h"
-#include "app/settings/MainWindowSettingsTarget.h"
+#include "app/settings/MainWindowSettings.h"
 #include "common/uColors.h"
-#include "solvers/Solvers.h"
+#include "solvers/KindTable.h"
 
-#include <QHash>
-#include <QSize>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <memory>
-#include <vector>
 
 class QCloseEvent;
 class QKeyEvent;
 class QMenu;
-class QMoveEvent;
 class QPushButton;
-class QStackedWidget;
+class PageStack;
 class ProgramWindows;
 class SelectorBox;
 class UpdateCheck;
 
-class TfrmMain : public QWidget, public Morvane::MainWindowSettingsTarget {
+class TfrmMain : public QWidget {
 public:
     // Builds the window with its designed values; FormCreate then loads the settings.
     explicit TfrmMain(QWidget *parent = nullptr);
@@ -43,7 +38,7 @@ public:
     // For tests: "Check for Updates" runs this check instead of one at the maker's address.
     void UseUpdateCheck(std::unique_ptr<UpdateCheck> check);
 
-    // The page on display, in the page container's order, and its kind.
+    // The page on display, in the page stack's order, and its kind.
     int PageIndex() const;
     Morvane::Kind CurrentKind() const;
     // The text of a page control, a field or a selector, found by its name.
@@ -55,30 +50,18 @@ public:
     QString DecimalPattern() const;
     // Turns to the page of the kind chosen in cmbListOfEquations (nothing when none is chosen).
     void ShowSelectedPage();
-    // Focus to input field 1 of the page on display, its whole text selected.
-    void FocusFirstField();
-    // Every input field of the page on display holds some text.
-    bool PageInputsFilled() const;
 
     // The text colour of the 61 page labels and the background of the page area.
-    void ApplyTextColor(ColorValue color) override;
-    ColorValue TextColor() const override;
-    void SetBackgroundColor(ColorValue color) override;
-    ColorValue BackgroundColor() const override;
+    void ApplyTextColor(ColorValue color);
+    ColorValue TextColor() const;
+    void SetBackgroundColor(ColorValue color);
+    ColorValue BackgroundColor() const;
 
-    // What the settings read and set: outer frame position and size, selector entries.
-    QSize OuterSize() const override;
-    QSize ScreenSize() const override;
-    QList<QRect> ScreenAreas() const override;
-    int TitleBarHeight() const override;
-    int Top() const override;
-    void SetTop(int top) override;
-    int Left() const override;
-    void SetLeft(int left) override;
-    int SelectedEquation() const override;
-    void SetSelectedEquation(int index) override;
-    int DecimalPlaces() const override;
-    void SetDecimalPlaces(int index) override;
+    // What the settings keep, as the window shows it now, with the sizes the
+    // loading places it by; and applying them, which runs no selector's change
+    // handler and recalculates nothing.
+    Morvane::MainWindowSettings Settings() const;
+    void ApplySettings(const Morvane::MainWindowSettings &settings);
 
     // The result body of the kind, read from its page's controls as they show now.
     QStringList BuildResultBody(Morvane::Kind kind) const;
@@ -93,40 +76,29 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
 
 private:
     void BuildBands();
-    void BuildPages();
-    const PageControls &Page(int pageIndex) const;
-    static void SetLabelColor(const PageControls &page, ColorValue color);
     SelectorBox *AddSelector(QWidget *band, const QString &name, const QRect &geometry, const QStringList &entries);
+    void CentreAgainWhenFramed(const Morvane::MainWindowSettings &loaded);
+    // Focus to input field 1 of the page on display, its whole text selected.
+    void FocusFirstField();
 
-    std::vector<std::string> ResultBodyLines(Morvane::Kind kind) const;
     void RunPageCommand(const std::function<void()> &command);
-    void SaveResultToTxt(Morvane::Kind kind);
     bool FormClose();
     void pmiHelpIndexClick();
     void pmiCheckforUpdatesClick();
     void pmiAboutProgramClick();
-    void PageFieldChange(int pageIndex);
-    void ApplyWrites(const PageControls &page, const std::vector<Morvane::Write> &writes);
-    static void SetResultAreaVisible(const PageControls &page, bool visible);
     void cmbDecimalPlacesChange();
     void ntbMainNotebookClick();
     bool FormShortCut(const QKeyEvent &key);
 
     SelectorBox *m_cmbListOfEquations = nullptr;
     SelectorBox *m_cmbDecimalPlaces = nullptr;
-    QStackedWidget *m_ntbMainNotebook = nullptr;
+    PageStack *m_ntbMainNotebook = nullptr;
     QPushButton *m_btnClearFields = nullptr;
     QPushButton *m_btnSaveToTXT = nullptr;
     QMenu *m_pumInfoMenu = nullptr;
-    mutable QSize m_assumedOuterSize; // the outer size the start position was computed with
-    // By page index; a page's controls are built on first use, through Page().
-    mutable std::vector<PageControls> m_pages;
-    mutable QHash<QString, QWidget *> m_pageControls; // every named control of the built pages
-    ColorValue m_textColor = clWhite;
     std::unique_ptr<UpdateCheck> m_updateCheck;  // made on first use, then kept for the run so its cookies last
     ProgramWindows *m_windows = nullptr;
 };

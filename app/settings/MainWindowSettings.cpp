@@ -3,7 +3,6 @@
 #include "app/settings/SettingsStore.h"
 
 #include <exception>
-#include <functional>
 
 namespace Morvane {
 
@@ -12,13 +11,6 @@ namespace {
 qint32 readOr(const SettingsStore *store, const char *name, qint32 fallback)
 {
     return store && store->ValueExists(name) ? store->ReadInteger(name) : fallback;
-}
-
-void loadSelector(const SettingsLocation &location, const char *name, const std::function<void(int)> &select)
-{
-    const auto store = SettingsStore::OpenReadOnly(location);
-    if (store && store->ValueExists(name))
-        select(store->ReadInteger(name));
 }
 
 // Whether enough of the frame shows on one screen for the user to reach it.
@@ -31,61 +23,41 @@ bool canBeReached(const QRect &frame, const QList<QRect> &screens, int titleBarH
     }
     return false;
 }
-
-void saveSelector(const SettingsLocation &location, const char *name, int index)
-{
-    if (const auto store = SettingsStore::OpenForWriting(location))
-        store->WriteInteger(name, index);
-}
 } // namespace
 
-void LoadWindowSettings(MainWindowSettingsTarget &window, const SettingsLocation &location)
+QPoint CentredPosition(QSize screen, QSize outer)
 {
-    const QSize screen = window.ScreenSize();
-    const QSize outer = window.OuterSize();
-    const QPoint centred((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2);
+    return QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2);
+}
+
+void LoadMainWindowSettings(MainWindowSettings &settings, const SettingsLocation &location)
+{
+    const QPoint centred = CentredPosition(settings.screenSize, settings.outerSize);
     const auto store = SettingsStore::OpenReadOnly(location);
-    const int top = readOr(store.get(), SettingNames::Top, centred.y());
-    window.SetTop(top);
-    const int left = readOr(store.get(), SettingNames::Left, centred.x());
-    window.SetLeft(left);
-    if (!canBeReached(QRect(QPoint(left, top), outer), window.ScreenAreas(), window.TitleBarHeight())) {
-        window.SetTop(centred.y());
-        window.SetLeft(centred.x());
+    settings.top = readOr(store.get(), SettingNames::Top, centred.y());
+    settings.left = readOr(store.get(), SettingNames::Left, centred.x());
+    if (!canBeReached(QRect(QPoint(settings.left, settings.top), settings.outerSize), settings.screenAreas,
+                      settings.titleBarHeight)) {
+        settings.top = centred.y();
+        settings.left = centred.x();
     }
-    window.SetBackgroundColor(ColorValue(readOr(store.get(), SettingNames::BackgroundColor, qint32(DefaultBackground))));
-    window.ApplyTextColor(ColorValue(readOr(store.get(), SettingNames::TextColor, qint32(DefaultTextColor))));
+    settings.background = ColorValue(readOr(store.get(), SettingNames::BackgroundColor, qint32(DefaultBackground)));
+    settings.text = ColorValue(readOr(store.get(), SettingNames::TextColor, qint32(DefaultTextColor)));
+    settings.selectedEquation = readOr(store.get(), SettingNames::SelectedEquation, settings.selectedEquation);
+    settings.decimalPlaces = readOr(store.get(), SettingNames::DecimalPlaces, settings.decimalPlaces);
 }
 
-void LoadSelectedEquation(MainWindowSettingsTarget &window, const SettingsLocation &location)
-{
-    loadSelector(location, SettingNames::SelectedEquation, [&](int index) { window.SetSelectedEquation(index); });
-}
-
-void LoadDecimalPlaces(MainWindowSettingsTarget &window, const SettingsLocation &location)
-{
-    loadSelector(location, SettingNames::DecimalPlaces, [&](int index) { window.SetDecimalPlaces(index); });
-}
-
-void SaveWindowSettings(const MainWindowSettingsTarget &window, const SettingsLocation &location)
+void SaveMainWindowSettings(const MainWindowSettings &settings, const SettingsLocation &location)
 {
     const auto store = SettingsStore::OpenForWriting(location);
     if (!store)
         return;
-    store->WriteInteger(SettingNames::Top, window.Top());
-    store->WriteInteger(SettingNames::Left, window.Left());
-    store->WriteInteger(SettingNames::BackgroundColor, qint32(window.BackgroundColor()));
-    store->WriteInteger(SettingNames::TextColor, qint32(window.TextColor()));
-}
-
-void SaveSelectedEquation(const MainWindowSettingsTarget &window, const SettingsLocation &location)
-{
-    saveSelector(location, SettingNames::SelectedEquation, window.SelectedEquation());
-}
-
-void SaveDecimalPlaces(const MainWindowSettingsTarget &window, const SettingsLocation &location)
-{
-    saveSelector(location, SettingNames::DecimalPlaces, window.DecimalPlaces());
+    store->WriteInteger(SettingNames::Top, settings.top);
+    store->WriteInteger(SettingNames::Left, settings.left);
+    store->WriteInteger(SettingNames::BackgroundColor, qint32(settings.background));
+    store->WriteInteger(SettingNames::TextColor, qint32(settings.text));
+    store->WriteInteger(SettingNames::SelectedEquation, settings.selectedEquation);
+    store->WriteInteger(SettingNames::DecimalPlaces, settings.decimalPlaces);
 }
 
 QString LoadLastFolder(const SettingsLocation &location)

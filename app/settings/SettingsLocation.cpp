@@ -20,11 +20,14 @@ SettingsLocation SettingsLocation::IniFile(const QString &path)
 
 bool SettingsLocation::Exists() const
 {
-    if (format == QSettings::IniFormat)
-        return QFileInfo(path).isFile();
-    // A registry key exists when its parent lists it.
-    const QSettings parent(path.section(QLatin1Char('\\'), 0, -2), format);
-    return parent.childGroups().contains(path.section(QLatin1Char('\\'), -1), Qt::CaseInsensitive);
+#ifdef Q_OS_WIN
+    if (format == QSettings::NativeFormat) {
+        // A registry key exists when its parent lists it.
+        const QSettings parent(path.section(QLatin1Char('\\'), 0, -2), format);
+        return parent.childGroups().contains(path.section(QLatin1Char('\\'), -1), Qt::CaseInsensitive);
+    }
+#endif
+    return QFileInfo(path).isFile();
 }
 
 std::unique_ptr<QSettings> SettingsLocation::Open() const

@@ -4,52 +4,72 @@
 #include "app/settings/MainWindowSettings.h"
 #include "app/settings/SettingsStore.h"
 
-#include <functional>
+#include <QDataStream>
+#include <limits>
 
 using namespace Morvane;
 
 namespace {
 constexpr ColorValue Navy = 0x800000;
 constexpr ColorValue Yellow = 0x00FFFF;
+constexpr int Unset = std::numeric_limits<int>::min();
+constexpr ColorValue UnsetColor = 0xFFFFFFFF;
 
-// A main window that starts with its designed values and logs what is applied to it.
-class FakeWindow : public MainWindowSettingsTarget {
-public:
-    QSize outer{551, 385};
-    QSize screen{1366, 768};
-    int topEdge = 0;
-    int leftEdge = 0;
-    ColorValue backgroundColor = DefaultBackground;
-    ColorValue labelColor = DefaultTextColor;
-    int kind = 0;
-    int decimals = 2;
-    QStringList applied;
-    std::function<void()> beforeLeftIsRead = [] {};
+// Settings as a window fills them before the load: the sizes it is placed by,
+// and kept values that no test stores, so that what the load set is what changed.
+MainWindowSettings unloaded(QSize screen = {1366, 768}, QSize outer = {551, 385})
+{
+    MainWindowSettings settings;
+    settings.top = settings.left = settings.selectedEquation = settings.decimalPlaces = Unset;
+    settings.background = settings.text = UnsetColor;
+    settings.outerSize = outer;
+    settings.screenSize = screen;
+    settings.screenAreas = {QRect(QPoint(0, 0), screen)};
+    settings.titleBarHeight = 30;
+    return settings;
+}
 
-    QSize OuterSize() const override { return outer; }
-    QSize ScreenSize() const override { return screen; }
-    QList<QRect> ScreenAreas() const override { return {QRect(QPoint(0, 0), screen)}; }
-    int TitleBarHeight() const override { return 30; }
-    int Top() const override { return topEdge; }
-    void SetTop(int top) override { log("top", topEdge = top); }
-    int Left() const override
-    {
-        beforeLeftIsRead();
-        return leftEdge;
+// What the load set, in the order of the values.
+QStringList appliedBy(const MainWindowSettings &loaded)
+{
+    const MainWindowSettings before = unloaded(loaded.screenSize, loaded.outerSize);
+    const std::pair<const char *, std::pair<qint64, qint64>> values[] = {
+        {"top", {before.top, loaded.top}},
+        {"left", {before.left, loaded.left}},
+        {"background", {before.background, loaded.background}},
+        {"text", {before.text, loaded.text}},
+        {"kind", {before.selectedEquation, loaded.selectedEquation}},
+        {"decimals", {before.decimalPlaces, loaded.decimalPlaces}},
+    };
+    QStringList set;
+    for (const auto &[what, change] : values) {
+        if (change.first != change.second)
+            set << QStringLiteral("%1 %2").arg(what).arg(change.second);
     }
-    void SetLeft(int left) override { log("left", leftEdge = left); }
-    ColorValue BackgroundColor() const override { return backgroundColor; }
-    void SetBackgroundColor(ColorValue color) override { log("background", backgroundColor = color); }
-    ColorValue TextColor() const override { return labelColor; }
-    void ApplyTextColor(ColorValue color) override { log("text", labelColor = color); }
-    int SelectedEquation() const override { return kind; }
-    void SetSelectedEquation(int index) override { log("kind", kind = index); }
-    int DecimalPlaces() const override { return decimals; }
-    void SetDecimalPlaces(int index) override { log("decimals", decimals = index); }
+    return set;
+}
 
-private:
-    void log(const char *what, qint64 value) { applied << QStringLiteral("%1 %2").arg(what).arg(value); }
-};
+// A file store that cannot be written while it would hold the value named here.
+QString s_refusedName;
+
+QSettings::Format RefusingFormat()
+{
+    static const QSettings::Format format = QSettings::registerFormat(
+        QStringLiteral("store"),
+        [](QIODevice &device, QSettings::SettingsMap &map) {
+            QDataStream in(&device);
+            in >> map;
+            return in.status() == QDataStream::Ok;
+        },
+        [](QIODevice &device, const QSettings::SettingsMap &map) {
+            if (map.contains(s_refusedName))
+                return false;
+            QDataStream out(&device);
+            out << map;
+            return out.status() == QDataStream::Ok;
+        });
+    return format;
+}
 
 } // namespace
 
@@ -59,39 +79,31 @@ class TestMainWindowSettings : public QObject {
     std::unique_ptr<QTemporaryDir> m_dir;
     SettingsLocation m_location;
 
-    // As the main window does while it is created and when it closes: the
-    // three steps in one handler, which an error ends. Returns the error's text.
-    QString loadAll(FakeWindow &window)
+    // As the main window does while it is created and when it closes; an
+    // error ends the operation. Returns the error's text.
+    QString loadAll(MainWindowSettings &settings)
     {
-        return ThrownMessage([&] {
-            LoadWindowSettings(window, m_location);
-            LoadSelectedEquation(window, m_location);
-            LoadDecimalPlaces(window, m_location);
-        });
+        return ThrownMessage([&] { LoadMainWindowSettings(settings, m_location); });
     }
 
-    QString saveAll(const FakeWindow &window)
+    QString saveAll(const MainWindowSettings &settings)
     {
-        return ThrownMessage([&] {
-            SaveWindowSettings(window, m_location);
-            SaveSelectedEquation(window, m_location);
-            SaveDecimalPlaces(window, m_location);
-        });
+        return ThrownMessage([&] { SaveMainWindowSettings(settings, m_location); });
     }
 
-    static FakeWindow windowWith(int top, int left, ColorValue background, ColorValue text, int kind, int decimals)
+    static MainWindowSettings windowWith(int top, int left, ColorValue background, ColorValue text, int kind, int decimals)
     {
-        FakeWindow window;
-        window.topEdge = top;
-        window.leftEdge = left;
-        window.backgroundColor = background;
-        window.labelColor = text;
-        window.kind = kind;
-        window.decimals = decimals;
-        return window;
+        MainWindowSettings settings = unloaded();
+        settings.top = top;
+        settings.left = left;
+        settings.background = background;
+        settings.text = text;
+        settings.selectedEquation = kind;
+        settings.decimalPlaces = decimals;
+        return settings;
     }
 
-    static FakeWindow navyOnYellowWindow() { return windowWith(10, 20, Navy, Yellow, 4, 5); }
+    static MainWindowSettings navyOnYellowWindow() { return windowWith(10, 20, Navy, Yellow, 4, 5); }
 
 private slots:
     void init()
@@ -117,11 +129,9 @@ private slots:
         QFETCH(QSize, outer);
         QFETCH(int, top);
         QFETCH(int, left);
-        FakeWindow window;
-        window.screen = screen;
-        window.outer = outer;
+        MainWindowSettings window = unloaded(screen, outer);
         QCOMPARE(loadAll(window), QString());
-        QCOMPARE(window.applied, QStringList({QStringLiteral("top %1").arg(top), QStringLiteral("left %1").arg(left),
+        QCOMPARE(appliedBy(window), QStringList({QStringLiteral("top %1").arg(top), QStringLiteral("left %1").arg(left),
                                               "background 128", "text 16777215"}));
         QVERIFY(!QFileInfo::exists(m_location.path));
     }
@@ -133,9 +143,9 @@ private slots:
             store->WriteInteger("Left", 7);
             store->WriteInteger("Text Color", 255);
         }
-        FakeWindow window;
+        MainWindowSettings window = unloaded();
         QCOMPARE(loadAll(window), QString());
-        QCOMPARE(window.applied, QStringList({"top 191", "left 7", "background 128", "text 255"}));
+        QCOMPARE(appliedBy(window), QStringList({"top 191", "left 7", "background 128", "text 255"}));
     }
 
     void closeWritesAllSixAndStartRestoresThem_data()
@@ -161,7 +171,7 @@ private slots:
         QFETCH(ColorValue, text);
         QFETCH(int, kind);
         QFETCH(int, decimals);
-        const FakeWindow closing = windowWith(top, left, background, text, kind, decimals);
+        const MainWindowSettings closing = windowWith(top, left, background, text, kind, decimals);
         QCOMPARE(saveAll(closing), QString());
 
         const auto store = SettingsStore::OpenReadOnly(m_location);
@@ -175,9 +185,9 @@ private slots:
         for (const auto &[name, value] : stored)
             QCOMPARE(store->ReadInteger(name), value);
 
-        FakeWindow starting;
+        MainWindowSettings starting = unloaded();
         QCOMPARE(loadAll(starting), QString());
-        QCOMPARE(starting.applied, QStringList({QStringLiteral("top %1").arg(top), QStringLiteral("left %1").arg(left),
+        QCOMPARE(appliedBy(starting), QStringList({QStringLiteral("top %1").arg(top), QStringLiteral("left %1").arg(left),
                                                 QStringLiteral("background %1").arg(background),
                                                 QStringLiteral("text %1").arg(text), QStringLiteral("kind %1").arg(kind),
                                                 QStringLiteral("decimals %1").arg(decimals)}));
@@ -205,9 +215,9 @@ private slots:
         QFETCH(int, left);
         QFETCH(QPoint, placed);
         QCOMPARE(saveAll(windowWith(top, left, Navy, Yellow, 0, 2)), QString());
-        FakeWindow window;
+        MainWindowSettings window = unloaded();
         QCOMPARE(loadAll(window), QString());
-        QCOMPARE(QPoint(window.leftEdge, window.topEdge), placed);
+        QCOMPARE(QPoint(window.left, window.top), placed);
     }
 
     void wrongTypedValueEndsLoadingThere_data()
@@ -232,9 +242,9 @@ private slots:
         QCOMPARE(saveAll(navyOnYellowWindow()), QString());
         QSettings(m_location.path, m_location.format).setValue(name, stored);
 
-        FakeWindow window;
+        MainWindowSettings window = unloaded();
         QCOMPARE(loadAll(window), QStringLiteral("Invalid data type for '%1'").arg(name));
-        QCOMPARE(window.applied, applied);
+        QCOMPARE(appliedBy(window), applied);
     }
 
     void unwritableStoreKeepsOldValuesSilently_data()
@@ -260,31 +270,27 @@ private slots:
         }
         const QByteArray before = QFile(m_location.path).exists() ? readAll(m_location.path) : QByteArray();
 
-        QCOMPARE(saveAll(FakeWindow()), QString());
+        QCOMPARE(saveAll(unloaded()), QString());
         QCOMPARE(QFile(m_location.path).exists() ? readAll(m_location.path) : QByteArray(), before);
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
+    // The store turns unwritable part-way through a save: "Top" is written, "Left" is not.
     void writeErrorEndsSavingAndALaterCloseTriesAgain()
     {
-        FakeWindow window = navyOnYellowWindow();
-        QCOMPARE(saveAll(window), QString());
-        window.topEdge = 11;
-        window.kind = 6;
-        // The store turns unwritable after it was opened and "Top" was written.
-        window.beforeLeftIsRead = [this] {
-            QFile::remove(m_location.path);
-            QDir().mkpath(m_location.path);
-        };
+        m_location = {m_dir->filePath(QStringLiteral("refusing.store")), RefusingFormat()};
+        MainWindowSettings window = navyOnYellowWindow();
+        window.top = 11;
+        window.selectedEquation = 6;
+        s_refusedName = QStringLiteral("Left");
         QCOMPARE(saveAll(window), QStringLiteral("Failed to set data for 'Left'"));
 
-        QDir(m_location.path).removeRecursively();
-        window.beforeLeftIsRead = [] {};
+        s_refusedName.clear();
         QCOMPARE(saveAll(window), QString());
-        FakeWindow restarted;
+        MainWindowSettings restarted = unloaded();
         QCOMPARE(loadAll(restarted), QString());
-        QCOMPARE(restarted.topEdge, 11);
-        QCOMPARE(restarted.kind, 6);
+        QCOMPARE(restarted.top, 11);
+        QCOMPARE(restarted.selectedEquation, 6);
     }
 
 private:

@@ -1,0 +1,187 @@
+#include "app/PageStack.h"
+
+#include "app/CoefficientEdit.h"
+#include "app/PageAccessibility.h"
+#include "app/PageBuilder.h"
+#include "app/PageTable.h"
+#include "app/insight/ResultInsight.h"
+#include "common/uColors.h"
+#include "common/uCommon.h"
+#include "output/text/ResultBody.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <algorithm>
+
+QString ShownText(const QWidget *control)
+{
+    if (auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    if (auto *field = qobject_cast<const QLineEdit *>(control))
+        return field->text();
+    return QString();
+}
+
+// Every page gets its place in the stack now; its controls are built when it
+// is first wanted (shown, or a control of it asked for), which keeps ten of
+// the eleven pages out of the start-up time.
+PageStack::PageStack(QWidget *parent, std::function<QString()> decimalPattern)
+    : QStackedWidget(parent), m_decimalPattern(std::move(decimalPattern))
+{
+    for (int pageIndex = 0; pageIndex < Morvane::KindCount; ++pageIndex) {
+        PageControls &controls = m_pages.emplace_back();
+        controls.kind = *Morvane::KindFromPageIndex(pageIndex);
+        controls.page = new QWidget;
+        addWidget(controls.page);
+    }
+}
+
+const PageControls &PageStack::Page(int pageIndex) const
+{
+    PageControls &controls = m_pages[std::size_t(pageIndex)];
+    if (!controls.inputs.isEmpty())
+        return controls;
+    // Built while hidden, so that its controls show with the page.
+    Q_ASSERT(!controls.page->isVisible());
+    controls = BuildPage(PageLayoutOf(controls.kind), controls.page);
+    for (QWidget *control : controls.page->findChildren<QWidget *>()) {
+        if (!control->objectName().isEmpty())
+            m_controls.insert(control->objectName(), control);
+    }
+    SetLabelColor(controls, m_textColor);
+    NamePageControls(controls);
+    // Building a page on first use does not change what the stack shows or holds.
+    auto *self = const_cast<PageStack *>(this);
+    for (CoefficientEdit *field : controls.inputs)
+        connect(field, &QLineEdit::textChanged, self, [self, pageIndex] { self->SolvePage(pageIndex); });
+    // Connected after the recalculation, so the tooltips follow the new results.
+    new ResultInsight(
+        controls.page, controls.kind, [self] { return InsightFormat{self->m_decimalPattern(), QLocale().decimalPoint()}; },
+        [self, kind = controls.kind] { return self->ResultBody(kind); });
+    return controls;
+}
+
+QWidget *PageStack::Control(const QString &objectName) const
+{
+    if (QWidget *control = m_controls.value(objectName))
+        return control;
+    // A page control's name is a lower-case type mark and its kind's prefix: edtKVJ1, bvlMATDSerif5.
+    qsizetype mark = 0;
+    while (mark < objectName.size() && objectName[mark].isLower())
+        ++mark;
+    const QStringView unmarked = QStringView(objectName).sliced(mark);
+    for (const Morvane::KindInfo &info : Morvane::Kinds()) {
+        if (unmarked.startsWith(QLatin1String(info.prefix.data(), qsizetype(info.prefix.size())))) {
+            Page(info.pageIndex);
+            return m_controls.value(objectName);
+        }
+    }
+    return nullptr;
+}
+
+Morvane::Kind PageStack::CurrentKind() const
+{
+    return m_pages[std::size_t(currentIndex())].kind;
+}
+
+void PageStack::ShowKind(Morvane::Kind kind)
+{
+    const int pageIndex = Morvane::InfoOf(kind).pageIndex;
+    Page(pageIndex);
+    setCurrentIndex(pageIndex);
+}
+
+void PageStack::FocusFirstField()
+{
+    CoefficientEdit *field = Page(currentIndex()).inputs.front();
+    field->setFocus();
+    field->selectAll();
+}
+
+bool PageStack::InputsFilled() const
+{
+    const auto &inputs = Page(currentIndex()).inputs;
+    return std::all_of(inputs.begin(), inputs.end(), [](const CoefficientEdit *field) { return !field->text().isEmpty(); });
+}
+
+void PageStack::ClearInputs()
+{
+    const PageControls &page = Page(currentIndex());
+    for (CoefficientEdit *field : page.inputs)
+        field->clear();
+    // An inverse page may still show the singular-matrix message.
+    if (page.resultAreaCaption) {
+        ShowResultText(page.resultAreaCaption, PageLayoutOf(page.kind).resultCaption);
+        SetResultAreaVisible(page, true);
+    }
+}
+
+void PageStack::Recalculate()
+{
+    SolvePage(currentIndex());
+}
+
+// The change handler shared by all input fields of a page.
+void PageStack::SolvePage(int pageIndex)
+{
+    const PageControls &page = Page(pageIndex);
+    Morvane::FieldTexts texts;
+    texts.reserve(std::size_t(page.inputs.size()));
+    for (const CoefficientEdit *field : page.inputs)
+        texts.push_back(field->text().toStdString());
+    const Morvane::SolveOutcome outcome = Morvane::Solve(page.kind, texts, m_decimalPattern().toStdString(),
+                                                         QLocale().decimalPoint().toStdString());
+    ApplyWrites(page, outcome.writes);
+    if (outcome.failure)
+        ShowErrorReport(QString::fromStdString(*outcome.failure));
+}
+
+void PageStack::ApplyWrites(const PageControls &page, const std::vector<Morvane::Write> &writes)
+{
+    for (const Morvane::Write &write : writes) {
+        switch (write.op) {
+        case Morvane::Write::Op::SetText:
+            ShowResultText(m_controls.value(QString::fromStdString(write.control)), QString::fromStdString(write.text));
+            break;
+        case Morvane::Write::Op::ShowResultArea: SetResultAreaVisible(page, true); break;
+        case Morvane::Write::Op::HideResultArea: SetResultAreaVisible(page, false); break;
+        }
+    }
+}
+
+void PageStack::SetResultAreaVisible(const PageControls &page, bool visible)
+{
+    for (QWidget *control : page.resultArea)
+        control->setVisible(visible);
+}
+
+std::vector<std::string> PageStack::ResultBodyLines(Morvane::Kind kind) const
+{
+    return Morvane::BuildResultBodyLines(kind, [this](std::string_view name) {
+        return ShownText(Control(QString::fromUtf8(name.data(), qsizetype(name.size())))).toStdString();
+    });
+}
+
+QStringList PageStack::ResultBody(Morvane::Kind kind) const
+{
+    QStringList body;
+    for (const std::string &line : ResultBodyLines(kind))
+        body.append(QString::fromStdString(line));
+    return body;
+}
+
+void PageStack::SetTextColor(ColorValue color)
+{
+    m_textColor = color;
+    for (const PageControls &page : m_pages)
+        SetLabelColor(page, color);
+}
+
+void PageStack::SetLabelColor(const PageControls &page, ColorValue color)
+{
+    for (QLabel *label : page.labels) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, ColorFromValue(color));
+        label->setPalette(palette);
+    }
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The eleven pages of the main window, one on display at a time. A page is
+// built when it is first wanted; a change of one of its input fields solves it
+// and shows the solver's writes on its controls; its labels take the window's
+// text colour.
+
+#include "app/PageControls.h"
+#include "common/uColorValue.h"
+#include "solvers/Solvers.h"
+
+#include <QHash>
+#include <QStackedWidget>
+#include <QStringList>
+#include <functional>
+#include <string>
+#include <vector>
+
+// The text a label or a line edit shows; empty for any other control.
+QString ShownText(const QWidget *control);
+
+class PageStack : public QStackedWidget {
+public:
+    // decimalPattern gives the number format of every result when a page is solved.
+    PageStack(QWidget *parent, std::function<QString()> decimalPattern);
+
+    Morvane::Kind CurrentKind() const;
+    // Turns to the kind's page.
+    void ShowKind(Morvane::Kind kind);
+    // A control of the pages by its name (nullptr when there is none); its
+    // page is built if it was not yet.
+    QWidget *Control(const QString &objectName) const;
+
+    // Focus to input field 1 of the page on display, its whole text selected.
+    void FocusFirstField();
+    // Every input field of the page on display holds some text.
+    bool InputsFilled() const;
+    // Empties the input fields of the page on display, each emptying solving
+    // the page again; an inverse page shows its result caption again.
+    void ClearInputs();
+    // Solves the page on display again (the decimal pattern changed).
+    void Recalculate();
+
+    // The result body of the kind, read from its page's controls as they show now.
+    std::vector<std::string> ResultBodyLines(Morvane::Kind kind) const;
+    QStringList ResultBody(Morvane::Kind kind) const;
+
+    // The colour of every page label, also of the pages still to be built.
+    void SetTextColor(ColorValue color);
+    ColorValue TextColor() const { return m_textColor; }
+
+private:
+    const PageControls &Page(int pageIndex) const;
+    void SolvePage(int pageIndex);
+    void ApplyWrites(const PageControls &page, const std::vector<Morvane::Write> &writes);
+    static void SetLabelColor(const PageControls &page, ColorValue color);
+    static void SetResultAreaVisible(const PageControls &page, bool visible);
+
+    std::function<QString()> m_decimalPattern;
+    // By page index; a page's controls are built on first use, through Page().
+    mutable std::vector<PageControls> m_pages;
+    mutable QHash<QString, QWidget *> m_controls; // every named control of the built pages
+    ColorValue m_textColor = clWhite;
+};

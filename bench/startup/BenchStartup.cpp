@@ -225,8 +225,10 @@ int main(int argc, char *argv[])
         const int first = processors[std::size_t(round + 1) % processors.size()];
         for (std::size_t which = 0; which < programs.size(); ++which) {
             const Run run = StartOnce(programs[which], work, first, processors, watcher.get());
-            if ((programs[which].probed && run.paintedMilliseconds < 0) || (watcher && run.mappedMilliseconds < 0)) {
-                std::fprintf(stderr, "%s did not show a window\n", programs[which].path.c_str());
+            const bool painted = !programs[which].probed || run.paintedMilliseconds >= 0;
+            const bool mapped = !watcher || run.mappedMilliseconds >= 0;
+            if (!painted || !mapped) {
+                std::fprintf(stderr, "%s did not %s a window\n", programs[which].path.c_str(), mapped ? "paint" : "map");
                 std::filesystem::remove_all(work);
                 return 1;
             }

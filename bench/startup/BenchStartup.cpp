@@ -1,23 +1,33 @@
-// Program start to the first window on screen, for morvane and for an empty Qt 6
-// window measured the same way in the same run (target: at most 1.5 times the
-// empty window). A window with one line of text is measured alongside, for
+// Program start to the first window on screen, for morvane, for an empty Qt 6
+// window and, on an X display, for SpeedCrunch when it is installed, all in the
+// same run. A window with one line of text is measured alongside, for
 // reference: it shows what a window pays for drawing any text at all, which the
 // empty window never does. Each program is started in turn, ROUNDS times
-// (default 15) after one warm-up start each, with the StartupProbe plugin
-// loaded and a home folder of its own; the warm-up is morvane's first start (it
-// creates its list file and settings), the rounds are ordinary starts. The
-// medians are printed with the peak memory of morvane and of the text window.
+// (default 15) after one warm-up start each, with a home folder of its own; the
+// warm-up is morvane's first start (it creates its list file and settings), the
+// rounds are ordinary starts.
+// Our programs load the StartupProbe plugin, which times them to their first
+// frame painted. On an X display, where a user sees the window, every program
+// is also timed from outside to its window mapped by the window manager, the
+// only way to time a program that loads no probe. The targets hold there: the
+// first frame at most 1.3 times the empty window's, the window mapped sooner
+// than SpeedCrunch's. On another platform (Qt's offscreen one, which draws into
+// memory only) the figures are printed for reference.
 // The processors of a virtual machine need not be equally fast, and a process
 // tends to stay on the one it started on: the programs of a round start on the
 // same processor, taking each in turn, and may then use them all.
 //   bench_startup [ROUNDS]
 
+#include "MapWatcher.h"
+#include "MonotonicClock.h"
+
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sched.h>
 #include <spawn.h>
 #include <string>
@@ -30,20 +40,22 @@ extern char **environ;
 
 namespace {
 
-constexpr double TargetRatio = 1.5;
+constexpr double PaintedTargetRatio = 1.3;
+constexpr int MapTimeoutMilliseconds = 20'000;
+
+struct Program
+{
+    std::string name;
+    std::string path;
+    bool probed; // loads the StartupProbe plugin
+};
 
 struct Run
 {
-    double milliseconds = -1;
+    double paintedMilliseconds = -1; // by the probe
+    double mappedMilliseconds = -1;  // by the map watcher
     double peakMegabytes = 0;
 };
-
-long long MonotonicNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
-}
 
 // The processors this process may run on.
 std::vector<int> AllowedProcessors()
@@ -67,11 +79,31 @@ cpu_set_t ProcessorSet(const std::vector<int> &processors)
     return set;
 }
 
-// One start of the program on processor `first` (free to move to any of
-// `allowed` after that); -1 ms when it never showed a window.
-Run StartOnce(const char *program, const std::filesystem::path &work, int first, const std::vector<int> &allowed)
+// The full path of `name` in PATH; empty when it is not there.
+std::string FindOnPath(const std::string &name)
 {
-    const std::filesystem::path home = work / std::filesystem::path(program).filename();
+    const char *path = std::getenv("PATH");
+    std::string folders = path ? path : "";
+    for (std::size_t start = 0; start <= folders.size();) {
+        std::size_t end = folders.find(':', start);
+        if (end == std::string::npos)
+            end = folders.size();
+        const std::filesystem::path candidate = std::filesystem::path(folders.substr(start, end - start)) / name;
+        if (end > start && access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+        start = end + 1;
+    }
+    return {};
+}
+
+// One start of the program on processor `first` (free to move to any of
+// `allowed` after that), timed by its probe and, with a watcher, to its window
+// mapped; a figure stays -1 ms when it was not reached. A program without a
+// probe is ended once its window is mapped.
+Run StartOnce(const Program &program, const std::filesystem::path &work, int first, const std::vector<int> &allowed,
+              MapWatcher *watcher)
+{
+    const std::filesystem::path home = work / std::filesystem::path(program.path).filename();
     std::filesystem::create_directories(home / ".runtime");
     std::filesystem::permissions(home / ".runtime", std::filesystem::perms::owner_all);
     const std::filesystem::path result = work / "result";
@@ -80,51 +112,78 @@ Run StartOnce(const char *program, const std::filesystem::path &work, int first,
     setenv("HOME", home.c_str(), 1);
     setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
     setenv("XDG_DATA_HOME", (home / ".local/share").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (home / ".cache").c_str(), 1);
     setenv("XDG_RUNTIME_DIR", (home / ".runtime").c_str(), 1);
-    setenv("MORVANE_BENCH_RESULT", result.c_str(), 1);
-    setenv("MORVANE_BENCH_START_NS", std::to_string(MonotonicNanoseconds()).c_str(), 1);
-    char *arguments[] = {const_cast<char *>(program), nullptr};
+    if (program.probed) {
+        setenv("QT_PLUGIN_PATH", MORVANE_PROBE_PLUGIN_DIR, 1);
+        setenv("QT_QPA_GENERIC_PLUGINS", "morvanestartupprobe", 1);
+        setenv("MORVANE_BENCH_RESULT", result.c_str(), 1);
+    } else {
+        unsetenv("QT_PLUGIN_PATH");
+        unsetenv("QT_QPA_GENERIC_PLUGINS");
+    }
+    if (watcher)
+        watcher->Forget();
+    char *arguments[] = {const_cast<char *>(program.path.c_str()), nullptr};
     pid_t child = 0;
     const cpu_set_t start = ProcessorSet({first});
     const cpu_set_t all = ProcessorSet(allowed);
     sched_setaffinity(0, sizeof start, &start); // the child inherits it
-    const bool spawned = posix_spawn(&child, program, nullptr, nullptr, arguments, environ) == 0;
+    const long long started = MonotonicNanoseconds();
+    setenv("MORVANE_BENCH_START_NS", std::to_string(started).c_str(), 1);
+    const bool spawned = posix_spawn(&child, program.path.c_str(), nullptr, nullptr, arguments, environ) == 0;
     if (spawned)
         sched_setaffinity(child, sizeof all, &all);
     sched_setaffinity(0, sizeof all, &all);
     if (!spawned)
         return {};
+
+    Run run;
+    if (watcher) {
+        const long long mapped = watcher->WaitForMap(MapTimeoutMilliseconds);
+        if (mapped >= 0)
+            run.mappedMilliseconds = (mapped - started) / 1e6;
+        if (mapped < 0 || !program.probed)
+            kill(child, SIGKILL);
+    }
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
-
-    Run run;
     run.peakMegabytes = usage.ru_maxrss / 1024.0;
-    std::ifstream(result) >> run.milliseconds;
+    if (program.probed)
+        std::ifstream(result) >> run.paintedMilliseconds;
     return run;
-}
-
-double Median(std::vector<double> values)
-{
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
 }
 
 struct Summary
 {
-    double medianMilliseconds;
-    double peakMegabytes;
+    double median = 0;
+    double fastest = 0;
+    double peakMegabytes = 0;
 };
 
-Summary Summarise(const std::vector<Run> &runs)
+Summary Summarise(const std::vector<Run> &runs, double Run::*figure)
 {
     std::vector<double> times;
-    double peak = 0;
+    Summary summary;
     for (const Run &run : runs) {
-        times.push_back(run.milliseconds);
-        peak = std::max(peak, run.peakMegabytes);
+        times.push_back(run.*figure);
+        summary.peakMegabytes = std::max(summary.peakMegabytes, run.peakMegabytes);
     }
-    return {Median(times), peak};
+    std::sort(times.begin(), times.end());
+    summary.median = times[times.size() / 2];
+    summary.fastest = times.front();
+    return summary;
+}
+
+// "morvane 120.0 ms, empty Qt 6 window 100.0 ms (medians of 15; fastest 110.0
+// and 95.0 ms): 1.20x", the ratio being the first program's to the second's.
+std::string Comparison(const char *first, const Summary &a, const char *second, const Summary &b, int rounds)
+{
+    char text[256];
+    std::snprintf(text, sizeof text, "%s %.1f ms, %s %.1f ms (medians of %d; fastest %.1f and %.1f ms): %.2fx", first,
+                  a.median, second, b.median, rounds, a.fastest, b.fastest, a.median / b.median);
+    return text;
 }
 
 } // namespace
@@ -132,20 +191,44 @@ Summary Summarise(const std::vector<Run> &runs)
 int main(int argc, char *argv[])
 {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
-    constexpr int ProgramCount = 3;
-    const char *programs[ProgramCount] = {MORVANE_EMPTY_WINDOW_PATH, MORVANE_PROGRAM_PATH, MORVANE_TEXT_WINDOW_PATH};
-    setenv("QT_PLUGIN_PATH", MORVANE_PROBE_PLUGIN_DIR, 1);
-    setenv("QT_QPA_GENERIC_PLUGINS", "morvanestartupprobe", 1);
+    const char *platform = std::getenv("QT_QPA_PLATFORM");
+    const bool onX = !platform || !*platform || std::string(platform) == "xcb";
+
+    std::unique_ptr<MapWatcher> watcher;
+    std::string where = platform && *platform ? platform : "";
+    if (onX) {
+        watcher = std::make_unique<MapWatcher>();
+        if (!watcher->Connected()) {
+            std::fprintf(stderr, "cannot open the X display\n");
+            return 1;
+        }
+        // A window manager may still be starting beside this program.
+        const std::string manager = watcher->WindowManager(5000);
+        if (manager.empty()) {
+            std::fprintf(stderr, "the X display has no window manager\n");
+            return 1;
+        }
+        where = "X display, " + manager;
+    }
+
+    std::vector<Program> programs = {{"empty Qt 6 window", MORVANE_EMPTY_WINDOW_PATH, true},
+                                     {"morvane", MORVANE_PROGRAM_PATH, true},
+                                     {"text window", MORVANE_TEXT_WINDOW_PATH, true}};
+    const std::string speedCrunch = onX ? FindOnPath("speedcrunch") : "";
+    if (!speedCrunch.empty())
+        programs.push_back({"SpeedCrunch", speedCrunch, false});
 
     const std::filesystem::path work = std::filesystem::temp_directory_path() / ("morvane-startup-" + std::to_string(getpid()));
     const std::vector<int> processors = AllowedProcessors();
-    std::vector<Run> runs[ProgramCount];
+    std::vector<std::vector<Run>> runs(programs.size());
     for (int round = -1; round < rounds; ++round) {
         const int first = processors[std::size_t(round + 1) % processors.size()];
-        for (int which = 0; which < ProgramCount; ++which) {
-            const Run run = StartOnce(programs[which], work, first, processors);
-            if (run.milliseconds < 0) {
-                std::fprintf(stderr, "%s did not show a window\n", programs[which]);
+        for (std::size_t which = 0; which < programs.size(); ++which) {
+            const Run run = StartOnce(programs[which], work, first, processors, watcher.get());
+            const bool painted = !programs[which].probed || run.paintedMilliseconds >= 0;
+            const bool mapped = !watcher || run.mappedMilliseconds >= 0;
+            if (!painted || !mapped) {
+                std::fprintf(stderr, "%s did not %s a window\n", programs[which].path.c_str(), mapped ? "paint" : "map");
                 std::filesystem::remove_all(work);
                 return 1;
             }
@@ -155,21 +238,34 @@ int main(int argc, char *argv[])
     }
     std::filesystem::remove_all(work);
 
-    const Summary empty = Summarise(runs[0]);
-    const Summary morvane = Summarise(runs[1]);
-    const Summary text = Summarise(runs[2]);
-    const double ratio = morvane.medianMilliseconds / empty.medianMilliseconds;
-    // Where the windows were shown: Qt's offscreen platform draws into memory
-    // only; on an X display the window is really mapped and drawn by a server.
-    const char *platform = std::getenv("QT_QPA_PLATFORM");
-    const std::string where = !platform || !*platform || std::string(platform) == "xcb" ? "X display" : platform;
-    std::printf("start to window shown (%s): morvane %.1f ms, empty Qt 6 window %.1f ms (median of %d): "
-                "%.2fx (target <= %.1fx) (peak %.1f MB)\n",
-                where.c_str(), morvane.medianMilliseconds, empty.medianMilliseconds, rounds, ratio, TargetRatio,
+    const Summary empty = Summarise(runs[0], &Run::paintedMilliseconds);
+    const Summary morvane = Summarise(runs[1], &Run::paintedMilliseconds);
+    const Summary text = Summarise(runs[2], &Run::paintedMilliseconds);
+    bool met = true;
+    char target[32] = "none";
+    if (onX) {
+        std::snprintf(target, sizeof target, "<= %.1fx", PaintedTargetRatio);
+        met = morvane.median <= PaintedTargetRatio * empty.median;
+    }
+    std::printf("start to first frame painted (%s): %s (target %s) (peak %.1f MB)\n", where.c_str(),
+                Comparison("morvane", morvane, "empty Qt 6 window", empty, rounds).c_str(), target,
                 morvane.peakMegabytes);
     std::printf("window with one line of text, for reference (%s): %.1f ms, %.2fx the empty window "
                 "(target none) (peak %.1f MB)\n",
-                where.c_str(), text.medianMilliseconds, text.medianMilliseconds / empty.medianMilliseconds,
-                text.peakMegabytes);
-    return ratio <= TargetRatio ? 0 : 2;
+                where.c_str(), text.median, text.median / empty.median, text.peakMegabytes);
+    if (onX) {
+        const Summary morvaneMapped = Summarise(runs[1], &Run::mappedMilliseconds);
+        const Summary emptyMapped = Summarise(runs[0], &Run::mappedMilliseconds);
+        std::printf("start to window mapped (%s): %s (target none) (peak %.1f MB)\n", where.c_str(),
+                    Comparison("morvane", morvaneMapped, "empty Qt 6 window", emptyMapped, rounds).c_str(),
+                    morvane.peakMegabytes);
+        if (!speedCrunch.empty()) {
+            const Summary other = Summarise(runs[3], &Run::mappedMilliseconds);
+            std::printf("start to window mapped against SpeedCrunch (%s): %s (target < 1x) (peak %.1f MB)\n",
+                        where.c_str(), Comparison("morvane", morvaneMapped, "SpeedCrunch", other, rounds).c_str(),
+                        morvane.peakMegabytes);
+            met = met && morvaneMapped.median < other.median;
+        }
+    }
+    return met ? 0 : 2;
 }

@@ -1,22 +1,16 @@
 #include "StartupProbe.h"
 
+#include "MonotonicClock.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QExposeEvent>
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <unistd.h>
 
 namespace {
-
-long long MonotonicNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
-}
 
 class FirstExposeWatcher : public QObject
 {

@@ -1,3 +1,4 @@
+#include "app/AfterFirstPaint.h"
 #include "app/MorvaneProgram.h"
 #include "app/fMain.h"
 #include "dialogs/info/MorvaneIcon.h"
@@ -16,9 +17,12 @@ int main(int argc, char *argv[])
     fontConfiguration.wait();
     // The application title; windows without a caption of their own show it.
     QApplication::setApplicationName(QStringLiteral("Morvane"));
-    QApplication::setWindowIcon(MorvaneIcon());
+    // The title bar and task bar sizes at start; the large sizes, which cost the
+    // window system a third of a megabyte, once the window has painted.
+    QApplication::setWindowIcon(MorvaneIcon(48));
     QGuiApplication::setDesktopFileName(QStringLiteral("morvane"));
     MorvaneProgram program;
+    AfterFirstPaint(&program.MainForm(), [] { QApplication::setWindowIcon(MorvaneIcon()); });
     program.MainForm().show();
     return application.exec();
 }

@@ -5,4 +5,5 @@
 
 class QIcon;
 
-QIcon MorvaneIcon();
+// The sizes up to largestSize pixels; all of them by default.
+QIcon MorvaneIcon(int largestSize = 256);

@@ -15,7 +15,10 @@ std::string ResultName(const KindInfo &info, std::size_t index)
     const std::size_t unknowns = info.resultLabels.size();
     if (unknowns > 1 && static_cast<std::size_t>(info.fieldCount) == unknowns * (unknowns + 1))
         return std::string(1, "XYZ"[index]);
-    return unknowns == 1 ? "X" : "X" + std::to_string(index + 1);
+    std::string name = "X";
+    if (unknowns > 1)
+        name += std::to_string(index + 1);
+    return name;
 }
 
 } // namespace

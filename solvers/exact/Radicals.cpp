@@ -38,8 +38,13 @@ PowerSplit SplitPower(const mpz_class &n, unsigned k)
     mpz_class rest = n;
     for (const unsigned long p : TrialPrimes()) {
         // A rest below p^k has fewer than k prime factors, all at least p: no k-th power.
-        if (Power(p, k) > rest)
+        unsigned long power = p;
+        for (unsigned i = 1; i < k; ++i)
+            power *= p;
+        if (mpz_cmp_ui(rest.get_mpz_t(), power) < 0)
             break;
+        if (!mpz_divisible_ui_p(rest.get_mpz_t(), p))
+            continue;
         unsigned long multiplicity = 0;
         while (mpz_divisible_ui_p(rest.get_mpz_t(), p)) {
             mpz_divexact_ui(rest.get_mpz_t(), rest.get_mpz_t(), p);

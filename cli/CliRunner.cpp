@@ -1,5 +1,6 @@
 #include "cli/CliRunner.h"
 
+#include "cli/ExactOutput.h"
 #include "cli/JsonOutput.h"
 #include "cli/SolvedPage.h"
 #include "solvers/Insight.h"
@@ -75,6 +76,11 @@ std::vector<std::string> WorkingOf(const SolvedPage &page, const CliOptions &opt
     return ExplainProblem(page.kind(), page.fields(), options.pattern, options.separator).working;
 }
 
+std::vector<ExactAnswer> ExactOf(const SolvedPage &page, const CliOptions &options)
+{
+    return ExactAnswers(page.kind(), page.fields(), options.separator);
+}
+
 // Tab-separated problem line -> output object, reusing one page per kind.
 class BatchSolver
 {
@@ -114,12 +120,9 @@ public:
         if (!page)
             page = std::make_unique<SolvedPage>(*kind);
         page->solve(std::move(fields), m_options.pattern, m_options.separator);
-        if (m_options.explain) {
-            const std::vector<std::string> working = WorkingOf(*page, m_options);
-            AppendProblemJson(out, *page, &working);
-        } else {
-            AppendProblemJson(out, *page);
-        }
+        const std::vector<std::string> working = m_options.explain ? WorkingOf(*page, m_options) : std::vector<std::string>{};
+        const std::vector<ExactAnswer> exact = m_options.exact ? ExactOf(*page, m_options) : std::vector<ExactAnswer>{};
+        AppendProblemJson(out, *page, m_options.explain ? &working : nullptr, m_options.exact ? &exact : nullptr);
     }
 
 private:
@@ -141,14 +144,20 @@ int RunSingle(const CliOptions &options, std::FILE *out, std::FILE *err)
     SolvedPage page(options.kind);
     page.solve(options.fields, options.pattern, options.separator);
     const std::vector<std::string> working = options.explain ? WorkingOf(page, options) : std::vector<std::string>{};
+    const std::vector<ExactAnswer> exact = options.exact ? ExactOf(page, options) : std::vector<ExactAnswer>{};
     std::string text;
     if (options.json) {
-        AppendProblemJson(text, page, options.explain ? &working : nullptr);
+        AppendProblemJson(text, page, options.explain ? &working : nullptr, options.exact ? &exact : nullptr);
         text += '\n';
     } else {
         if (!page.error()) {
             for (const std::string &line : page.bodyLines())
                 text += line + '\n';
+            if (options.exact) {
+                text += '\n';
+                for (const std::string &line : ExactLines(page.kind(), exact))
+                    text += line + '\n';
+            }
         }
         if (options.explain && !text.empty())
             text += '\n';

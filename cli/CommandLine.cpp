@@ -82,6 +82,8 @@ std::variant<CliOptions, UsageError> ParseCommandLine(const std::vector<std::str
             options.batch = true;
         } else if (option == "--explain") {
             options.explain = true;
+        } else if (option == "--exact") {
+            options.exact = true;
         } else if (option == "--help") {
             options.help = true;
             return options;
@@ -128,8 +130,9 @@ std::string UsageText()
     std::string kinds;
     for (const KindInfo &info : Kinds())
         kinds += "  " + std::string(info.cliName) + " (" + std::to_string(info.fieldCount) + " fields)\n";
-    return std::string("Usage: morvane-cli [--decimals N | --pattern TEXT] [--separator C] [--json] [--explain] KIND FIELD...\n"
-                       "       morvane-cli [--decimals N | --pattern TEXT] [--separator C] [--explain] --batch\n") +
+    return std::string("Usage: morvane-cli [--decimals N | --pattern TEXT] [--separator C] [--json] [--explain] [--exact]\n"
+                       "                   KIND FIELD...\n"
+                       "       morvane-cli [--decimals N | --pattern TEXT] [--separator C] [--explain] [--exact] --batch\n") +
            ReportUsage +
            "\n"
            "Solves one problem from its field texts, given in field-number order (an empty\n"
@@ -146,6 +149,10 @@ std::string UsageText()
            "  --explain        also print the working: the intermediate values, the branch\n"
            "                   taken, or why there is no result (after the body and an empty\n"
            "                   line; with --json or --batch as \"working\", an array of lines)\n"
+           "  --exact          also print the exact answers (fractions, square and cube\n"
+           "                   roots, i), after the body under EXACT:; with --json or\n"
+           "                   --batch as \"exact\", an object from each result control's\n"
+           "                   name to its exact text, empty when there is no exact form\n"
            "\n"
            "Kinds:\n" +
            kinds +

@@ -16,6 +16,7 @@ struct CliOptions
     bool json = false;
     bool batch = false;
     bool explain = false; // the working after the body, or in the JSON object
+    bool exact = false;   // the exact answers after the body, or in the JSON object
     bool help = false;
     Kind kind = Kind::Quadratic; // single problems only
     std::vector<std::string> fields;

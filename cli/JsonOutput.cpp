@@ -1,5 +1,6 @@
 #include "cli/JsonOutput.h"
 
+#include "cli/ExactOutput.h"
 #include "cli/SolvedPage.h"
 #include "solvers/Utf8.h"
 
@@ -60,7 +61,8 @@ void AppendJsonArray(std::string &out, const std::vector<std::string> &lines)
 
 } // namespace
 
-void AppendProblemJson(std::string &out, const SolvedPage &page, const std::vector<std::string> *working)
+void AppendProblemJson(std::string &out, const SolvedPage &page, const std::vector<std::string> *working,
+                       const std::vector<ExactAnswer> *exact)
 {
     out += "{\"kind\": ";
     AppendJsonString(out, InfoOf(page.kind()).cliName);
@@ -86,6 +88,10 @@ void AppendProblemJson(std::string &out, const SolvedPage &page, const std::vect
     if (working) {
         out += ", \"working\": ";
         AppendJsonArray(out, *working);
+    }
+    if (exact) {
+        out += ", \"exact\": ";
+        AppendExactJson(out, *exact);
     }
     out += '}';
 }

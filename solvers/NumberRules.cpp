@@ -1,5 +1,7 @@
 #include "solvers/NumberRules.h"
 
+#include "solvers/NumberScanner.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -32,11 +34,6 @@ Extended PowerOfTen(int exponent)
     char text[8] = "1e";
     std::to_chars(text + 2, text + sizeof text - 1, exponent);
     return std::strtold(text, nullptr); // correctly rounded; no separator involved
-}
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
 }
 
 [[noreturn]] void RejectNumber(std::string_view text)
@@ -183,60 +180,19 @@ bool IsIncompleteEntry(std::string_view text, std::string_view separator)
 
 Extended ReadNumber(std::string_view text, std::string_view separator)
 {
-    std::size_t at = 0;
-    const auto skipSpaces = [&] {
-        while (at < text.size() && text[at] == ' ')
-            ++at;
-    };
-    const auto takeIf = [&](auto matches) {
-        const bool taken = at < text.size() && matches(text[at]);
-        at += taken ? 1 : 0;
-        return taken;
-    };
-
-    skipSpaces();
-    const bool negative = takeIf([](char c) { return c == '-'; });
-    if (!negative)
-        takeIf([](char c) { return c == '+'; });
-
+    const std::optional<ScannedNumber> number = ScanNumber(text, separator);
+    if (!number)
+        RejectNumber(text);
     Extended digits = 0;
-    int fractionDigits = 0;
-    bool tookSomething = false;
-    while (at < text.size() && IsDigit(text[at])) {
-        digits = digits * 10 + (text[at++] - '0');
-        tookSomething = true;
-    }
-    if (!separator.empty() && text.substr(at).starts_with(separator)) {
-        at += separator.size();
-        tookSomething = true;
-        while (at < text.size() && IsDigit(text[at])) {
-            digits = digits * 10 + (text[at++] - '0');
-            ++fractionDigits;
-        }
-    }
-    if (!tookSomething)
-        RejectNumber(text);
-
-    int exponent = 0;
-    if (takeIf([](char c) { return c == 'E' || c == 'e'; })) {
-        const bool negativeExponent = takeIf([](char c) { return c == '-'; });
-        if (!negativeExponent)
-            takeIf([](char c) { return c == '+'; });
-        if (at == text.size() || !IsDigit(text[at]))
-            RejectNumber(text);
-        while (at < text.size() && IsDigit(text[at]) && exponent < 500)
-            exponent = exponent * 10 + (text[at++] - '0');
-        if (negativeExponent)
-            exponent = -exponent;
-    }
-    skipSpaces();
-    if (at != text.size())
-        RejectNumber(text);
-
-    Extended value = digits == 0 ? 0 : ScaleByPowerOfTen(digits, exponent - fractionDigits);
+    for (const char c : number->integerDigits)
+        digits = digits * 10 + (c - '0');
+    for (const char c : number->fractionDigits)
+        digits = digits * 10 + (c - '0');
+    const int scale = number->exponent - static_cast<int>(number->fractionDigits.size());
+    Extended value = digits == 0 ? 0 : ScaleByPowerOfTen(digits, scale);
     if (!std::isfinite(value))
         RejectNumber(text);
-    return negative ? -value : value;
+    return number->negative ? -value : value;
 }
 
 std::string PatternOfDecimals(int decimals)

@@ -15,9 +15,10 @@ namespace Morvane {
 /// True when the text is empty, exactly "-", or exactly the decimal separator.
 bool IsIncompleteEntry(std::string_view text, std::string_view separator);
 
-/// Reads a field's text: optional spaces, an optional sign, digits with an
-/// optional separator and fraction, an optional exponent (E or e, its digits
-/// taken while it is below 500), optional spaces. The digits are accumulated
+/// Reads a field's text by the grammar of ScanNumber (solvers/NumberScanner.h):
+/// optional spaces, an optional sign, digits with an optional separator and
+/// fraction, an optional exponent (E or e, its digits taken while it is below
+/// 500), optional spaces. The digits are accumulated
 /// exactly in extended precision and scaled once by a power of ten.
 /// Throws SolveFailure "'<text>' is not a valid floating point value" when the
 /// text does not follow these rules or the value is beyond the extended range.

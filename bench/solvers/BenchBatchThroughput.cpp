@@ -1,5 +1,6 @@
 // Throughput of morvane-cli --batch: a generated mix of problems of all eleven
 // kinds is piped through the program, and the wall time gives problems per minute.
+// The same mix with --exact is timed too, with the program's peak memory.
 //   bench_batch_throughput [PROBLEMS]   (default 1000000)
 
 #include "bench/WholeProcess.h"
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace Morvane::Bench;
@@ -62,16 +64,28 @@ int main(int argc, char *argv[])
     const std::filesystem::path output = folder / "answers.jsonl";
     WriteProblems(input, problems);
 
+    // The exact run goes first: the peak of the children is then its own.
+    const ProcessRun exactRun = RunWholeProcess({MORVANE_CLI_PATH, "--batch", "--exact"}, input, output);
+    rusage children{};
+    getrusage(RUSAGE_CHILDREN, &children);
+    const long exactAnswers = CountLines(output);
     const ProcessRun run = RunWholeProcess({MORVANE_CLI_PATH, "--batch"}, input, output);
-    const double seconds = run.milliseconds / 1000;
-
     const long answers = CountLines(output);
     std::filesystem::remove_all(folder);
-    if (!run.succeeded || answers != problems) {
-        std::cerr << "morvane-cli --batch failed: " << answers << " answers to " << problems << " problems\n";
+    if (!run.succeeded || answers != problems || !exactRun.succeeded || exactAnswers != problems) {
+        std::cerr << "morvane-cli --batch failed: " << answers << " answers, " << exactAnswers << " with --exact, to "
+                  << problems << " problems\n";
         return 1;
     }
-    std::printf("%ld problems in %.3f s: %.0f problems per minute (%.2f us each)\n", problems, seconds,
-                problems / seconds * 60, seconds / problems * 1e6);
+    const auto report = [&](const char *what, const ProcessRun &timed, const char *target) {
+        const double seconds = timed.milliseconds / 1000;
+        std::printf("%s%ld problems in %.3f s: %.0f problems per minute (%.2f us each)%s\n", what, problems, seconds,
+                    problems / seconds * 60, seconds / problems * 1e6, target);
+    };
+    report("", run, "");
+    const double peakMegabytes = children.ru_maxrss / 1024.0;
+    const std::string peak = " (peak " + std::to_string(peakMegabytes) + " MB)";
+    report("--exact: ", exactRun, (" (target >= 200000 problems per minute)" + peak).c_str());
+    std::printf("--exact peak memory: %.1f MB (target < 50 MB)%s\n", peakMegabytes, peak.c_str());
     return 0;
 }

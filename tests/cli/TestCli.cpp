@@ -112,6 +112,62 @@ private slots:
         QVERIFY(!ObjectOf(RunCli({"--json", "linear", "2", "-3"}).out).contains("working"));
     }
 
+    // The exact answers after the body, under EXACT:, before the working.
+    void exactAfterTheBody()
+    {
+        const Run run = RunCli({"--exact", "--explain", "quadratic", "1", "-1", "-1"});
+        QCOMPARE(run.exitCode, 0);
+        const QStringList lines = QString::fromUtf8(run.out).split('\n');
+        QCOMPARE(lines.mid(0, 11), (QStringList{"QUADRATIC EQUATION:", "1X\u00B2-1X-1=0", "", "SOLUTIONS:", "X1=1.62",
+                                                "X2=-0.62", "", "EXACT:", "X1 = 1/2 + \u221A5/2",
+                                                "X2 = 1/2 - \u221A5/2", ""}));
+        QVERIFY(lines.contains("Discriminant D = b\u00B7b - (4\u00B7a)\u00B7c = 5.00"));
+
+        QVERIFY(RunCli({"--exact", "--separator", ",", "inverse2", "1", "2", "3", "0,5"})
+                    .out.endsWith("EXACT:\n|-1/11|4/11|\n|6/11|-2/11|\n"));
+        QVERIFY(RunCli({"--exact", "system2", "1", "2", "3", "2", "4", "6"}).out.endsWith("EXACT:\nnone\n"));
+        QVERIFY(RunCli({"linear", "2", "-3"}).out.endsWith("X=1.50\n"));
+    }
+
+    // "exact" maps each result control to its exact text, in single and batch runs.
+    void exactInJson_data()
+    {
+        QTest::addColumn<QByteArray>("problem"); // a batch line
+        QTest::addColumn<QStringList>("exact");  // "control: text", sorted
+        QTest::addRow("quadratic, complex") << QByteArray("quadratic\t1\t1\t1")
+                                            << QStringList{"lblKVJ6: -1/2 + \u221A3/2 i", "lblKVJ9: -1/2 - \u221A3/2 i"};
+        QTest::addRow("cubic, Cardano") << QByteArray("cubic\t1\t0\t0\t-2")
+                                        << QStringList{"lblKBJ10: -\u221B(2)/2 + \u221A3\u221B(2)/2 i",
+                                                       "lblKBJ13: -\u221B(2)/2 - \u221A3\u221B(2)/2 i", "lblKBJ7: \u221B(2)"};
+        QTest::addRow("system3") << QByteArray("system3\t2\t0\t0\t1\t0\t3\t0\t1\t0\t0\t4\t1")
+                                 << QStringList{"lblTST11: 1/2", "lblTST13: 1/3", "lblTST15: 1/4"};
+        QTest::addRow("det3 of decimals") << QByteArray("det3\t0.1\t0.2\t0.3\t0.4\t0.5\t0.6\t0.7\t0.8\t0.9")
+                                          << QStringList{"lblDETT2: 0"};
+        QTest::addRow("inverse2") << QByteArray("inverse2\t1\t2\t3\t4")
+                                  << QStringList{"edtMATD5: -2", "edtMATD6: 1", "edtMATD7: 3/2", "edtMATD8: -1/2"};
+        QTest::addRow("singular") << QByteArray("inverse2\t1\t2\t2\t4") << QStringList{};
+        QTest::addRow("incomplete") << QByteArray("linear\t\t5") << QStringList{};
+    }
+    void exactInJson()
+    {
+        QFETCH(QByteArray, problem);
+        QFETCH(QStringList, exact);
+        const QStringList fields = QString::fromUtf8(problem).split('\t');
+        const QJsonObject single = ObjectOf(RunCli(QStringList{"--json", "--exact"} + fields).out);
+        const QJsonObject batch = ObjectOf(RunCli({"--batch", "--exact", "--explain"}, problem + "\n").out);
+        QVERIFY(batch.contains("working"));
+        for (const QJsonObject &object : {single, batch}) {
+            QVERIFY(object.value("exact").isObject());
+            QStringList texts;
+            const QJsonObject exactObject = object.value("exact").toObject();
+            for (auto entry = exactObject.begin(); entry != exactObject.end(); ++entry)
+                texts << entry.key() + ": " + entry.value().toString();
+            texts.sort();
+            QCOMPARE(texts, exact);
+        }
+        QVERIFY(!ObjectOf(RunCli({"--batch"}, problem + "\n").out).contains("exact"));
+    }
+
     void failureExitsWithOne()
     {
         const Run run = RunCli({"linear", "1", "3-5"});

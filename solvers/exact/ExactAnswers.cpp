@@ -1,0 +1,79 @@
+#include "solvers/exact/ExactAnswers.h"
+
+#include "solvers/SolveTrace.h"
+#include "solvers/exact/ExactNotation.h"
+#include "solvers/exact/ExactNumber.h"
+#include "solvers/exact/ExactSolvers.h"
+
+#include <array>
+
+namespace Morvane {
+
+namespace {
+
+using ExactSolver = std::optional<ExactSolution> (*)(const KindInfo &info, const Rationals &fields);
+
+// In kind-index order.
+constexpr std::array<ExactSolver, KindCount> Solvers = {
+    SolveQuadraticExactly,   SolveCubicExactly,       SolveLinearExactly,     SolveSystemExactly,
+    SolveSystemExactly,      SolveDeterminantExactly, SolveDeterminantExactly, SolveDeterminantExactly,
+    SolveInverseExactly,     SolveInverseExactly,     SolveInverseExactly,
+};
+
+// True when the decimal run wrote its results: the exact answers stand beside them
+// and nowhere else.
+bool DecimalRunSolved(Kind kind, const FieldTexts &fields, std::string_view separator)
+{
+    SolveTrace trace;
+    const SolveOutcome outcome = SolveTraced(kind, fields, "", separator, trace);
+    if (outcome.failure || !trace.step)
+        return false;
+    switch (*trace.step) {
+    case SolveStep::Incomplete:
+    case SolveStep::ZeroLeadingCoefficient:
+    case SolveStep::ZeroDeterminant:
+    case SolveStep::SingularMatrix:
+        return false;
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+std::optional<ExactSolution> SolveExact(Kind kind, const FieldTexts &fields, std::string_view separator)
+{
+    if (!DecimalRunSolved(kind, fields, separator))
+        return std::nullopt;
+    Rationals values;
+    values.reserve(fields.size());
+    for (const std::string &text : fields) {
+        std::optional<mpq_class> value = ReadExact(text, separator);
+        if (!value)
+            return std::nullopt;
+        values.push_back(std::move(*value));
+    }
+    return Solvers[static_cast<std::size_t>(kind)](InfoOf(kind), values);
+}
+
+std::vector<ExactAnswer> ExactAnswers(Kind kind, const FieldTexts &fields, std::string_view separator)
+{
+    std::vector<ExactAnswer> answers;
+    if (const std::optional<ExactSolution> solution = SolveExact(kind, fields, separator)) {
+        for (const ExactResult &result : solution->results)
+            answers.push_back({result.control, ExactText(result.value), ExactLatex(result.value)});
+    }
+    return answers;
+}
+
+std::vector<ExactStep> ExactWorking(Kind kind, const FieldTexts &fields, std::string_view separator)
+{
+    std::vector<ExactStep> steps;
+    if (const std::optional<ExactSolution> solution = SolveExact(kind, fields, separator)) {
+        for (const ExactQuantity &quantity : solution->working)
+            steps.push_back({std::string(quantity.name), quantity.index, ExactText(quantity.value), ExactLatex(quantity.value)});
+    }
+    return steps;
+}
+
+} // namespace Morvane

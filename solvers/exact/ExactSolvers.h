@@ -1,0 +1,33 @@
+#pragma once
+// The exact solution of each kind from its fields read as rationals, in field
+// number order. Nothing when the problem has no exact result (a leading
+// coefficient or determinant that is exactly zero). Internal to the exact engine.
+
+#include "solvers/exact/ExactAnswers.h"
+
+#include <gmpxx.h>
+
+#include <optional>
+#include <vector>
+
+namespace Morvane {
+
+using Rationals = std::vector<mpq_class>;
+
+std::optional<ExactSolution> SolveLinearExactly(const KindInfo &info, const Rationals &fields);
+std::optional<ExactSolution> SolveQuadraticExactly(const KindInfo &info, const Rationals &fields);
+std::optional<ExactSolution> SolveCubicExactly(const KindInfo &info, const Rationals &fields);
+std::optional<ExactSolution> SolveSystemExactly(const KindInfo &info, const Rationals &fields);
+std::optional<ExactSolution> SolveDeterminantExactly(const KindInfo &info, const Rationals &fields);
+std::optional<ExactSolution> SolveInverseExactly(const KindInfo &info, const Rationals &fields);
+
+/// A rational root of a·x³ + b·x² + c·x + d (a ≠ 0), if it has one. Found
+/// exactly and in bounded time: with integer coefficients A, B, C, D (scaled),
+/// y = A·x turns a rational root into an integer root of the monic
+/// y³ + B·y² + A·C·y + A²·D, and each of the (at most three) stretches where
+/// that polynomial is monotonic is bisected over the integers within the root
+/// bound, a number of steps proportional to the coefficients' bit length.
+std::optional<mpq_class> RationalRootOfCubic(const mpq_class &a, const mpq_class &b, const mpq_class &c,
+                                             const mpq_class &d);
+
+} // namespace Morvane

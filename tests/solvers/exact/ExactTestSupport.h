@@ -1,0 +1,24 @@
+#pragma once
+// What the exact engine's tests share: field lists from QStringList, and kinds
+// by their command-line names.
+
+#include "solvers/exact/ExactAnswers.h"
+
+#include <QStringList>
+
+namespace ExactTests {
+
+inline Morvane::FieldTexts Fields(const QStringList &texts)
+{
+    Morvane::FieldTexts fields;
+    for (const QString &text : texts)
+        fields.push_back(text.toStdString());
+    return fields;
+}
+
+inline Morvane::Kind KindOf(const QString &cliName)
+{
+    return *Morvane::KindFromCliName(cliName.toStdString());
+}
+
+} // namespace ExactTests

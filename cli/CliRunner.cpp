@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <clocale>
 #include <cstring>
 #include <memory>
 
@@ -128,13 +127,6 @@ private:
 };
 
 } // namespace
-
-std::string RegionalDecimalSeparator()
-{
-    std::setlocale(LC_NUMERIC, "");
-    const char *point = std::localeconv()->decimal_point;
-    return point && *point ? point : ".";
-}
 
 int RunSingle(const CliOptions &options, std::FILE *out, std::FILE *err)
 {

@@ -54,11 +54,17 @@ std::string TickLabel(double value, double step, std::string_view separator)
         std::snprintf(text, sizeof text, "%.*E", std::max(0, valueExponent - stepExponent), value);
     }
     std::string label = text;
-    // "2.5E+07" becomes "2.5E7", "1E-300" stays.
+    // "2.5E+07" becomes "2.5E7", "1.0E+300" "1E300"; "1E-300" stays.
     if (const std::size_t e = label.find('E'); e != std::string::npos) {
+        std::string mantissa = label.substr(0, e);
+        if (mantissa.find('.') != std::string::npos) {
+            mantissa.erase(mantissa.find_last_not_of('0') + 1);
+            if (mantissa.back() == '.')
+                mantissa.pop_back();
+        }
         std::string digits = label.substr(e + 2);
         digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
-        label = label.substr(0, e + 1) + (label[e + 1] == '-' ? "-" : "") + digits;
+        label = mantissa + "E" + (label[e + 1] == '-' ? "-" : "") + digits;
     }
     if (const std::size_t point = label.find('.'); point != std::string::npos)
         label.replace(point, 1, separator);

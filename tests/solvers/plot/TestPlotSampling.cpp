@@ -149,6 +149,7 @@ private slots:
         QTest::addRow("thousands") << 123000.0 << 1000.0 << "." << "123000";
         QTest::addRow("huge") << 2e300 << 1e300 << "." << "2E300";
         QTest::addRow("huge with a digit") << 1.5e300 << 5e299 << "." << "1.5E300";
+        QTest::addRow("huge, whole at a finer step") << 1e300 << 2e299 << "." << "1E300";
         QTest::addRow("tiny negative") << -1.5e-7 << 5e-8 << "," << "\u22121,5E-7";
         QTest::addRow("billions") << 2e9 << 1e9 << "." << "2E9";
     }

@@ -58,7 +58,11 @@ std::string ShownNumber(Extended value, std::string_view pattern, std::string_vi
 
 std::string ShownPoint(Extended x, Extended y, std::string_view pattern, std::string_view separator)
 {
-    return "(" + ShownNumber(x, pattern, separator) + ", " + ShownNumber(y, pattern, separator) + ")";
+    std::string text = "(";
+    text += ShownNumber(x, pattern, separator);
+    text += ", ";
+    text += ShownNumber(y, pattern, separator);
+    return text + ")";
 }
 
 PlotDescription EmptyPlot(std::string hint)

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <clocale>
 #include <cstring>
 #include <memory>
 
@@ -131,13 +130,6 @@ private:
 };
 
 } // namespace
-
-std::string RegionalDecimalSeparator()
-{
-    std::setlocale(LC_NUMERIC, "");
-    const char *point = std::localeconv()->decimal_point;
-    return point && *point ? point : ".";
-}
 
 int RunSingle(const CliOptions &options, std::FILE *out, std::FILE *err)
 {

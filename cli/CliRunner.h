@@ -9,9 +9,6 @@
 
 namespace Morvane {
 
-/// The user's regional decimal separator (LC_NUMERIC), "." when it has none.
-std::string RegionalDecimalSeparator();
-
 /// Solves options.kind on options.fields; prints the body (or the JSON object) on
 /// `out` and a failure's message on `err`. Returns the exit status: 0, or 1 when
 /// the problem failed or the output could not be written.

@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <clocale>
 #include <charconv>
 #include <cstring>
 
@@ -67,6 +68,24 @@ constexpr const char *ReportUsage = "";
 constexpr const char *ReportHelp = "";
 #endif
 
+// The graph command exists only when morvane-cli is built with the graph library.
+#ifdef MORVANE_CLI_GRAPH
+constexpr const char *GraphUsage =
+    "       morvane-cli graph (--png OUT | --svg OUT) [--size WxH] [--decimals N | --pattern TEXT]\n"
+    "                         [--separator C] KIND FIELD...\n";
+constexpr const char *GraphHelp =
+    "The graph command draws the problem's graph, as the graph window shows it, into\n"
+    "OUT as a PNG image or an SVG drawing of WxH pixels (default 800x600): the\n"
+    "polynomial of quadratic, cubic and linear, the two lines of system2, with the\n"
+    "roots or the intersection marked. It exits with 2 for a kind without a graph\n"
+    "and with 1 when OUT cannot be written or the entries give no result (the\n"
+    "picture then shows why).\n"
+    "\n";
+#else
+constexpr const char *GraphUsage = "";
+constexpr const char *GraphHelp = "";
+#endif
+
 } // namespace
 
 std::variant<CliOptions, UsageError> ParseCommandLine(const std::vector<std::string> &arguments)
@@ -120,6 +139,13 @@ std::variant<CliOptions, UsageError> ParseCommandLine(const std::vector<std::str
     return options;
 }
 
+std::string RegionalDecimalSeparator()
+{
+    std::setlocale(LC_NUMERIC, "");
+    const char *point = std::localeconv()->decimal_point;
+    return point && *point ? point : ".";
+}
+
 std::string OutputFailureText()
 {
     return std::string("cannot write the output: ") + std::strerror(errno);
@@ -133,7 +159,7 @@ std::string UsageText()
     return std::string("Usage: morvane-cli [--decimals N | --pattern TEXT] [--separator C] [--json] [--explain] [--exact]\n"
                        "                   KIND FIELD...\n"
                        "       morvane-cli [--decimals N | --pattern TEXT] [--separator C] [--explain] [--exact] --batch\n") +
-           ReportUsage +
+           ReportUsage + GraphUsage +
            "\n"
            "Solves one problem from its field texts, given in field-number order (an empty\n"
            "argument is an empty field), and prints the result body; with --json, one JSON\n"
@@ -141,7 +167,7 @@ std::string UsageText()
            "fields separated by tabs, and writes one JSON object per line (a line longer\n"
            "than 1 MiB gets an object with its error).\n"
            "\n" +
-           ReportHelp +
+           ReportHelp + GraphHelp +
            "  --decimals N     decimal places, 0 to 10 (default 2)\n"
            "  --pattern TEXT   \"0\", \"0.\" followed by 1 to 10 zeros, or \"\" for the general form\n"
            "  --separator C    decimal separator, one character other than a digit, a\n"

@@ -32,6 +32,9 @@ std::variant<CliOptions, UsageError> ParseCommandLine(const std::vector<std::str
 
 std::string UsageText();
 
+/// The user's regional decimal separator (LC_NUMERIC), "." when it has none.
+std::string RegionalDecimalSeparator();
+
 /// What morvane-cli and morvane-report say when their output cannot be
 /// written: "cannot write the output: " and the system's reason (errno).
 std::string OutputFailureText();

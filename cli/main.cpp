@@ -1,8 +1,8 @@
 // morvane-cli: solves problems of the eleven kinds from the command line.
 
 #include "cli/CliRunner.h"
-#ifdef MORVANE_CLI_REPORT
-#include "cli/ReportHandover.h"
+#if defined(MORVANE_CLI_REPORT) || defined(MORVANE_CLI_GRAPH)
+#include "cli/CommandHandover.h"
 #endif
 
 #include <cstdio>
@@ -13,7 +13,11 @@ int main(int argc, char *argv[])
     using namespace Morvane;
 #ifdef MORVANE_CLI_REPORT
     if (argc > 1 && std::string_view(argv[1]) == "report")
-        return HandOverToReport(argc, argv);
+        return HandOverToCommandProgram(argc, argv);
+#endif
+#ifdef MORVANE_CLI_GRAPH
+    if (argc > 1 && std::string_view(argv[1]) == "graph")
+        return HandOverToCommandProgram(argc, argv);
 #endif
     const auto parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (const auto *usage = std::get_if<UsageError>(&parsed)) {

@@ -108,6 +108,15 @@ if("morvane-report" IN_LIST PROGRAMS AND EXISTS "${bin}/morvane-cli")
         fail("installed morvane-cli report did not run morvane-report (exit ${result}):\n${output}${errors}")
     endif()
 endif()
+# morvane-cli graph hands over to the morvane-graph installed beside it, which
+# draws without a display.
+if("morvane-graph" IN_LIST PROGRAMS AND EXISTS "${bin}/morvane-cli")
+    execute_process(COMMAND "${bin}/morvane-cli" graph --png "${WORK_DIR}/graph.png" linear 1 2
+        RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+    if(NOT result EQUAL 0 OR NOT EXISTS "${WORK_DIR}/graph.png")
+        fail("installed morvane-cli graph did not run morvane-graph (exit ${result}):\n${output}${errors}")
+    endif()
+endif()
 
 # Libraries come from the system's folders only: a search path of a binary's
 # own (an empty entry means the current folder) could load another library.

@@ -1,0 +1,139 @@
+#include "cli/GraphCommand.h"
+
+#include "cli/CommandLine.h"
+#include "common/WholeFileWriter.h"
+#include "output/graph/GraphExport.h"
+#include "solvers/plot/PlotDescription.h"
+
+#include <QGuiApplication>
+#include <QString>
+#include <charconv>
+#include <cstdio>
+#include <exception>
+#include <optional>
+#include <variant>
+
+namespace Morvane {
+
+namespace {
+
+enum class PictureFormat { Png, Svg };
+
+struct GraphOptions
+{
+    PictureFormat format = PictureFormat::Png;
+    std::string outPath;
+    int width = 800;
+    int height = 600;
+    CliOptions problem;
+};
+
+// The page's own colours as they are at first start: white on maroon.
+constexpr ColorValue PageBackground = clMaroon;
+constexpr ColorValue PageText = clWhite;
+
+constexpr int SmallestSide = 100;
+constexpr int LargestSide = 10000;
+
+// "WxH", each side within SmallestSide .. LargestSide pixels.
+bool ReadSize(const std::string &text, int &width, int &height)
+{
+    const char *end = text.data() + text.size();
+    const auto [afterWidth, widthError] = std::from_chars(text.data(), end, width);
+    if (widthError != std::errc() || afterWidth == end || *afterWidth != 'x')
+        return false;
+    const auto [afterHeight, heightError] = std::from_chars(afterWidth + 1, end, height);
+    return heightError == std::errc() && afterHeight == end && width >= SmallestSide && width <= LargestSide &&
+           height >= SmallestSide && height <= LargestSide;
+}
+
+// The graph's own options (--png, --svg, --size) may come anywhere before KIND;
+// the rest is morvane-cli's command line for one problem.
+std::variant<GraphOptions, std::string> ParseGraphArguments(const std::vector<std::string> &arguments)
+{
+    GraphOptions options;
+    std::vector<std::string> problem;
+    std::size_t at = 0;
+    bool outGiven = false;
+    for (; at < arguments.size() && arguments[at].starts_with("--"); ++at) {
+        const std::string &option = arguments[at];
+        const bool takesValue = option == "--png" || option == "--svg" || option == "--size" ||
+                                option == "--decimals" || option == "--pattern" || option == "--separator";
+        if (takesValue && at + 1 == arguments.size())
+            return option + " needs a value";
+        if (option == "--png" || option == "--svg") {
+            if (outGiven)
+                return std::string("give one of --png and --svg, once");
+            outGiven = true;
+            options.format = option == "--png" ? PictureFormat::Png : PictureFormat::Svg;
+            options.outPath = arguments[++at];
+        } else if (option == "--size") {
+            if (!ReadSize(arguments[++at], options.width, options.height))
+                return "--size takes WIDTHxHEIGHT, each from " + std::to_string(SmallestSide) + " to " +
+                       std::to_string(LargestSide) + " pixels";
+        } else if (option == "--json" || option == "--batch" || option == "--explain") {
+            return "graph takes no " + option;
+        } else {
+            problem.push_back(option);
+            if (takesValue)
+                problem.push_back(arguments[++at]);
+        }
+    }
+    problem.insert(problem.end(), arguments.begin() + static_cast<std::ptrdiff_t>(at), arguments.end());
+    auto parsed = ParseCommandLine(problem);
+    if (const UsageError *usage = std::get_if<UsageError>(&parsed))
+        return usage->message;
+    options.problem = std::get<CliOptions>(parsed);
+    if (!outGiven && !options.problem.help)
+        return std::string("give one of --png and --svg, once");
+    return options;
+}
+
+int DrawGraph(const GraphOptions &options)
+{
+    const CliOptions &problem = options.problem;
+    const std::string separator = problem.separator.empty() ? RegionalDecimalSeparator() : problem.separator;
+    const PlotDescription plot = DescribePlot(problem.kind, problem.fields, problem.pattern, separator);
+    if (plot.status == PlotStatus::None) {
+        std::fprintf(stderr, "morvane-cli: %s\n", plot.hint.c_str());
+        return 2;
+    }
+    const GraphColours colours = GraphColours::OfPage(PageBackground, PageText);
+    const QSize size(options.width, options.height);
+    const QByteArray bytes = options.format == PictureFormat::Png ? RenderGraphPng(plot, plot.home, colours, size)
+                                                                  : RenderGraphSvg(plot, plot.home, colours, size);
+    try {
+        WriteWholeFile(QString::fromLocal8Bit(options.outPath.c_str()), bytes);
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "morvane-cli: %s\n", error.what());
+        return 1;
+    }
+    if (plot.status == PlotStatus::Empty) {
+        std::fprintf(stderr, "morvane-cli: %s\n", plot.hint.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int RunGraphCommand(int argc, char *argv[])
+{
+    const auto parsed = ParseGraphArguments(std::vector<std::string>(argv + 1, argv + argc));
+    if (const std::string *usage = std::get_if<std::string>(&parsed)) {
+        std::fprintf(stderr, "morvane-cli: %s\n\n%s", usage->c_str(), UsageText().c_str());
+        return 2;
+    }
+    const GraphOptions &options = std::get<GraphOptions>(parsed);
+    if (options.problem.help) {
+        std::fputs(UsageText().c_str(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    // The picture is drawn with Qt Gui, which needs an application but never a screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int applicationArgc = 1; // Qt's own options (-platform, -style...) are not taken from the command line
+    QGuiApplication application(applicationArgc, argv);
+    return DrawGraph(options);
+}
+
+} // namespace Morvane

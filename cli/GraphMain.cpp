@@ -1,0 +1,9 @@
+// morvane-graph: the graph command of morvane-cli ("morvane-cli graph ARGS"
+// runs "morvane-graph ARGS"), a program of its own because it needs Qt.
+
+#include "cli/GraphCommand.h"
+
+int main(int argc, char *argv[])
+{
+    return Morvane::RunGraphCommand(argc, argv);
+}

@@ -1,0 +1,202 @@
+#include "dialogs/graph/fGraph.h"
+
+#include "common/DialogSeam.h"
+#include "common/WholeFileWriter.h"
+#include "common/uCommon.h"
+#include "output/graph/GraphExport.h"
+#include "solvers/NumberRules.h"
+#include "solvers/plot/PlotView.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <cmath>
+
+using namespace Morvane;
+
+namespace {
+
+constexpr QSize FirstSize(640, 480);
+// One wheel notch zooms in or out by this factor.
+constexpr double NotchZoom = 0.85;
+
+QString Number(double value, std::string_view separator)
+{
+    QString text = QString::fromStdString(FormatSignificant(value, 6, separator));
+    if (text.startsWith(QLatin1Char('-')))
+        text.replace(0, 1, QChar(0x2212));
+    return text;
+}
+
+} // namespace
+
+TfrmGraph::TfrmGraph(QWidget *parent, GraphSizeStore sizeStore)
+    : QWidget(parent, Qt::Window), m_sizeStore(std::move(sizeStore)),
+      m_colours(GraphColours::OfPage(clMaroon, clWhite))
+{
+    setWindowTitle(QStringLiteral("Graph"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setMinimumSize(240, 180);
+    resize(m_sizeStore.Load().value_or(FirstSize));
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    AddAction(QStringLiteral("Copy as Image"), QKeySequence::Copy, &TfrmGraph::CopyAsImage);
+    AddAction(QStringLiteral("Save as PNG..."), QKeySequence::Save, &TfrmGraph::SaveAsPng);
+    AddAction(QStringLiteral("Save as SVG..."), QKeySequence(), &TfrmGraph::SaveAsSvg);
+    AddAction(QStringLiteral("Reset View"), QKeySequence(Qt::Key_Home), &TfrmGraph::ResetView);
+    m_plot.hint = "No graph yet.";
+}
+
+void TfrmGraph::AddAction(const QString &text, const QKeySequence &shortcut, void (TfrmGraph::*slot)())
+{
+    QAction *action = new QAction(text, this);
+    action->setShortcut(shortcut);
+    connect(action, &QAction::triggered, this, slot);
+    addAction(action);
+}
+
+void TfrmGraph::Follow(Kind kind, const FieldTexts &fields, std::string_view pattern, std::string_view separator,
+                       const GraphColours &colours)
+{
+    PlotDescription plot = DescribePlot(kind, fields, pattern, separator);
+    if (!(plot.home == m_plot.home))
+        m_view = plot.home;
+    m_plot = std::move(plot);
+    m_colours = colours;
+    update();
+}
+
+GraphGeometry TfrmGraph::Geometry() const
+{
+    return GraphGeometry(rect(), m_plot, m_view, font(), this);
+}
+
+QString TfrmGraph::PointerText() const
+{
+    if (!m_pointer || m_plot.status != PlotStatus::Drawn)
+        return {};
+    const GraphGeometry geometry = Geometry();
+    if (!geometry.frame().contains(*m_pointer))
+        return {};
+    const PlotPoint at = geometry.toPlot(*m_pointer);
+    const std::string_view separator = m_plot.separator;
+    // One curve with coefficients is the page's polynomial; a system has two lines.
+    if (m_plot.curves.size() == 1 && !m_plot.curves.front().coefficients.empty())
+        return QStringLiteral("x = %1, P(x) = %2")
+            .arg(Number(at.x, separator), Number(double(EvaluateCurve(m_plot.curves.front(), at.x)), separator));
+    return QStringLiteral("x = %1, y = %2").arg(Number(at.x, separator), Number(at.y, separator));
+}
+
+void TfrmGraph::ResetView()
+{
+    m_view = m_plot.home;
+    update();
+}
+
+void TfrmGraph::CopyAsImage()
+{
+    QGuiApplication::clipboard()->setImage(RenderGraphImage(m_plot, m_view, m_colours, size()));
+}
+
+void TfrmGraph::SaveAsPng()
+{
+    Save(QStringLiteral("Save Graph as PNG"), QStringLiteral("PNG Image (*.png)"), QStringLiteral("png"), RenderGraphPng);
+}
+
+void TfrmGraph::SaveAsSvg()
+{
+    Save(QStringLiteral("Save Graph as SVG"), QStringLiteral("SVG Drawing (*.svg)"), QStringLiteral("svg"), RenderGraphSvg);
+}
+
+void TfrmGraph::Save(const QString &title, const QString &filter, const QString &suffix,
+                     QByteArray (*render)(const PlotDescription &, const PlotRange &, const GraphColours &, QSize))
+{
+    RunReportingErrors([&] {
+        FileRequest request;
+        request.title = title;
+        request.filter = filter;
+        request.defaultSuffix = suffix;
+        const QString path = AskForFileName(this, request);
+        if (!path.isEmpty())
+            WriteWholeFile(path, render(m_plot, m_view, m_colours, size()));
+    });
+}
+
+void TfrmGraph::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    PaintGraph(painter, rect(), m_plot, m_view, m_colours);
+    const QString text = PointerText();
+    if (text.isEmpty())
+        return;
+    const QRectF frame = Geometry().frame();
+    const QFontMetricsF metrics(font(), this);
+    QRectF box(0, 0, metrics.horizontalAdvance(text) + 10, metrics.height() + 4);
+    box.moveTopRight(frame.topRight() + QPointF(-4, 4));
+    QColor shade = m_colours.background;
+    shade.setAlpha(220);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(shade);
+    painter.drawRoundedRect(box, 3, 3);
+    painter.setPen(m_colours.text);
+    painter.drawText(box, Qt::AlignCenter, text);
+}
+
+void TfrmGraph::wheelEvent(QWheelEvent *event)
+{
+    const double notches = event->angleDelta().y() / 120.0;
+    if (notches == 0 || m_plot.status != PlotStatus::Drawn)
+        return;
+    const PlotPoint about = Geometry().toPlot(event->position());
+    m_view = ZoomAbout(m_view, about.x, about.y, std::pow(NotchZoom, notches));
+    update();
+}
+
+void TfrmGraph::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    m_dragStart = event->position();
+    m_dragStartView = m_view;
+}
+
+void TfrmGraph::mouseMoveEvent(QMouseEvent *event)
+{
+    m_pointer = event->position();
+    if (m_dragStart && (event->buttons() & Qt::LeftButton)) {
+        const QRectF frame = Geometry().frame();
+        const QPointF moved = event->position() - *m_dragStart;
+        m_view = Pan(m_dragStartView, -moved.x() / frame.width() * m_dragStartView.width(),
+                     moved.y() / frame.height() * m_dragStartView.height());
+    }
+    update();
+}
+
+void TfrmGraph::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_dragStart.reset();
+}
+
+void TfrmGraph::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        ResetView();
+}
+
+void TfrmGraph::leaveEvent(QEvent *)
+{
+    m_pointer.reset();
+    update();
+}
+
+void TfrmGraph::hideEvent(QHideEvent *)
+{
+    m_sizeStore.Save(size());
+}

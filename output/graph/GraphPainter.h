@@ -1,0 +1,50 @@
+#pragma once
+// Draws a plot description with QPainter: the frame, the axes and their ticks,
+// the curves, the marks with their labels and the notes. The graph window, the
+// PNG and the SVG all paint through here, so they show the same picture.
+
+#include "common/uColorValue.h"
+#include "solvers/plot/PlotDescription.h"
+#include "solvers/plot/PlotSampling.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPointF>
+#include <QRectF>
+
+class QPainter;
+class QPaintDevice;
+
+/// The colours of a graph: the page's background and text colours, and a mark
+/// colour that stands out from both.
+struct GraphColours {
+    QColor background;
+    QColor text;
+    QColor mark;
+
+    static GraphColours OfPage(ColorValue background, ColorValue text);
+};
+
+/// Where the plot lies in an area, and the map between the plane and pixels.
+class GraphGeometry
+{
+public:
+    /// The frame within `area` for text in `font` on `device` (nullptr: the screen).
+    GraphGeometry(const QRectF &area, const Morvane::PlotDescription &plot, const Morvane::PlotRange &view, const QFont &font,
+                  const QPaintDevice *device = nullptr);
+
+    const QRectF &frame() const { return m_frame; }
+    const Morvane::PlotRange &view() const { return m_view; }
+    QPointF toPixel(double x, double y) const;
+    Morvane::PlotPoint toPlot(const QPointF &pixel) const;
+
+private:
+    QRectF m_frame;
+    Morvane::PlotRange m_view;
+};
+
+/// Paints the plot over `area`, with `view` as the range in view, in the
+/// painter's font. Nothing is drawn outside the area, and nothing of the
+/// curves and marks outside the frame.
+void PaintGraph(QPainter &painter, const QRectF &area, const Morvane::PlotDescription &plot, const Morvane::PlotRange &view,
+                const GraphColours &colours);

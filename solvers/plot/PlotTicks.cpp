@@ -1,0 +1,76 @@
+#include "solvers/plot/PlotTicks.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace Morvane {
+
+namespace {
+
+// Ticks beyond this count are never asked for; it also bounds the loop when a
+// range is too narrow for its magnitude to hold distinct multiples.
+constexpr double MostTicksEver = 1000;
+
+int DecimalExponent(double value)
+{
+    return static_cast<int>(std::floor(std::log10(std::fabs(value))));
+}
+
+} // namespace
+
+PlotTicks NiceTicks(double low, double high, int mostTicks)
+{
+    if (!(std::isfinite(low) && std::isfinite(high) && high > low && mostTicks > 0))
+        return {};
+    const double rough = (high - low) / mostTicks;
+    const int exponent = DecimalExponent(rough);
+    // The power of ten in extended precision: 10^-310 is no normal double.
+    const long double power = std::pow(10.0L, exponent);
+    double step = 0;
+    for (int mantissa : {1, 2, 5, 10}) {
+        step = static_cast<double>(mantissa * power);
+        if (step >= rough)
+            break;
+    }
+    const double first = std::ceil(low / step), last = std::floor(high / step);
+    if (!(step > 0) || last - first > MostTicksEver)
+        return {};
+    PlotTicks ticks{step, {}};
+    for (double multiple = first; multiple <= last; ++multiple)
+        ticks.values.push_back(multiple * step);
+    return ticks;
+}
+
+std::string TickLabel(double value, double step, std::string_view separator)
+{
+    if (value == 0)
+        return "0";
+    const int stepExponent = DecimalExponent(step);
+    const int valueExponent = DecimalExponent(value);
+    char text[64];
+    if (stepExponent >= -4 && valueExponent < 9) {
+        std::snprintf(text, sizeof text, "%.*f", std::max(0, -stepExponent), value);
+    } else {
+        std::snprintf(text, sizeof text, "%.*E", std::max(0, valueExponent - stepExponent), value);
+    }
+    std::string label = text;
+    // "2.5E+07" becomes "2.5E7", "1.0E+300" "1E300"; "1E-300" stays.
+    if (const std::size_t e = label.find('E'); e != std::string::npos) {
+        std::string mantissa = label.substr(0, e);
+        if (mantissa.find('.') != std::string::npos) {
+            mantissa.erase(mantissa.find_last_not_of('0') + 1);
+            if (mantissa.back() == '.')
+                mantissa.pop_back();
+        }
+        std::string digits = label.substr(e + 2);
+        digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
+        label = mantissa + "E" + (label[e + 1] == '-' ? "-" : "") + digits;
+    }
+    if (const std::size_t point = label.find('.'); point != std::string::npos)
+        label.replace(point, 1, separator);
+    if (label.starts_with('-'))
+        label.replace(0, 1, "\u2212");
+    return label;
+}
+
+} // namespace Morvane

@@ -1,0 +1,110 @@
+// The graph of an equation in one unknown: P(x) with its real roots, turning
+// points and y-intercept in view, the roots marked, the vertex of a parabola
+// marked, complex roots named in a note.
+
+#include "solvers/plot/PlotBuilding.h"
+#include "solvers/plot/PlotSampling.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Morvane {
+
+namespace {
+
+// Where P'(x) = 0, and for a cubic also its inflection point, which shows the
+// bend of a cubic that never turns.
+std::vector<Extended> TurningPoints(const std::vector<Extended> &p)
+{
+    if (p.size() == 3)
+        return {-p[1] / (2 * p[0])};
+    if (p.size() != 4)
+        return {};
+    const Extended a = p[0], b = p[1], c = p[2];
+    std::vector<Extended> points{-b / (3 * a)};
+    const Extended discriminant = b * b - 3 * a * c; // of P'(x) = 3ax² + 2bx + c, over 4
+    if (discriminant > 0) {
+        // The root of larger magnitude first, the other from the product of the roots.
+        const Extended q = -(b + std::copysign(std::sqrt(discriminant), b));
+        points.push_back(q / (3 * a));
+        points.push_back(c / q);
+    }
+    return points;
+}
+
+std::string MultiplicityNote(SolveStep step)
+{
+    switch (step) {
+    case SolveStep::DoubleRoot:
+        return "double root: ";
+    case SolveStep::TripleRoot:
+        return "triple root: ";
+    default:
+        return {};
+    }
+}
+
+bool AllFinite(const std::vector<Extended> &values)
+{
+    return std::all_of(values.begin(), values.end(), [](Extended value) { return std::isfinite(value); });
+}
+
+} // namespace
+
+PlotDescription DescribePolynomial(Kind kind, const SolveTrace &trace, const std::vector<Extended> &coefficients,
+                                   std::string_view pattern, std::string_view separator)
+{
+    PlotDescription plot;
+    plot.status = PlotStatus::Drawn;
+    plot.curves.push_back({coefficients, 0});
+    const PlotCurve &curve = plot.curves.front();
+    const SolveStep step = trace.step.value_or(SolveStep::Solved);
+
+    std::vector<Extended> xs{0};
+    std::vector<Extended> roots;
+    for (const TracedResult &result : trace.results) {
+        if (!result.imaginary) {
+            if (std::find(roots.begin(), roots.end(), result.real) == roots.end())
+                roots.push_back(result.real);
+        } else if (*result.imaginary > 0) {
+            xs.push_back(result.real - *result.imaginary);
+            xs.push_back(result.real + *result.imaginary);
+            plot.notes.push_back("two complex roots: " + ShownNumber(result.real, pattern, separator) + " \u00B1 " +
+                                 ShownNumber(*result.imaginary, pattern, separator) + "i");
+        }
+    }
+    if (const std::string note = MultiplicityNote(step); !note.empty() && !roots.empty())
+        plot.notes.insert(plot.notes.begin(), note + ShownNumber(roots.front(), pattern, separator));
+    xs.insert(xs.end(), roots.begin(), roots.end());
+    const std::vector<Extended> turning = TurningPoints(coefficients);
+    xs.insert(xs.end(), turning.begin(), turning.end());
+    if (!AllFinite(xs))
+        return EmptyPlot(BeyondRangeHint());
+
+    // Every point of interest lies in the x span, so P's extremes over it are
+    // at its ends or its turning points.
+    Span x = SpanOf(xs);
+    if (x.low == x.high)
+        x = {-1, 1};
+    std::vector<Extended> ys{0, EvaluateCurve(curve, 0), EvaluateCurve(curve, x.low), EvaluateCurve(curve, x.high)};
+    for (Extended point : turning)
+        ys.push_back(EvaluateCurve(curve, point));
+    if (!AllFinite(ys))
+        return EmptyPlot(BeyondRangeHint());
+    const std::optional<PlotRange> home = RangeOf(WithMargin(x, 2), WithMargin(SpanOf(ys), 2));
+    if (!home)
+        return EmptyPlot(BeyondRangeHint());
+    plot.home = *home;
+
+    for (Extended root : roots)
+        plot.marks.push_back({MarkKind::Root, static_cast<double>(root), 0, ShownNumber(root, pattern, separator)});
+    if (kind == Kind::Quadratic && step != SolveStep::DoubleRoot) {
+        const Extended vertex = turning.front();
+        const Extended value = EvaluateCurve(curve, vertex);
+        plot.marks.push_back({MarkKind::Vertex, static_cast<double>(vertex), static_cast<double>(value),
+                              ShownPoint(vertex, value, pattern, separator)});
+    }
+    return plot;
+}
+
+} // namespace Morvane

@@ -1,0 +1,179 @@
+// The Graph window: it follows the page, zooms about the pointer, pans,
+// goes back to the home range, shows the pointer's place, saves through the
+// dialog seam and keeps its size.
+
+#include "TestMain.h"
+#include "common/DialogSeam.h"
+#include "dialogs/graph/fGraph.h"
+#include "solvers/plot/PlotView.h"
+
+#include <QImageReader>
+
+using namespace Morvane;
+
+namespace {
+
+const GraphColours PageColours = GraphColours::OfPage(clMaroon, clWhite);
+
+void Follow(TfrmGraph &window, Kind kind, const FieldTexts &fields)
+{
+    window.Follow(kind, fields, "0.00", ".", PageColours);
+}
+
+void Wheel(QWidget &window, QPointF at, int notches)
+{
+    QWheelEvent event(at, window.mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&window, &event);
+}
+
+bool Near(double a, double b, double scale)
+{
+    return std::fabs(a - b) <= 1e-9 * scale;
+}
+
+} // namespace
+
+class TestGraphWindow : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    GraphSizeStore Store() const { return GraphSizeStore(m_dir.filePath("Graph.ini")); }
+
+private slots:
+    void init() { QFile::remove(m_dir.filePath("Graph.ini")); }
+
+    void followsThePage()
+    {
+        TfrmGraph window(nullptr, Store());
+        Follow(window, Kind::Quadratic, {"1", "-3", "2"});
+        QCOMPARE(window.Description().status, PlotStatus::Drawn);
+        QCOMPARE(window.View(), window.Description().home);
+
+        // Typing on: an incomplete page leaves an empty frame with the hint.
+        Follow(window, Kind::Quadratic, {"1", "-", "2"});
+        QCOMPARE(window.Description().status, PlotStatus::Empty);
+        QVERIFY(QString::fromStdString(window.Description().hint).startsWith("No result yet"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.PointerText().isEmpty());
+    }
+
+    // The wheel zooms about the pointer: the point under it stays; dragging
+    // moves the view with the pointer; a double click and Home go back home.
+    void zoomPanAndReset()
+    {
+        TfrmGraph window(nullptr, Store());
+        window.resize(800, 600);
+        Follow(window, Kind::Cubic, {"1", "-6", "11", "-6"});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const PlotRange home = window.View();
+
+        const QPointF pointer = window.Geometry().frame().center() + QPointF(100, -50);
+        const PlotPoint under = window.Geometry().toPlot(pointer);
+        Wheel(window, pointer, 2);
+        QVERIFY(window.View().width() < home.width() * 0.8);
+        const PlotPoint stillUnder = window.Geometry().toPlot(pointer);
+        QVERIFY(Near(stillUnder.x, under.x, home.width()) && Near(stillUnder.y, under.y, home.height()));
+        Wheel(window, pointer, -2);
+        QVERIFY(Near(window.View().width(), home.width(), home.width()));
+
+        const PlotRange before = window.View();
+        const QPoint from = window.Geometry().frame().center().toPoint();
+        QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, from);
+        QMouseEvent move(QEvent::MouseMove, from + QPoint(80, 40), window.mapToGlobal(from + QPoint(80, 40)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &move);
+        QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, from + QPoint(80, 40));
+        const QRectF frame = window.Geometry().frame();
+        QVERIFY(Near(window.View().xMin, before.xMin - 80 / frame.width() * before.width(), before.width()));
+        QVERIFY(Near(window.View().yMin, before.yMin + 40 / frame.height() * before.height(), before.height()));
+        QCOMPARE(window.View().width(), before.width());
+
+        QTest::mouseDClick(&window, Qt::LeftButton, Qt::NoModifier, from);
+        QCOMPARE(window.View(), home);
+        Wheel(window, pointer, 3);
+        QTest::keyClick(&window, Qt::Key_Home);
+        QCOMPARE(window.View(), home);
+
+        // A change of the page keeps the zoom while the problem stays, and goes home when it changes.
+        Wheel(window, pointer, 1);
+        const PlotRange zoomed = window.View();
+        window.Follow(Kind::Cubic, {"1", "-6", "11", "-6"}, "0.0", ".", PageColours);
+        QCOMPARE(window.View(), zoomed);
+        Follow(window, Kind::Cubic, {"1", "-6", "11", "-7"});
+        QCOMPARE(window.View(), window.Description().home);
+    }
+
+    void pointerPlaceInTheCorner()
+    {
+        TfrmGraph window(nullptr, Store());
+        window.resize(800, 600);
+        Follow(window, Kind::Linear, {"2", "-1"});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const GraphGeometry geometry = window.Geometry();
+        const QPoint at = geometry.toPixel(0.5, 0).toPoint();
+        QMouseEvent move(QEvent::MouseMove, at, window.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &move);
+        const PlotPoint under = geometry.toPlot(at);
+        QCOMPARE(window.PointerText(),
+                 QString("x = %1, P(x) = %2").arg(under.x, 0, 'g', 6).arg(2 * under.x - 1, 0, 'g', 6).replace('-', QChar(0x2212)));
+    }
+
+    void savesThroughTheDialogSeam_data()
+    {
+        QTest::addColumn<int>("action"); // 0 PNG, 1 SVG
+        QTest::addColumn<QString>("suffix");
+        QTest::addRow("PNG") << 0 << "png";
+        QTest::addRow("SVG") << 1 << "svg";
+    }
+    void savesThroughTheDialogSeam()
+    {
+        QFETCH(int, action);
+        QFETCH(QString, suffix);
+        ScriptedDialogs dialogs;
+        const QString path = m_dir.filePath("saved." + suffix);
+        dialogs.answerFile(path);
+        TfrmGraph window(nullptr, Store());
+        window.resize(500, 400);
+        Follow(window, Kind::System2, {"1", "1", "3", "1", "-1", "1"});
+        action == 0 ? window.SaveAsPng() : window.SaveAsSvg();
+        QVERIFY(dialogs.unexpected.isEmpty());
+        QCOMPARE(dialogs.files.size(), 1);
+        QCOMPARE(dialogs.files.front().defaultSuffix, suffix);
+        QImageReader reader(path);
+        if (action == 0) {
+            QCOMPARE(reader.size(), QSize(500, 400));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(file.readAll().contains("<svg"));
+        }
+
+        // Cancelled: nothing is written.
+        dialogs.answerFile(QString());
+        QFile::remove(path);
+        window.SaveAsPng();
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void keepsItsSize()
+    {
+        {
+            TfrmGraph window(nullptr, Store());
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.resize(700, 450);
+            window.close();
+        }
+        TfrmGraph again(nullptr, Store());
+        QCOMPARE(again.size(), QSize(700, 450));
+    }
+};
+
+MORVANE_TEST_MAIN(TestGraphWindow)
+#include "TestGraphWindow.moc"

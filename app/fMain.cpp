@@ -4,7 +4,6 @@
 #include "app/CoefficientEdit.h"
 #include "app/PageAccessibility.h"
 #include "app/PageBuilder.h"
-#include "app/PageTable.h"
 #include "app/ProgramWindows.h"
 #include "app/SelectorBox.h"
 #include "app/WindowFonts.h"
@@ -272,7 +271,7 @@ const PageControls &TfrmMain::Page(int pageIndex) const
         return controls;
     // Built while hidden, so that its controls show with the page.
     Q_ASSERT(!controls.page->isVisible());
-    controls = BuildPage(PageLayoutOf(controls.kind), controls.page);
+    controls = BuildPage(controls.kind, controls.page);
     for (QWidget *control : controls.page->findChildren<QWidget *>()) {
         if (!control->objectName().isEmpty())
             m_pageControls.insert(control->objectName(), control);
@@ -530,7 +529,7 @@ void TfrmMain::btnClearFieldsClick()
     FocusFirstField();
     // An inverse page may still show the singular-matrix message.
     if (page.resultAreaCaption) {
-        ShowResultText(page.resultAreaCaption, PageLayoutOf(page.kind).resultCaption);
+        ShowResultText(page.resultAreaCaption, QString::fromUtf8(Morvane::DesignedResultCaption(Morvane::InfoOf(page.kind))));
         SetResultAreaVisible(page, true);
     }
 }

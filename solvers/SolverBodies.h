@@ -1,8 +1,8 @@
 #pragma once
-// The body of each solver, for the runs that dispatch on the kind. Internal to
+// The body of each solver, which the kind table names in its rows. Internal to
 // the solvers library.
 
-#include "solvers/SolverPage.h"
+#include "solvers/KindTable.h"
 
 namespace Morvane {
 
@@ -13,7 +13,5 @@ void SolveSystem2(SolverPage &page);
 void SolveSystem3(SolverPage &page);
 void SolveDeterminant(SolverPage &page);
 void SolveInverse(SolverPage &page);
-
-SolverBody SolverBodyOf(Kind kind);
 
 } // namespace Morvane

@@ -35,8 +35,12 @@ enum class Family { Equation, Determinant, Matrix };
 // The encoding of the kind's "Save to TXT" file.
 enum class TextEncoding { Utf16, Windows1252 };
 
+class ExplainedRun;
 class SolverPage;
+class Working;
 using SolverBody = void (*)(SolverPage &page);
+// The kind's own lines of a result's working: its formulas and intermediate values.
+using WorkingBody = void (*)(const ExplainedRun &run, Working &working);
 
 // One result line of an equation page: the unknown and its subscript ("" for
 // none), then the result label.
@@ -52,6 +56,7 @@ struct KindInfo {
     std::string_view prefix;     // control prefix, e.g. "KVJ"
     std::string_view cliName;    // morvane-cli's name, e.g. "quadratic"
     SolverBody solver;
+    WorkingBody working;
     Family family;
     TextEncoding encoding;
     std::string_view noun;       // what "Add to list" calls the row: equation, determinant, matrix

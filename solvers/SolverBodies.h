@@ -1,6 +1,6 @@
 #pragma once
-// The body of each solver, which the kind table names in its rows. Internal to
-// the solvers library.
+// The body of each solver and of its working, which the kind table names in its
+// rows. Internal to the solvers library.
 
 #include "solvers/KindTable.h"
 
@@ -13,5 +13,12 @@ void SolveSystem2(SolverPage &page);
 void SolveSystem3(SolverPage &page);
 void SolveDeterminant(SolverPage &page);
 void SolveInverse(SolverPage &page);
+
+void ExplainQuadratic(const ExplainedRun &run, Working &working);
+void ExplainCubic(const ExplainedRun &run, Working &working);
+void ExplainLinear(const ExplainedRun &run, Working &working);
+void ExplainSystem(const ExplainedRun &run, Working &working);
+void ExplainDeterminant(const ExplainedRun &run, Working &working);
+void ExplainInverse(const ExplainedRun &run, Working &working);
 
 } // namespace Morvane

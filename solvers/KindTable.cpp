@@ -8,7 +8,8 @@ namespace Morvane {
 
 namespace {
 
-// The row's result labels, numbered as the page lays its labels out.
+// The row's result control names: labels numbered as the page lays its labels
+// out, and on inverse pages a field per input field after the inputs.
 void CompleteRow(KindInfo &info, int kindIndex)
 {
     info.kindIndex = kindIndex;
@@ -21,8 +22,10 @@ void CompleteRow(KindInfo &info, int kindIndex)
     } else {
         info.resultLabels.push_back(LabelName(info, ++number));
     }
-    if (info.family == Family::Matrix)
-        info.resultFieldCount = info.order * info.order;
+    if (info.family == Family::Matrix) {
+        for (int number = info.fieldCount + 1; number <= 2 * info.fieldCount; ++number)
+            info.resultFields.push_back(FieldName(info, number));
+    }
 }
 
 std::vector<KindInfo> MakeKinds()
@@ -99,7 +102,7 @@ const KindInfo &InfoOf(Kind kind)
 
 std::optional<Kind> KindFromKindIndex(int kindIndex)
 {
-    if (kindIndex < 0 || kindIndex >= KindCount)
+    if (kindIndex < 0 || kindIndex >= int(Kinds().size()))
         return std::nullopt;
     return Kinds()[static_cast<std::size_t>(kindIndex)].kind;
 }
@@ -146,12 +149,9 @@ std::vector<std::string> InputFieldNames(const KindInfo &info)
     return names;
 }
 
-std::vector<std::string> ResultFieldNames(const KindInfo &info)
+const std::vector<std::string> &ResultFieldNames(const KindInfo &info)
 {
-    std::vector<std::string> names;
-    for (int number = info.fieldCount + 1; number <= info.fieldCount + info.resultFieldCount; ++number)
-        names.push_back(FieldName(info, number));
-    return names;
+    return info.resultFields;
 }
 
 std::string_view DesignedResultCaption(const KindInfo &info)
@@ -170,8 +170,8 @@ std::vector<std::pair<std::string, std::string>> DesignedCaptions(const KindInfo
     std::vector<std::pair<std::string, std::string>> captions;
     for (const std::string &label : info.resultLabels)
         captions.emplace_back(label, labelCaption);
-    for (std::string &field : ResultFieldNames(info))
-        captions.emplace_back(std::move(field), "");
+    for (const std::string &field : info.resultFields)
+        captions.emplace_back(field, "");
     return captions;
 }
 
@@ -247,8 +247,8 @@ std::vector<std::pair<std::string, std::string>> SpokenNames(const KindInfo &inf
         names.emplace_back(FieldName(info, index + 1), InputWords(info, index));
     for (std::size_t index = 0; index < info.resultLabels.size(); ++index)
         names.emplace_back(info.resultLabels[index], ResultLabelWords(info, index));
-    for (int index = 0; index < info.resultFieldCount; ++index)
-        names.emplace_back(FieldName(info, info.fieldCount + 1 + index), "Inverse, " + EntryWords(index, info.order));
+    for (std::size_t index = 0; index < info.resultFields.size(); ++index)
+        names.emplace_back(info.resultFields[index], "Inverse, " + EntryWords(int(index), info.order));
     return names;
 }
 

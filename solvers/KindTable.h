@@ -74,7 +74,7 @@ struct KindInfo {
     // Made from the above when the table is built.
     int kindIndex = 0;
     std::vector<std::string> resultLabels = {}; // result labels in the order the solver sets them
-    int resultFieldCount = 0;    // inverse pages: n*n read-only fields after the input fields
+    std::vector<std::string> resultFields = {}; // inverse pages: n*n read-only fields after the input fields
 };
 
 inline constexpr int KindCount = 11;
@@ -92,7 +92,7 @@ std::string FieldName(const KindInfo &info, int number);
 // its unknown, the subscript (when there is one) and the result label.
 std::string LabelName(const KindInfo &info, int number);
 std::vector<std::string> InputFieldNames(const KindInfo &info);
-std::vector<std::string> ResultFieldNames(const KindInfo &info); // empty except on inverse pages
+const std::vector<std::string> &ResultFieldNames(const KindInfo &info); // empty except on inverse pages
 
 // Captions of the result controls, UTF-8. "Aˉ¹" is A, U+02C9, U+00B9.
 inline constexpr std::string_view IncompleteCaption = "=?";

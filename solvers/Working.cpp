@@ -205,7 +205,7 @@ void ExplainInverse(const ExplainedRun &run, Working &working)
     std::vector<std::string> adjugate;
     for (int k = 0; run.quantity("b", k); ++k)
         adjugate.push_back(run.shown(*run.quantity("b", k)));
-    if (adjugate.size() == static_cast<std::size_t>(info.resultFieldCount)) {
+    if (adjugate.size() == info.resultFields.size()) {
         working.add("adj(A) =");
         working.add(GridRows(adjugate, info.order));
     }

@@ -88,7 +88,8 @@ private:
         // result labels starting at one x.
         int nameWidth = 0;
         for (const Morvane::ResultLine &line : m_info.resultLines)
-            nameWidth = std::max(nameWidth, textWidth(m_formula, Text(line.unknown)) + textWidth(m_subscript, Text(line.subscript)));
+            nameWidth = std::max(nameWidth,
+                                 textWidth(m_formula, Text(line.unknown)) + textWidth(m_subscript, Text(line.subscript)));
         const int resultX = left + nameWidth + 2;
         const int subscriptDrop = QFontMetrics(m_formula).ascent() - QFontMetrics(m_subscript).ascent() + 4;
         top += ResultGap;

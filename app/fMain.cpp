@@ -529,7 +529,7 @@ void TfrmMain::btnClearFieldsClick()
     FocusFirstField();
     // An inverse page may still show the singular-matrix message.
     if (page.resultAreaCaption) {
-        ShowResultText(page.resultAreaCaption, QString::fromUtf8(Morvane::DesignedResultCaption(Morvane::InfoOf(page.kind))));
+        ShowResultText(page.resultAreaCaption, QString::fromUtf8(Morvane::InverseCaption));
         SetResultAreaVisible(page, true);
     }
 }

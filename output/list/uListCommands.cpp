@@ -17,8 +17,8 @@ void AddResultToList(TListStore &store, Morvane::Kind kind, const QStringList &b
 {
     const Morvane::KindInfo &info = Morvane::InfoOf(kind);
     const QString noun = QString::fromUtf8(info.noun.data(), qsizetype(info.noun.size()));
-    const std::optional<QString> name =
-        Dialogs().inputText(MainForm(), InputRequest{QStringLiteral("Add %1 to the list").arg(noun), QStringLiteral("Name"), 255});
+    const InputRequest request{QStringLiteral("Add %1 to the list").arg(noun), QStringLiteral("Name"), 255};
+    const std::optional<QString> name = Dialogs().inputText(MainForm(), request);
     if (!name)
         return;
     if (name->isEmpty()) {

@@ -2,7 +2,6 @@
 
 #include "MakerSettings.h"
 
-
 namespace Morvane {
 
 namespace {
@@ -64,8 +63,8 @@ std::vector<std::string> BuildResultBodyLines(Kind kind, const ControlText &text
     switch (info.family) {
     case Family::Equation:
         for (std::size_t index = 0; index < info.resultLines.size(); ++index) {
-            const ResultLine &result = info.resultLines[index];
-            lines.push_back(std::string(result.unknown) + std::string(result.subscript) + textOf(info.resultLabels[index]));
+            const ResultLine &line = info.resultLines[index];
+            lines.push_back(std::string(line.unknown) + std::string(line.subscript) + textOf(info.resultLabels[index]));
         }
         break;
     case Family::Determinant: lines.push_back(textOf(info.resultLabels.front())); break;

@@ -2,7 +2,6 @@
 
 #include "app/CoefficientEdit.h"
 #include "app/ElidingLabel.h"
-#include "app/PageTable.h"
 #include "app/WindowFonts.h"
 
 #include <QFontMetrics>
@@ -31,52 +30,56 @@ constexpr QColor Silver(192, 192, 192);
 
 class Builder {
 public:
-    Builder(const PageLayout &layout, QWidget *page)
-        : m_layout(layout), m_info(Morvane::InfoOf(layout.kind)), m_page(page),
-          m_prefix(QString::fromUtf8(m_info.prefix.data(), qsizetype(m_info.prefix.size()))),
-          m_formula(TahomaFont(FormulaPixels)), m_subscript(TahomaFont(SubscriptPixels))
+    Builder(Morvane::Kind kind, QWidget *page)
+        : m_info(Morvane::InfoOf(kind)), m_page(page), m_prefix(Text(m_info.prefix)),
+          m_resultCaption(Text(Morvane::DesignedResultCaption(m_info))), m_formula(TahomaFont(FormulaPixels)),
+          m_subscript(TahomaFont(SubscriptPixels))
     {
-        m_controls.kind = layout.kind;
+        for (std::string_view caption : m_info.captions)
+            m_captions.append(Text(caption));
+        m_controls.kind = kind;
         m_controls.page = page;
     }
 
     PageControls build()
     {
-        switch (m_layout.shape) {
-        case PageShape::Equations: buildEquations(); break;
-        case PageShape::Determinant: buildDeterminant(); break;
-        case PageShape::Inverse: buildInverse(); break;
+        switch (m_info.family) {
+        case Morvane::Family::Equation: buildEquations(); break;
+        case Morvane::Family::Determinant: buildDeterminant(); break;
+        case Morvane::Family::Matrix: buildInverse(); break;
         }
         return m_controls;
     }
 
 private:
+    static QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
     int textWidth(const QFont &font, const QString &text) const { return QFontMetrics(font).horizontalAdvance(text) + 1; }
 
     // Fields with their captions after them; the row's width.
     int formulaRowWidth(int fieldsPerRow) const
     {
         int width = fieldsPerRow * EquationFieldWidth + (fieldsPerRow - 1) * FormulaGap;
-        for (const QString &caption : m_layout.captions)
+        for (const QString &caption : m_captions)
             width += FormulaGap + textWidth(m_formula, caption);
         return width;
     }
 
     void buildEquations()
     {
-        const int fieldsPerRow = m_info.fieldCount / m_layout.equationRows;
-        const int lines = m_layout.equationRows + int(m_layout.resultLines.size());
+        const int fieldsPerRow = m_info.fieldCount / m_info.equationRows;
+        const int lines = m_info.equationRows + int(m_info.resultLines.size());
         const int blockHeight = lines * RowPitch - (RowPitch - FieldHeight) + ResultGap;
         const int left = (PageWidth - formulaRowWidth(fieldsPerRow)) / 2;
         int top = (PageHeight - blockHeight) / 2;
 
-        for (int row = 0; row < m_layout.equationRows; ++row, top += RowPitch) {
+        for (int row = 0; row < m_info.equationRows; ++row, top += RowPitch) {
             int x = left;
             for (int column = 0; column < fieldsPerRow; ++column) {
                 addInput(QRect(x, top, EquationFieldWidth, FieldHeight));
                 x += EquationFieldWidth + FormulaGap;
-                if (column < m_layout.captions.size())
-                    x += addLabel(m_layout.captions[column], m_formula, textBox(m_formula, m_layout.captions[column], x, top))
+                if (column < m_captions.size())
+                    x += addLabel(m_captions[column], m_formula, textBox(m_formula, m_captions[column], x, top))
                              ->width() + FormulaGap;
             }
         }
@@ -84,20 +87,23 @@ private:
         // Result lines: "X", a lowered subscript, then the result label, all
         // result labels starting at one x.
         int nameWidth = 0;
-        for (const ResultLine &line : m_layout.resultLines)
-            nameWidth = std::max(nameWidth, textWidth(m_formula, line.unknown) + textWidth(m_subscript, line.subscript));
+        for (const Morvane::ResultLine &line : m_info.resultLines)
+            nameWidth = std::max(nameWidth,
+                                 textWidth(m_formula, Text(line.unknown)) + textWidth(m_subscript, Text(line.subscript)));
         const int resultX = left + nameWidth + 2;
         const int subscriptDrop = QFontMetrics(m_formula).ascent() - QFontMetrics(m_subscript).ascent() + 4;
         top += ResultGap;
-        for (const ResultLine &line : m_layout.resultLines) {
-            const QLabel *unknown = addLabel(line.unknown, m_formula, textBox(m_formula, line.unknown, left, top));
-            if (!line.subscript.isEmpty())
-                addLabel(line.subscript, m_subscript,
+        for (const Morvane::ResultLine &line : m_info.resultLines) {
+            const QString name = Text(line.unknown);
+            const QString subscript = Text(line.subscript);
+            const QLabel *unknown = addLabel(name, m_formula, textBox(m_formula, name, left, top));
+            if (!subscript.isEmpty())
+                addLabel(subscript, m_subscript,
                          QRect(unknown->geometry().right() + 1, unknown->y() + subscriptDrop,
-                               textWidth(m_subscript, line.subscript), QFontMetrics(m_subscript).height()));
-            QRect box = textBox(m_formula, m_layout.resultCaption, resultX, top);
+                               textWidth(m_subscript, subscript), QFontMetrics(m_subscript).height()));
+            QRect box = textBox(m_formula, m_resultCaption, resultX, top);
             box.setRight(PageWidth - Margin);
-            addLabel(m_layout.resultCaption, m_formula, box);
+            addLabel(m_resultCaption, m_formula, box);
             top += RowPitch;
         }
     }
@@ -110,12 +116,12 @@ private:
         const int top = (PageHeight - (grid.height() + 2 * BracketOverhang + resultHeight)) / 2 + BracketOverhang;
         const QRect placed = grid.translated(left + captionColumnWidth() + CaptionGap + LineThickness + BracketInset, top);
 
-        addLabel(m_layout.captions.front(), m_formula, textBox(m_formula, m_layout.captions.front(), left, centredTop(placed)));
+        addLabel(m_captions.front(), m_formula, textBox(m_formula, m_captions.front(), left, centredTop(placed)));
         addGrid(placed, EquationFieldWidth, false);
         addBrackets(placed, QString(), 0);
-        QRect result = textBox(m_formula, m_layout.resultCaption, left, placed.bottom() + BracketOverhang + ResultGap);
+        QRect result = textBox(m_formula, m_resultCaption, left, placed.bottom() + BracketOverhang + ResultGap);
         result.setRight(PageWidth - Margin);
-        addLabel(m_layout.resultCaption, m_formula, result);
+        addLabel(m_resultCaption, m_formula, result);
     }
 
     void buildInverse()
@@ -127,13 +133,13 @@ private:
         const QRect matrix = grid.translated(left + captionColumnWidth() + CaptionGap + LineThickness + BracketInset, top);
         const QRect inverse = matrix.translated(0, pitch);
 
-        addLabel(m_layout.captions.front(), m_formula, textBox(m_formula, m_layout.captions.front(), left, centredTop(matrix)));
+        addLabel(m_captions.front(), m_formula, textBox(m_formula, m_captions.front(), left, centredTop(matrix)));
         addGrid(matrix, MatrixFieldWidth, false);
         addBrackets(matrix, QStringLiteral("1"), 1);
 
         // The result caption's box spans the result grid, so that the two-line
         // singular message fits when the grid is hidden. The fields lie above it.
-        QLabel *caption = addLabel(m_layout.resultCaption, m_formula,
+        QLabel *caption = addLabel(m_resultCaption, m_formula,
                                    QRect(left, inverse.top(), PageWidth - Margin - left, inverse.height()));
         caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         m_controls.resultAreaCaption = caption;
@@ -149,9 +155,9 @@ private:
 
     int captionColumnWidth() const
     {
-        int width = textWidth(m_formula, m_layout.captions.front());
-        if (m_layout.shape == PageShape::Inverse)
-            width = std::max(width, textWidth(m_formula, m_layout.resultCaption));
+        int width = textWidth(m_formula, m_captions.front());
+        if (m_info.family == Morvane::Family::Matrix)
+            width = std::max(width, textWidth(m_formula, m_resultCaption));
         return width;
     }
 
@@ -176,7 +182,7 @@ private:
     QLabel *addLabel(const QString &caption, const QFont &font, const QRect &box)
     {
         auto *label = new ElidingLabel(caption, m_page);
-        label->setObjectName(QStringLiteral("lbl%1%2").arg(m_prefix).arg(m_controls.labels.size() + 1));
+        label->setObjectName(QString::fromStdString(Morvane::LabelName(m_info, int(m_controls.labels.size()) + 1)));
         // A result caption may quote a field's text, which a paste can fill with anything.
         label->setTextFormat(Qt::PlainText);
         label->setFont(font);
@@ -264,10 +270,11 @@ private:
         return line;
     }
 
-    const PageLayout &m_layout;
     const Morvane::KindInfo &m_info;
     QWidget *m_page;
     QString m_prefix;
+    QStringList m_captions;
+    QString m_resultCaption;
     QFont m_formula;
     QFont m_subscript;
     PageControls m_controls;
@@ -275,7 +282,7 @@ private:
 };
 } // namespace
 
-PageControls BuildPage(const PageLayout &layout, QWidget *page)
+PageControls BuildPage(Morvane::Kind kind, QWidget *page)
 {
-    return Builder(layout, page).build();
+    return Builder(kind, page).build();
 }

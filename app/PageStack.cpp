@@ -3,7 +3,6 @@
 #include "app/CoefficientEdit.h"
 #include "app/PageAccessibility.h"
 #include "app/PageBuilder.h"
-#include "app/PageTable.h"
 #include "app/insight/ResultInsight.h"
 #include "common/uColors.h"
 #include "common/uCommon.h"
@@ -43,7 +42,7 @@ const PageControls &PageStack::Page(int pageIndex) const
         return controls;
     // Built while hidden, so that its controls show with the page.
     Q_ASSERT(!controls.page->isVisible());
-    controls = BuildPage(PageLayoutOf(controls.kind), controls.page);
+    controls = BuildPage(controls.kind, controls.page);
     for (QWidget *control : controls.page->findChildren<QWidget *>()) {
         if (!control->objectName().isEmpty())
             m_controls.insert(control->objectName(), control);
@@ -111,7 +110,7 @@ void PageStack::ClearInputs()
         field->clear();
     // An inverse page may still show the singular-matrix message.
     if (page.resultAreaCaption) {
-        ShowResultText(page.resultAreaCaption, PageLayoutOf(page.kind).resultCaption);
+        ShowResultText(page.resultAreaCaption, QString::fromUtf8(Morvane::InverseCaption));
         SetResultAreaVisible(page, true);
     }
 }

@@ -3,6 +3,7 @@
 
 #include "solvers/Determinants.h"
 #include "solvers/SolverBodies.h"
+#include "solvers/SolverPage.h"
 
 namespace Morvane {
 
@@ -21,21 +22,6 @@ void SolveDeterminant(SolverPage &page)
         page.note("subtracted", *parts.subtracted);
     page.note("D", determinant);
     page.setLabel(0, std::string(DeterminantCaptionPrefix) + page.format(determinant));
-}
-
-SolveOutcome CalculateDeterminant2x2(const FieldTexts &fields, std::string_view pattern, std::string_view separator)
-{
-    return RunSolver(Kind::Determinant2, fields, pattern, separator, SolveDeterminant);
-}
-
-SolveOutcome CalculateDeterminant3x3(const FieldTexts &fields, std::string_view pattern, std::string_view separator)
-{
-    return RunSolver(Kind::Determinant3, fields, pattern, separator, SolveDeterminant);
-}
-
-SolveOutcome CalculateDeterminant4x4(const FieldTexts &fields, std::string_view pattern, std::string_view separator)
-{
-    return RunSolver(Kind::Determinant4, fields, pattern, separator, SolveDeterminant);
 }
 
 } // namespace Morvane

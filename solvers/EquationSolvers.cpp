@@ -2,6 +2,7 @@
 // the grouping and order of its operations: they decide the last bits.
 
 #include "solvers/SolverBodies.h"
+#include "solvers/SolverPage.h"
 #include "solvers/uPower2.h"
 
 namespace Morvane {
@@ -135,21 +136,6 @@ void SolveLinear(SolverPage &page)
     const Checked a = page.read(1);
     const Checked b = page.read(2);
     page.setResult(0, (-b) / a);
-}
-
-SolveOutcome CalculateQuadraticEquation(const FieldTexts &fields, std::string_view pattern, std::string_view separator)
-{
-    return RunSolver(Kind::Quadratic, fields, pattern, separator, SolveQuadratic);
-}
-
-SolveOutcome CalculateCubicEquation(const FieldTexts &fields, std::string_view pattern, std::string_view separator)
-{
-    return RunSolver(Kind::Cubic, fields, pattern, separator, SolveCubic);
-}
-
-SolveOutcome CalculateLinearEquation(const FieldTexts &fields, std::string_view pattern, std::string_view separator)
-{
-    return RunSolver(Kind::Linear, fields, pattern, separator, SolveLinear);
 }
 
 } // namespace Morvane

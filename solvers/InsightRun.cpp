@@ -7,11 +7,6 @@ namespace Morvane {
 
 namespace {
 
-int EquationCount(const KindInfo &info)
-{
-    return info.kind == Kind::System2 ? 2 : info.kind == Kind::System3 ? 3 : 1;
-}
-
 // The order of the square matrix of coefficients (systems) or entries.
 int CoefficientOrder(const KindInfo &info)
 {
@@ -22,7 +17,7 @@ int CoefficientOrder(const KindInfo &info)
 
 bool IsSystem(const KindInfo &info)
 {
-    return EquationCount(info) > 1;
+    return info.equationRows > 1;
 }
 
 ExplainedRun::ExplainedRun(Kind kind, const FieldTexts &fields, std::string_view pattern, std::string_view separator)
@@ -92,7 +87,7 @@ std::string CoefficientName(const KindInfo &info, int number)
         const int column = (number - 1) % info.order + 1;
         return "a" + std::to_string(row) + std::to_string(column);
     }
-    const int perRow = info.fieldCount / EquationCount(info);
+    const int perRow = info.fieldCount / info.equationRows;
     std::string name(1, static_cast<char>('a' + (number - 1) % perRow));
     if (IsSystem(info))
         name += std::to_string((number - 1) / perRow + 1);
@@ -124,7 +119,7 @@ std::vector<std::string> EquationUnknowns(const KindInfo &info, std::string_view
 std::vector<std::string> EquationRows(const KindInfo &info, const std::vector<std::string> &texts,
                                       const std::vector<std::string> &unknowns)
 {
-    const int rows = EquationCount(info);
+    const int rows = info.equationRows;
     const int perRow = info.fieldCount / rows;
     const int terms = IsSystem(info) ? perRow - 1 : perRow;
     std::vector<std::string> equations;

@@ -3,6 +3,7 @@
 
 #include "solvers/Determinants.h"
 #include "solvers/SolverBodies.h"
+#include "solvers/SolverPage.h"
 
 #include <array>
 
@@ -102,21 +103,6 @@ void SolveInverse(SolverPage &page)
         page.note("b", b, k);
         page.setResultFieldValue(k, reciprocal * b);
     }
-}
-
-SolveOutcome CalculateInverseMatrix2x2(const FieldTexts &fields, std::string_view pattern, std::string_view separator)
-{
-    return RunSolver(Kind::Inverse2, fields, pattern, separator, SolveInverse);
-}
-
-SolveOutcome CalculateInverseMatrix3x3(const FieldTexts &fields, std::string_view pattern, std::string_view separator)
-{
-    return RunSolver(Kind::Inverse3, fields, pattern, separator, SolveInverse);
-}
-
-SolveOutcome CalculateInverseMatrix4x4(const FieldTexts &fields, std::string_view pattern, std::string_view separator)
-{
-    return RunSolver(Kind::Inverse4, fields, pattern, separator, SolveInverse);
 }
 
 } // namespace Morvane

@@ -1,27 +1,97 @@
 #include "solvers/KindTable.h"
 
+#include "solvers/SolverBodies.h"
+
 #include <array>
 
 namespace Morvane {
 
-const std::vector<KindInfo> &Kinds()
+namespace {
+
+// The row's result control names: labels numbered as the page lays its labels
+// out, and on inverse pages a field per input field after the inputs.
+void CompleteRow(KindInfo &info, int kindIndex)
+{
+    info.kindIndex = kindIndex;
+    int number = info.equationRows * int(info.captions.size());
+    if (info.family == Family::Equation) {
+        for (const ResultLine &line : info.resultLines) {
+            number += line.subscript.empty() ? 1 : 2;
+            info.resultLabels.push_back(LabelName(info, ++number));
+        }
+    } else {
+        info.resultLabels.push_back(LabelName(info, ++number));
+    }
+    if (info.family == Family::Matrix) {
+        for (int number = info.fieldCount + 1; number <= 2 * info.fieldCount; ++number)
+            info.resultFields.push_back(FieldName(info, number));
+    }
+}
+
+std::vector<KindInfo> MakeKinds()
 {
     using enum Kind;
     using enum Family;
-    static const std::vector<KindInfo> kinds = {
-        {Quadratic, 0, 0, "Quadratic Equation", "KVJ", "quadratic", 3, 0, Equation, {"lblKVJ6", "lblKVJ9"}, 0},
-        {Cubic, 1, 5, "Cubic Equation", "KBJ", "cubic", 4, 0, Equation, {"lblKBJ7", "lblKBJ10", "lblKBJ13"}, 0},
-        {Linear, 2, 6, "Equation with 1 Unknown", "LNJ", "linear", 2, 0, Equation, {"lblLNJ4"}, 0},
-        {System2, 3, 1, "2 Equations with 2 Unknowns", "DSD", "system2", 6, 0, Equation, {"lblDSD6", "lblDSD8"}, 0},
-        {System3, 4, 2, "3 Equations with 3 Unknowns", "TST", "system3", 12, 0, Equation,
-         {"lblTST11", "lblTST13", "lblTST15"}, 0},
-        {Determinant2, 5, 3, "Determinant 2x2", "DETD", "det2", 4, 2, Determinant, {"lblDETD2"}, 0},
-        {Determinant3, 6, 4, "Determinant 3x3", "DETT", "det3", 9, 3, Determinant, {"lblDETT2"}, 0},
-        {Determinant4, 7, 7, "Determinant 4x4", "DETC", "det4", 16, 4, Determinant, {"lblDETC2"}, 0},
-        {Inverse2, 8, 8, "Inverse Matrix 2x2", "MATD", "inverse2", 4, 2, Matrix, {"lblMATD2"}, 4},
-        {Inverse3, 9, 9, "Inverse Matrix 3x3", "MATT", "inverse3", 9, 3, Matrix, {"lblMATT2"}, 9},
-        {Inverse4, 10, 10, "Inverse Matrix 4x4", "MATC", "inverse4", 16, 4, Matrix, {"lblMATC2"}, 16},
+    using enum TextEncoding;
+    std::vector<KindInfo> kinds = {
+        {.kind = Quadratic, .pageIndex = 0, .typeName = "Quadratic Equation", .prefix = "KVJ", .cliName = "quadratic",
+         .solver = SolveQuadratic, .working = ExplainQuadratic, .family = Equation, .encoding = Utf16,
+         .noun = "equation", .title = "QUADRATIC EQUATION:", .heading = "SOLUTIONS:", .fieldCount = 3,
+         .captions = {"X\u00B2 + ", "X +", "= 0"}, .resultLines = {{"X", "1"}, {"X", "2"}}},
+        {.kind = Cubic, .pageIndex = 5, .typeName = "Cubic Equation", .prefix = "KBJ", .cliName = "cubic",
+         .solver = SolveCubic, .working = ExplainCubic, .family = Equation, .encoding = Utf16, .noun = "equation",
+         .title = "CUBIC EQUATION:", .heading = "SOLUTIONS:", .fieldCount = 4,
+         .captions = {"X\u00B3 + ", "X\u00B2 + ", "X + ", "= 0"},
+         .resultLines = {{"X", "1"}, {"X", "2"}, {"X", "3"}}},
+        {.kind = Linear, .pageIndex = 6, .typeName = "Equation with 1 Unknown", .prefix = "LNJ", .cliName = "linear",
+         .solver = SolveLinear, .working = ExplainLinear, .family = Equation, .encoding = Windows1252,
+         .noun = "equation", .title = "EQUATION WITH 1 UNKNOWN:", .heading = "SOLUTION:", .fieldCount = 2,
+         .captions = {"X +", "= 0"}, .resultLines = {{"X", ""}}},
+        {.kind = System2, .pageIndex = 1, .typeName = "2 Equations with 2 Unknowns", .prefix = "DSD",
+         .cliName = "system2", .solver = SolveSystem2, .working = ExplainSystem, .family = Equation,
+         .encoding = Windows1252, .noun = "equation", .title = "2 EQUATIONS WITH 2 UNKNOWNS:",
+         .heading = "SOLUTIONS:", .fieldCount = 6, .captions = {"X + ", "Y ="}, .equationRows = 2,
+         .resultLines = {{"X", ""}, {"Y", ""}}},
+        {.kind = System3, .pageIndex = 2, .typeName = "3 Equations with 3 Unknowns", .prefix = "TST",
+         .cliName = "system3", .solver = SolveSystem3, .working = ExplainSystem, .family = Equation,
+         .encoding = Windows1252, .noun = "equation", .title = "3 EQUATIONS WITH 3 UNKNOWNS:",
+         .heading = "SOLUTIONS:", .fieldCount = 12, .captions = {"X +", "Y +", "Z ="}, .equationRows = 3,
+         .resultLines = {{"X", ""}, {"Y", ""}, {"Z", ""}}},
+        {.kind = Determinant2, .pageIndex = 3, .typeName = "Determinant 2x2", .prefix = "DETD", .cliName = "det2",
+         .solver = SolveDeterminant, .working = ExplainDeterminant, .family = Determinant, .encoding = Windows1252,
+         .noun = "determinant", .title = "DETERMINANT 2x2:", .heading = "SOLUTION:", .fieldCount = 4,
+         .captions = {"D ="}, .order = 2},
+        {.kind = Determinant3, .pageIndex = 4, .typeName = "Determinant 3x3", .prefix = "DETT", .cliName = "det3",
+         .solver = SolveDeterminant, .working = ExplainDeterminant, .family = Determinant, .encoding = Windows1252,
+         .noun = "determinant", .title = "DETERMINANT 3x3:", .heading = "SOLUTION:", .fieldCount = 9,
+         .captions = {"D ="}, .order = 3},
+        {.kind = Determinant4, .pageIndex = 7, .typeName = "Determinant 4x4", .prefix = "DETC", .cliName = "det4",
+         .solver = SolveDeterminant, .working = ExplainDeterminant, .family = Determinant, .encoding = Windows1252,
+         .noun = "determinant", .title = "DETERMINANT 4x4:", .heading = "SOLUTION:", .fieldCount = 16,
+         .captions = {"D ="}, .order = 4},
+        {.kind = Inverse2, .pageIndex = 8, .typeName = "Inverse Matrix 2x2", .prefix = "MATD", .cliName = "inverse2",
+         .solver = SolveInverse, .working = ExplainInverse, .family = Matrix, .encoding = Windows1252,
+         .noun = "matrix", .title = "MATRIX 2x2:", .heading = "INVERSE MATRIX:", .fieldCount = 4, .captions = {"A ="},
+         .order = 2},
+        {.kind = Inverse3, .pageIndex = 9, .typeName = "Inverse Matrix 3x3", .prefix = "MATT", .cliName = "inverse3",
+         .solver = SolveInverse, .working = ExplainInverse, .family = Matrix, .encoding = Windows1252,
+         .noun = "matrix", .title = "MATRIX 3x3:", .heading = "INVERSE MATRIX:", .fieldCount = 9, .captions = {"A ="},
+         .order = 3},
+        {.kind = Inverse4, .pageIndex = 10, .typeName = "Inverse Matrix 4x4", .prefix = "MATC", .cliName = "inverse4",
+         .solver = SolveInverse, .working = ExplainInverse, .family = Matrix, .encoding = Windows1252,
+         .noun = "matrix", .title = "MATRIX 4x4:", .heading = "INVERSE MATRIX:", .fieldCount = 16,
+         .captions = {"A ="}, .order = 4},
     };
+    for (std::size_t index = 0; index < kinds.size(); ++index)
+        CompleteRow(kinds[index], int(index));
+    return kinds;
+}
+
+} // namespace
+
+const std::vector<KindInfo> &Kinds()
+{
+    static const std::vector<KindInfo> kinds = MakeKinds();
     return kinds;
 }
 
@@ -32,7 +102,7 @@ const KindInfo &InfoOf(Kind kind)
 
 std::optional<Kind> KindFromKindIndex(int kindIndex)
 {
-    if (kindIndex < 0 || kindIndex >= KindCount)
+    if (kindIndex < 0 || kindIndex >= int(Kinds().size()))
         return std::nullopt;
     return Kinds()[static_cast<std::size_t>(kindIndex)].kind;
 }
@@ -63,6 +133,14 @@ std::string FieldName(const KindInfo &info, int number)
     return name;
 }
 
+std::string LabelName(const KindInfo &info, int number)
+{
+    std::string name = "lbl";
+    name += info.prefix;
+    name += std::to_string(number);
+    return name;
+}
+
 std::vector<std::string> InputFieldNames(const KindInfo &info)
 {
     std::vector<std::string> names;
@@ -71,24 +149,29 @@ std::vector<std::string> InputFieldNames(const KindInfo &info)
     return names;
 }
 
-std::vector<std::string> ResultFieldNames(const KindInfo &info)
+const std::vector<std::string> &ResultFieldNames(const KindInfo &info)
 {
-    std::vector<std::string> names;
-    for (int number = info.fieldCount + 1; number <= info.fieldCount + info.resultFieldCount; ++number)
-        names.push_back(FieldName(info, number));
-    return names;
+    return info.resultFields;
+}
+
+std::string_view DesignedResultCaption(const KindInfo &info)
+{
+    switch (info.family) {
+    case Family::Equation: return IncompleteCaption;
+    case Family::Determinant: return IncompleteDeterminantCaption;
+    case Family::Matrix: break;
+    }
+    return InverseCaption;
 }
 
 std::vector<std::pair<std::string, std::string>> DesignedCaptions(const KindInfo &info)
 {
-    const std::string_view labelCaption = info.family == Family::Equation      ? IncompleteCaption
-                                          : info.family == Family::Determinant ? IncompleteDeterminantCaption
-                                                                               : InverseCaption;
+    const std::string_view labelCaption = DesignedResultCaption(info);
     std::vector<std::pair<std::string, std::string>> captions;
     for (const std::string &label : info.resultLabels)
         captions.emplace_back(label, labelCaption);
-    for (std::string &field : ResultFieldNames(info))
-        captions.emplace_back(std::move(field), "");
+    for (const std::string &field : info.resultFields)
+        captions.emplace_back(field, "");
     return captions;
 }
 
@@ -114,8 +197,7 @@ std::string EntryWords(int index, int order)
 // polynomial.
 bool IsLinearSystem(const KindInfo &info)
 {
-    const int unknowns = int(info.resultLabels.size());
-    return unknowns > 1 && info.fieldCount == unknowns * (unknowns + 1);
+    return info.family == Family::Equation && info.equationRows > 1;
 }
 
 std::string CoefficientOfPower(int power)
@@ -165,8 +247,8 @@ std::vector<std::pair<std::string, std::string>> SpokenNames(const KindInfo &inf
         names.emplace_back(FieldName(info, index + 1), InputWords(info, index));
     for (std::size_t index = 0; index < info.resultLabels.size(); ++index)
         names.emplace_back(info.resultLabels[index], ResultLabelWords(info, index));
-    for (int index = 0; index < info.resultFieldCount; ++index)
-        names.emplace_back(FieldName(info, info.fieldCount + 1 + index), "Inverse, " + EntryWords(index, info.order));
+    for (std::size_t index = 0; index < info.resultFields.size(); ++index)
+        names.emplace_back(info.resultFields[index], "Inverse, " + EntryWords(int(index), info.order));
     return names;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The eleven problem kinds and the names of their controls. Plain C++: the
-// solvers, the result-body builder, morvane-cli and the main window all build
-// on this one table.
+// The eleven problem kinds, one row each: the solver, the names of the page's
+// controls, how the page shows the problem, the result body, the text file's
+// encoding and the list's noun. Plain C++: the solvers, the result-body builder,
+// morvane-cli and the main window all build on this one table.
 
 #include <optional>
 #include <string>
@@ -26,20 +27,54 @@ enum class Kind {
     Inverse4,
 };
 
+// How a page shows its problem and results: rows of fields with captions between
+// them and a result line per unknown; a matrix and its determinant below; or a
+// matrix and the grid of its inverse below.
 enum class Family { Equation, Determinant, Matrix };
+
+// The encoding of the kind's "Save to TXT" file.
+enum class TextEncoding { Utf16, Windows1252 };
+
+class ExplainedRun;
+class SolverPage;
+class Working;
+using SolverBody = void (*)(SolverPage &page);
+// The kind's own lines of a result's working: its formulas and intermediate values.
+using WorkingBody = void (*)(const ExplainedRun &run, Working &working);
+
+// One result line of an equation page: the unknown and its subscript ("" for
+// none), then the result label.
+struct ResultLine {
+    std::string_view unknown;
+    std::string_view subscript;
+};
 
 struct KindInfo {
     Kind kind;
-    int kindIndex;
-    int pageIndex;
+    int pageIndex;               // the page's place in the page stack
     std::string_view typeName;   // selector text, also the stored type name
     std::string_view prefix;     // control prefix, e.g. "KVJ"
     std::string_view cliName;    // morvane-cli's name, e.g. "quadratic"
+    SolverBody solver;
+    WorkingBody working;
+    Family family;
+    TextEncoding encoding;
+    std::string_view noun;       // what "Add to list" calls the row: equation, determinant, matrix
+    std::string_view title;      // the result body's first line
+    std::string_view heading;    // the result body's line above the results
     int fieldCount;              // input fields edt<prefix>1..fieldCount
-    int order;                   // matrix order for determinants and inverses, else 0
-    Family family;               // the noun of the add command: equation, determinant, matrix
-    std::vector<std::string> resultLabels; // result labels in the order the solver sets them
-    int resultFieldCount;        // inverse pages: n*n read-only fields after the input fields
+    // Equation pages: the caption after each field of a row (a trailing "+" joins
+    // the next coefficient, which the body writes with its sign); matrix pages:
+    // the caption beside the matrix.
+    std::vector<std::string_view> captions;
+    int equationRows = 1;        // equation pages: rows of fields, the fields split evenly over them
+    std::vector<ResultLine> resultLines = {}; // equation pages
+    int order = 0;               // matrix order for determinants and inverses, else 0
+
+    // Made from the above when the table is built.
+    int kindIndex = 0;
+    std::vector<std::string> resultLabels = {}; // result labels in the order the solver sets them
+    std::vector<std::string> resultFields = {}; // inverse pages: n*n read-only fields after the input fields
 };
 
 inline constexpr int KindCount = 11;
@@ -52,8 +87,12 @@ std::optional<Kind> KindFromCliName(std::string_view name);
 
 // "edt" + prefix + number, numbers counted from 1 (result fields continue after the inputs).
 std::string FieldName(const KindInfo &info, int number);
+// "lbl" + prefix + number: the page numbers its labels from 1 in the order it
+// lays them out, the captions of each equation row, then for each result line
+// its unknown, the subscript (when there is one) and the result label.
+std::string LabelName(const KindInfo &info, int number);
 std::vector<std::string> InputFieldNames(const KindInfo &info);
-std::vector<std::string> ResultFieldNames(const KindInfo &info); // empty except on inverse pages
+const std::vector<std::string> &ResultFieldNames(const KindInfo &info); // empty except on inverse pages
 
 // Captions of the result controls, UTF-8. "Aˉ¹" is A, U+02C9, U+00B9.
 inline constexpr std::string_view IncompleteCaption = "=?";
@@ -63,6 +102,9 @@ inline constexpr std::string_view DivisionByZeroCaption = "= Error! (Division by
 inline constexpr std::string_view InverseCaption = "A\u02C9\u00B9 =";
 inline constexpr std::string_view SingularMatrixCaption =
     "A\u02C9\u00B9 = The matrix is singular.\r\n          It does not have an inverse.";
+
+// The caption the result labels of the page show at program start.
+std::string_view DesignedResultCaption(const KindInfo &info);
 
 // Every result control of the page (labels in solver order, then result fields)
 // with its caption as designed, which is what it shows at program start.

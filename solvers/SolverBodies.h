@@ -1,8 +1,8 @@
 #pragma once
-// The body of each solver, for the runs that dispatch on the kind. Internal to
-// the solvers library.
+// The body of each solver and of its working, which the kind table names in its
+// rows. Internal to the solvers library.
 
-#include "solvers/SolverPage.h"
+#include "solvers/KindTable.h"
 
 namespace Morvane {
 
@@ -14,6 +14,11 @@ void SolveSystem3(SolverPage &page);
 void SolveDeterminant(SolverPage &page);
 void SolveInverse(SolverPage &page);
 
-SolverBody SolverBodyOf(Kind kind);
+void ExplainQuadratic(const ExplainedRun &run, Working &working);
+void ExplainCubic(const ExplainedRun &run, Working &working);
+void ExplainLinear(const ExplainedRun &run, Working &working);
+void ExplainSystem(const ExplainedRun &run, Working &working);
+void ExplainDeterminant(const ExplainedRun &run, Working &working);
+void ExplainInverse(const ExplainedRun &run, Working &working);
 
 } // namespace Morvane

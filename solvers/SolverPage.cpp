@@ -1,6 +1,5 @@
 #include "solvers/SolverPage.h"
 
-#include <array>
 #include <stdexcept>
 
 namespace Morvane {
@@ -72,38 +71,21 @@ void SolverPage::setAllLabels(std::string_view caption)
         setLabel(index, std::string(caption));
 }
 
-namespace {
-
-// The result fields' names of every kind, made once: a page of sixteen results
-// would otherwise build each name anew at every keystroke.
-const std::string &ResultFieldName(const KindInfo &info, int index)
-{
-    static const std::array<std::vector<std::string>, KindCount> names = [] {
-        std::array<std::vector<std::string>, KindCount> table;
-        for (const KindInfo &kind : Kinds())
-            table[static_cast<std::size_t>(kind.kindIndex)] = ResultFieldNames(kind);
-        return table;
-    }();
-    return names[static_cast<std::size_t>(info.kindIndex)][static_cast<std::size_t>(index)];
-}
-
-} // namespace
-
 void SolverPage::setResultField(int index, std::string text)
 {
-    m_outcome.writes.push_back({Write::Op::SetText, ResultFieldName(m_info, index), std::move(text)});
+    m_outcome.writes.push_back({Write::Op::SetText, m_info.resultFields[static_cast<std::size_t>(index)], std::move(text)});
 }
 
 void SolverPage::setResultFieldValue(int index, Checked value)
 {
     setResultField(index, format(value));
     if (m_trace)
-        traceResult(ResultFieldName(m_info, index), value);
+        traceResult(m_info.resultFields[static_cast<std::size_t>(index)], value);
 }
 
 void SolverPage::setAllResultFields(std::string_view text)
 {
-    for (int index = 0; index < m_info.resultFieldCount; ++index)
+    for (int index = 0; index < static_cast<int>(m_info.resultFields.size()); ++index)
         setResultField(index, std::string(text));
 }
 
@@ -140,7 +122,7 @@ SolveOutcome RunSolver(Kind kind, const FieldTexts &fields, std::string_view pat
 {
     SolveOutcome outcome;
     SolverPage page(kind, fields, pattern, separator, outcome, trace);
-    outcome.writes.reserve(page.info().resultLabels.size() + static_cast<std::size_t>(page.info().resultFieldCount) + 1);
+    outcome.writes.reserve(page.info().resultLabels.size() + page.info().resultFields.size() + 1);
     try {
         body(page);
     } catch (const SolveFailure &failure) {

@@ -68,8 +68,6 @@ private:
     SolveTrace *m_trace;
 };
 
-using SolverBody = void (*)(SolverPage &page);
-
 /// Runs a solver on the page's fields; a conversion or arithmetic failure ends it
 /// and is reported in the outcome after the writes made before it. A trace, when
 /// given, receives the run's notes.

@@ -1,37 +1,20 @@
 #include "solvers/Solvers.h"
 
-#include "solvers/SolverBodies.h"
+#include "solvers/SolverPage.h"
 #include "solvers/Utf8.h"
-
-#include <array>
 
 namespace Morvane {
 
-namespace {
-
-// In kind-index order.
-constexpr std::array<SolverBody, KindCount> Bodies = {
-    SolveQuadratic,   SolveCubic,       SolveLinear,   SolveSystem2, SolveSystem3,  SolveDeterminant,
-    SolveDeterminant, SolveDeterminant, SolveInverse,  SolveInverse, SolveInverse,
-};
-
-} // namespace
-
-SolverBody SolverBodyOf(Kind kind)
-{
-    return Bodies[static_cast<std::size_t>(kind)];
-}
-
 SolveOutcome Solve(Kind kind, const FieldTexts &fields, std::string_view pattern, std::string_view separator)
 {
-    return RunSolver(kind, fields, pattern, separator, SolverBodyOf(kind));
+    return RunSolver(kind, fields, pattern, separator, InfoOf(kind).solver);
 }
 
 SolveOutcome SolveTraced(Kind kind, const FieldTexts &fields, std::string_view pattern, std::string_view separator,
                          SolveTrace &trace)
 {
     trace = {};
-    return RunSolver(kind, fields, pattern, separator, SolverBodyOf(kind), &trace);
+    return RunSolver(kind, fields, pattern, separator, InfoOf(kind).solver, &trace);
 }
 
 std::optional<Extended> SolveTrace::quantity(std::string_view name, int index) const

@@ -1,5 +1,5 @@
 #pragma once
-// The eleven computations. Each takes the page's input field texts (in field
+// The computation of every kind. It takes the page's input field texts (in field
 // number order), the decimal pattern and the decimal separator, and returns the
 // ordered writes a window applies to its result controls, plus the failure that
 // stopped the computation, if any. Writes made before a failure are kept, as the
@@ -30,19 +30,9 @@ struct SolveOutcome {
 
 using FieldTexts = std::vector<std::string>;
 
+// Runs the kind's solver on the page's field texts, one text per input field.
 SolveOutcome Solve(Kind kind, const FieldTexts &fields, std::string_view pattern, std::string_view separator);
 
-SolveOutcome CalculateQuadraticEquation(const FieldTexts &fields, std::string_view pattern, std::string_view separator);
-SolveOutcome CalculateCubicEquation(const FieldTexts &fields, std::string_view pattern, std::string_view separator);
-SolveOutcome CalculateLinearEquation(const FieldTexts &fields, std::string_view pattern, std::string_view separator);
-SolveOutcome CalculateSystem2x2(const FieldTexts &fields, std::string_view pattern, std::string_view separator);
-SolveOutcome CalculateSystem3x3(const FieldTexts &fields, std::string_view pattern, std::string_view separator);
-SolveOutcome CalculateDeterminant2x2(const FieldTexts &fields, std::string_view pattern, std::string_view separator);
-SolveOutcome CalculateDeterminant3x3(const FieldTexts &fields, std::string_view pattern, std::string_view separator);
-SolveOutcome CalculateDeterminant4x4(const FieldTexts &fields, std::string_view pattern, std::string_view separator);
-SolveOutcome CalculateInverseMatrix2x2(const FieldTexts &fields, std::string_view pattern, std::string_view separator);
-SolveOutcome CalculateInverseMatrix3x3(const FieldTexts &fields, std::string_view pattern, std::string_view separator);
-SolveOutcome CalculateInverseMatrix4x4(const FieldTexts &fields, std::string_view pattern, std::string_view separator);
 
 // Whether the general error report adds a full stop to a UTF-8 text: when its
 // last character sorts after ".". The empty text takes none.

@@ -3,6 +3,7 @@
 
 #include "solvers/Determinants.h"
 #include "solvers/SolverBodies.h"
+#include "solvers/SolverPage.h"
 
 #include <array>
 #include <initializer_list>
@@ -87,16 +88,6 @@ void SolveSystem3(SolverPage &page)
     page.setResult(0, x);
     page.setResult(1, y);
     page.setResult(2, z);
-}
-
-SolveOutcome CalculateSystem2x2(const FieldTexts &fields, std::string_view pattern, std::string_view separator)
-{
-    return RunSolver(Kind::System2, fields, pattern, separator, SolveSystem2);
-}
-
-SolveOutcome CalculateSystem3x3(const FieldTexts &fields, std::string_view pattern, std::string_view separator)
-{
-    return RunSolver(Kind::System3, fields, pattern, separator, SolveSystem3);
 }
 
 } // namespace Morvane

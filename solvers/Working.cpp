@@ -3,11 +3,12 @@
 // the plain reason why there is no result.
 
 #include "solvers/InsightRun.h"
+#include "solvers/SolverBodies.h"
 
 namespace Morvane {
 
-namespace {
-
+// The lines of a working as they are added. Outside the file only by name, in
+// the kind workings that the kind table lists.
 class Working
 {
 public:
@@ -62,6 +63,8 @@ private:
     std::vector<std::string> m_lines;
 };
 
+namespace {
+
 std::vector<std::string> EnteredTexts(const ExplainedRun &run)
 {
     std::vector<std::string> texts;
@@ -85,7 +88,9 @@ void Header(const ExplainedRun &run, Working &working)
     }
 }
 
-void Quadratic(const ExplainedRun &run, Working &working)
+} // namespace
+
+void ExplainQuadratic(const ExplainedRun &run, Working &working)
 {
     working.decisive("Discriminant D = b\u00B7b - (4\u00B7a)\u00B7c", "D");
     switch (run.step().value_or(SolveStep::Solved)) {
@@ -106,7 +111,7 @@ void Quadratic(const ExplainedRun &run, Working &working)
     }
 }
 
-void Cubic(const ExplainedRun &run, Working &working)
+void ExplainCubic(const ExplainedRun &run, Working &working)
 {
     working.decisive("f = (3\u00B7c/a - b\u00B2/a\u00B2) / 3", "f");
     working.decisive("g = (2\u00B7b\u00B3/a\u00B3 - 9\u00B7b\u00B7c/a\u00B2 + 27\u00B7d/a) / 27", "g");
@@ -138,12 +143,12 @@ void Cubic(const ExplainedRun &run, Working &working)
     }
 }
 
-void Linear(const ExplainedRun &, Working &working)
+void ExplainLinear(const ExplainedRun &, Working &working)
 {
     working.result("X = -b / a", 0);
 }
 
-void System(const ExplainedRun &run, Working &working)
+void ExplainSystem(const ExplainedRun &run, Working &working)
 {
     const bool three = run.info().kind == Kind::System3;
     working.add(three ? "Cramer's rule: X = Dx / D, Y = Dy / D, Z = Dz / D." : "Cramer's rule: X = Dx / D, Y = Dy / D.");
@@ -175,7 +180,7 @@ constexpr std::string_view ExpansionText[] = {
     " (p, q, r, s) of the rows, the 12 even ones added, then the 12 odd ones subtracted one by one.",
 };
 
-void Determinant(const ExplainedRun &run, Working &working)
+void ExplainDeterminant(const ExplainedRun &run, Working &working)
 {
     const int order = run.info().order;
     working.add(std::string(ExpansionText[order - 2]));
@@ -188,7 +193,7 @@ void Determinant(const ExplainedRun &run, Working &working)
     working.note(TinyDeterminantNote(run, run.quantity("D").value_or(0)));
 }
 
-void Inverse(const ExplainedRun &run, Working &working)
+void ExplainInverse(const ExplainedRun &run, Working &working)
 {
     const KindInfo &info = run.info();
     working.add("Inverse by the adjugate: A\u207B\u00B9 = (1/D)\u00B7adj(A), adj(A) the transposed cofactors.");
@@ -200,7 +205,7 @@ void Inverse(const ExplainedRun &run, Working &working)
     std::vector<std::string> adjugate;
     for (int k = 0; run.quantity("b", k); ++k)
         adjugate.push_back(run.shown(*run.quantity("b", k)));
-    if (adjugate.size() == static_cast<std::size_t>(info.resultFieldCount)) {
+    if (adjugate.size() == info.resultFields.size()) {
         working.add("adj(A) =");
         working.add(GridRows(adjugate, info.order));
     }
@@ -213,15 +218,6 @@ void Inverse(const ExplainedRun &run, Working &working)
     }
     working.note(TinyDeterminantNote(run, run.quantity("D").value_or(0)));
 }
-
-using KindWorking = void (*)(const ExplainedRun &, Working &);
-
-// In kind-index order.
-constexpr KindWorking KindWorkings[] = {
-    Quadratic, Cubic, Linear, System, System, Determinant, Determinant, Determinant, Inverse, Inverse, Inverse,
-};
-
-} // namespace
 
 std::string NoResultReason(const ExplainedRun &run)
 {
@@ -254,7 +250,7 @@ std::vector<std::string> WorkingLines(const ExplainedRun &run)
     Header(run, working);
     const std::optional<SolveStep> step = run.step();
     if (step && step != SolveStep::Incomplete && step != SolveStep::ZeroLeadingCoefficient)
-        KindWorkings[static_cast<std::size_t>(run.info().kind)](run, working);
+        run.info().working(run, working);
     working.note(NoResultReason(run));
     return working.take();
 }

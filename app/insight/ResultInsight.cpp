@@ -117,8 +117,7 @@ void ResultInsight::Refresh()
     const Morvane::ProblemInsight insight = Morvane::ExplainProblem(
         m_info.kind, FieldTexts(), format.pattern.toStdString(), format.separator.toStdString());
     std::vector<std::string> controls = m_info.resultLabels;
-    for (std::string &field : Morvane::ResultFieldNames(m_info))
-        controls.push_back(std::move(field));
+    controls.insert(controls.end(), m_info.resultFields.begin(), m_info.resultFields.end());
     for (const std::string &name : controls) {
         if (QWidget *control = m_page->findChild<QWidget *>(QString::fromStdString(name)))
             control->setToolTip(TooltipOf(insight, name));

@@ -8,26 +8,6 @@
 #include <QDateTime>
 #include <QLocale>
 
-namespace {
-struct AddTexts {
-    const char *caption;
-    const char *emptyNameMessage;
-};
-
-AddTexts addTextsOf(Morvane::Family family)
-{
-    switch (family) {
-    case Morvane::Family::Determinant:
-        return {"Add determinant to the list", "Determinant not added. You must fill the name field."};
-    case Morvane::Family::Matrix:
-        return {"Add matrix to the list", "Matrix not added. You must fill the name field."};
-    case Morvane::Family::Equation:
-        break;
-    }
-    return {"Add equation to the list", "Equation not added. You must fill the name field."};
-}
-} // namespace
-
 void OpenListDatabase(TListStore &store, const QString &path)
 {
     store.open(path);
@@ -36,13 +16,14 @@ void OpenListDatabase(TListStore &store, const QString &path)
 void AddResultToList(TListStore &store, Morvane::Kind kind, const QStringList &bodyLines)
 {
     const Morvane::KindInfo &info = Morvane::InfoOf(kind);
-    const AddTexts texts = addTextsOf(info.family);
-    const std::optional<QString> name =
-        Dialogs().inputText(MainForm(), InputRequest{QString::fromUtf8(texts.caption), QStringLiteral("Name"), 255});
+    const QString noun = QString::fromUtf8(info.noun.data(), qsizetype(info.noun.size()));
+    const InputRequest request{QStringLiteral("Add %1 to the list").arg(noun), QStringLiteral("Name"), 255};
+    const std::optional<QString> name = Dialogs().inputText(MainForm(), request);
     if (!name)
         return;
     if (name->isEmpty()) {
-        ShowCenteredMessage(QString::fromUtf8(texts.emptyNameMessage), TMsgDlgType::mtError, mbOK);
+        const QString message = QStringLiteral("%1 not added. You must fill the name field.").arg(noun);
+        ShowCenteredMessage(message.first(1).toUpper() + message.sliced(1), TMsgDlgType::mtError, mbOK);
         return;
     }
     ListRow row;

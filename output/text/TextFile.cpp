@@ -43,14 +43,9 @@ void AppendUtf16(std::string &bytes, char32_t code)
 
 } // namespace
 
-bool IsUnicodeTextFile(Kind kind)
-{
-    return kind == Kind::Quadratic || kind == Kind::Cubic;
-}
-
 std::string EncodeTextFile(Kind kind, const std::vector<std::string> &lines)
 {
-    const bool unicode = IsUnicodeTextFile(kind);
+    const bool unicode = InfoOf(kind).encoding == TextEncoding::Utf16;
     std::string bytes = unicode ? "\xFF\xFE" : "";
     for (const std::string &line : lines) {
         const std::string text = line + "\r\n";

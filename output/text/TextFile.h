@@ -8,13 +8,9 @@
 
 namespace Morvane {
 
-/// True for the kinds whose files are UTF-16 (quadratic and cubic); the others
-/// are written in the single-byte Windows-1252 code page.
-bool IsUnicodeTextFile(Kind kind);
-
-/// The file's bytes: every line (UTF-8 in) followed by CR LF, encoded as
-/// UTF-16LE with the byte-order mark FF FE, or as Windows-1252 where a character
-/// outside the code page becomes "?".
+/// The file's bytes: every line (UTF-8 in) followed by CR LF, in the kind's
+/// encoding: UTF-16LE with the byte-order mark FF FE, or the single-byte
+/// Windows-1252 code page where a character outside it becomes "?".
 std::string EncodeTextFile(Kind kind, const std::vector<std::string> &lines);
 
 } // namespace Morvane

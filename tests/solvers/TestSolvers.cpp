@@ -320,10 +320,10 @@ private slots:
 
     void commaSeparator()
     {
-        const SolveOutcome outcome = CalculateLinearEquation({"2", "-3,5"}, "0.00", ",");
+        const SolveOutcome outcome = Solve(Kind::Linear, {"2", "-3,5"}, "0.00", ",");
         QCOMPARE(Describe(outcome.writes), QStringList{"lblLNJ4: =1,75"});
-        QCOMPARE(CalculateLinearEquation({"2", ","}, "0.00", ",").writes.front().text, "=?");
-        QCOMPARE(CalculateLinearEquation({"2", "1.5"}, "0.00", ",").failure.value_or(""),
+        QCOMPARE(Solve(Kind::Linear, {"2", ","}, "0.00", ",").writes.front().text, "=?");
+        QCOMPARE(Solve(Kind::Linear, {"2", "1.5"}, "0.00", ",").failure.value_or(""),
                  "'1.5' is not a valid floating point value");
     }
 
@@ -342,7 +342,7 @@ private slots:
     void nearSingularInversesAreHuge()
     {
         const FieldTexts decimals = {"0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9"};
-        const SolveOutcome outcome = CalculateInverseMatrix3x3(decimals, "0.00", ".");
+        const SolveOutcome outcome = Solve(Kind::Inverse3, decimals, "0.00", ".");
         QCOMPARE(outcome.writes.size(), 11u);
         const QRegularExpression between2And9E18(R"(^-?[2-8](\.\d+)?E18$)");
         for (std::size_t i = 2; i < outcome.writes.size(); ++i)
@@ -350,7 +350,7 @@ private slots:
                      outcome.writes[i].text.c_str());
 
         // The largest entry, R * 0.9 with R = -2^67, comes first.
-        const SolveOutcome order2 = CalculateInverseMatrix2x2({"0.1", "0.3", "0.3", "0.9"}, "0.00", ".");
+        const SolveOutcome order2 = Solve(Kind::Inverse2, {"0.1", "0.3", "0.3", "0.9"}, "0.00", ".");
         QCOMPARE(QString::fromStdString(order2.writes[2].text), "-1.32816557330709E20");
     }
 };

@@ -39,7 +39,8 @@ public:
     void CopyAsLatex() const;
     void ShowWorking() const;
 
-    // The working for the page's fields and the current format.
+    // The working for the page's fields and the current format, with the
+    // exact value of each step that has one.
     QStringList WorkingLines() const;
 
 protected:

@@ -4,6 +4,7 @@
 #include "cli/JsonOutput.h"
 #include "cli/SolvedPage.h"
 #include "solvers/Insight.h"
+#include "solvers/exact/ExactLines.h"
 
 #include <algorithm>
 #include <array>

@@ -4,48 +4,6 @@
 
 namespace Morvane {
 
-namespace {
-
-// What a result label stands for: "X" alone, "X", "Y", "Z" for a system, "X1",
-// "X2", ... for the roots, "D" for a determinant.
-std::string ResultName(const KindInfo &info, std::size_t index)
-{
-    if (info.family == Family::Determinant)
-        return "D";
-    const std::size_t unknowns = info.resultLabels.size();
-    if (unknowns > 1 && static_cast<std::size_t>(info.fieldCount) == unknowns * (unknowns + 1))
-        return std::string(1, "XYZ"[index]);
-    std::string name = "X";
-    if (unknowns > 1)
-        name += std::to_string(index + 1);
-    return name;
-}
-
-} // namespace
-
-std::vector<std::string> ExactLines(Kind kind, const std::vector<ExactAnswer> &answers)
-{
-    std::vector<std::string> lines = {"EXACT:"};
-    if (answers.empty()) {
-        lines.emplace_back("none");
-        return lines;
-    }
-    const KindInfo &info = InfoOf(kind);
-    if (info.family == Family::Matrix) {
-        const auto order = static_cast<std::size_t>(info.order);
-        for (std::size_t row = 0; row < order; ++row) {
-            std::string line = "|";
-            for (std::size_t column = 0; column < order; ++column)
-                line += answers[row * order + column].text + "|";
-            lines.push_back(std::move(line));
-        }
-        return lines;
-    }
-    for (std::size_t index = 0; index < answers.size(); ++index)
-        lines.push_back(ResultName(info, index) + " = " + answers[index].text);
-    return lines;
-}
-
 void AppendExactJson(std::string &out, const std::vector<ExactAnswer> &answers)
 {
     out += '{';

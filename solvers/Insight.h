@@ -31,14 +31,23 @@ struct ProblemInsight {
     std::vector<std::string> working;
 };
 
-/// Solves the problem as the page does and explains the result.
-ProblemInsight ExplainProblem(Kind kind, const FieldTexts &fields, std::string_view pattern,
-                              std::string_view separator);
+/// The exact value of a step of the working, by its name and index in the
+/// solvers' trace ("D", "sqrtD", "b" 3, ...); "" when it has none.
+using ExactStepText = std::function<std::string(std::string_view name, int index)>;
+
+/// Solves the problem as the page does and explains the result. With
+/// `exactStep`, the working gives the exact value of each step that has one on
+/// a line "  exact: 17/4" after the step.
+ProblemInsight ExplainProblem(Kind kind, const FieldTexts &fields, std::string_view pattern, std::string_view separator,
+                              const ExactStepText &exactStep = {});
 
 /// The problem as the page shows it (field texts, result captions and result
 /// fields, read through textOf) as a LaTeX fragment for amsmath: one gather*
-/// environment with the equations or the matrix and the solution.
+/// environment with the equations or the matrix and the solution. A result
+/// control for which exactLatexOf gives a LaTeX text shows that exact form
+/// instead of its decimal one.
 std::string BuildLatexFragment(Kind kind, const std::function<std::string(std::string_view controlName)> &textOf,
-                               std::string_view separator);
+                               std::string_view separator,
+                               const std::function<std::string(std::string_view controlName)> &exactLatexOf = {});
 
 } // namespace Morvane

@@ -90,7 +90,7 @@ std::string TinyDeterminantNote(const ExplainedRun &run, Extended determinant);
 std::string NoResultReason(const ExplainedRun &run);
 /// The full-precision value and the checks of every result written.
 std::vector<ResultDetail> ResultDetails(const ExplainedRun &run);
-/// The working lines of the run.
-std::vector<std::string> WorkingLines(const ExplainedRun &run);
+/// The working lines of the run, with the exact values of its steps when `exactStep` is given.
+std::vector<std::string> WorkingLines(const ExplainedRun &run, const ExactStepText &exactStep = {});
 
 } // namespace Morvane

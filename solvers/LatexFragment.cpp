@@ -62,16 +62,26 @@ std::string MatrixMath(std::string_view environment, const std::vector<std::stri
 } // namespace
 
 std::string BuildLatexFragment(Kind kind, const std::function<std::string(std::string_view controlName)> &textOf,
-                               std::string_view separator)
+                               std::string_view separator,
+                               const std::function<std::string(std::string_view controlName)> &exactLatexOf)
 {
     const KindInfo &info = InfoOf(kind);
+    const auto exactOf = [&](std::string_view name) { return exactLatexOf ? exactLatexOf(name) : std::string(); };
     const auto mathOf = [&](const std::vector<std::string> &names) {
         std::vector<std::string> cells;
         for (const std::string &name : names) {
             const std::string text = textOf(name);
-            cells.push_back(text.empty() ? "?" : MathText(text, separator));
+            const std::string exact = exactOf(name);
+            cells.push_back(!exact.empty() ? exact : text.empty() ? "?" : MathText(text, separator));
         }
         return cells;
+    };
+    // A result label's value: its exact form, or its caption after the prefix.
+    const auto resultMath = [&](const std::string &name, std::size_t prefix) {
+        if (std::string exact = exactOf(name); !exact.empty())
+            return exact;
+        const std::string caption = textOf(name);
+        return CaptionMath(std::string_view(caption).substr(prefix), separator);
     };
     const std::vector<std::string> entries = mathOf(InputFieldNames(info));
     std::vector<std::string> lines;
@@ -90,17 +100,16 @@ std::string BuildLatexFragment(Kind kind, const std::function<std::string(std::s
         for (std::size_t i = 0; i < info.resultLabels.size(); ++i) {
             const std::string unknown = UnknownName(info, static_cast<int>(i));
             const std::string name = unknown.size() > 1 ? unknown.substr(0, 1) + "_{" + unknown.substr(1) + "}" : unknown;
-            const std::string caption = textOf(info.resultLabels[i]);
-            solution += (i > 0 ? ",\\quad " : "") + name + " = " +
-                        CaptionMath(std::string_view(caption).substr(caption.starts_with('=') ? 1 : 0), separator);
+            const std::string &label = info.resultLabels[i];
+            solution +=
+                (i > 0 ? ",\\quad " : "") + name + " = " + resultMath(label, textOf(label).starts_with('=') ? 1 : 0);
         }
         lines.push_back(solution);
         break;
     }
     case Family::Determinant: {
-        const std::string caption = textOf(info.resultLabels.front());
-        const std::string_view value = std::string_view(caption).substr(DeterminantCaptionPrefix.size());
-        lines.push_back("D = " + MatrixMath("vmatrix", entries, info.order) + " = " + CaptionMath(value, separator));
+        lines.push_back("D = " + MatrixMath("vmatrix", entries, info.order) + " = " +
+                        resultMath(info.resultLabels.front(), DeterminantCaptionPrefix.size()));
         break;
     }
     case Family::Matrix: {

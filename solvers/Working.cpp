@@ -1,6 +1,6 @@
 // The working of a result: the problem as entered, the program's intermediate
-// values at the chosen decimals, the branch taken and the results as shown, or
-// the plain reason why there is no result.
+// values at the chosen decimals (and exactly, when asked), the branch taken and
+// the results as shown, or the plain reason why there is no result.
 
 #include "solvers/InsightRun.h"
 #include "solvers/SolverBodies.h"
@@ -12,7 +12,7 @@ namespace Morvane {
 class Working
 {
 public:
-    explicit Working(const ExplainedRun &run) : m_run(run) {}
+    Working(const ExplainedRun &run, const ExactStepText &exactStep) : m_run(run), m_exactStep(exactStep) {}
 
     void add(std::string line) { m_lines.push_back(std::move(line)); }
 
@@ -25,8 +25,10 @@ public:
     // "label = value" when the run formed the quantity.
     void value(std::string_view label, std::string_view name, int index = 0)
     {
-        if (const std::optional<Extended> quantity = m_run.quantity(name, index))
+        if (const std::optional<Extended> quantity = m_run.quantity(name, index)) {
             add(std::string(label) + " = " + m_run.shown(*quantity));
+            exact(name, index);
+        }
     }
 
     // A value that decides the branch: its full precision too when the shown
@@ -40,6 +42,13 @@ public:
         if (ReadNumber(m_run.shown(*quantity), m_run.separator()) != *quantity)
             line += " (full precision " + m_run.full(*quantity) + ")";
         add(std::move(line));
+        exact(name);
+    }
+
+    // The step's exact value, "" when it has none or none was asked for.
+    std::string exactText(std::string_view name, int index = 0) const
+    {
+        return m_exactStep ? m_exactStep(name, index) : std::string();
     }
 
     // "label = caption" for a result label the run wrote, without a failure.
@@ -59,7 +68,15 @@ public:
     std::vector<std::string> take() { return std::move(m_lines); }
 
 private:
+    // "  exact: 17/4" under the step's line.
+    void exact(std::string_view name, int index = 0)
+    {
+        if (std::string text = exactText(name, index); !text.empty())
+            add("  exact: " + text);
+    }
+
     const ExplainedRun &m_run;
+    const ExactStepText &m_exactStep;
     std::vector<std::string> m_lines;
 };
 
@@ -208,6 +225,15 @@ void ExplainInverse(const ExplainedRun &run, Working &working)
     if (adjugate.size() == info.resultFields.size()) {
         working.add("adj(A) =");
         working.add(GridRows(adjugate, info.order));
+        std::vector<std::string> exact;
+        for (int k = 0; k < info.resultFieldCount; ++k) {
+            if (std::string text = working.exactText("b", k); !text.empty())
+                exact.push_back(std::move(text));
+        }
+        if (exact.size() == adjugate.size()) {
+            working.add("  exact:");
+            working.add(GridRows(exact, info.order), "    ");
+        }
     }
     if (!run.failure()) {
         std::vector<std::string> inverse;
@@ -244,9 +270,9 @@ std::string NoResultReason(const ExplainedRun &run)
     }
 }
 
-std::vector<std::string> WorkingLines(const ExplainedRun &run)
+std::vector<std::string> WorkingLines(const ExplainedRun &run, const ExactStepText &exactStep)
 {
-    Working working(run);
+    Working working(run, exactStep);
     Header(run, working);
     const std::optional<SolveStep> step = run.step();
     if (step && step != SolveStep::Incomplete && step != SolveStep::ZeroLeadingCoefficient)

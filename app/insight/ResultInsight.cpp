@@ -2,6 +2,7 @@
 
 #include "app/insight/fShowWorking.h"
 #include "common/uCommon.h"
+#include "solvers/exact/ExactLines.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -10,6 +11,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolTip>
+
+#include <algorithm>
 
 namespace {
 
@@ -26,15 +29,37 @@ QStringList ToQStringList(const std::vector<std::string> &lines)
     return list;
 }
 
-// A result control's tooltip: its value and checks, or why there is no result.
-QString TooltipOf(const Morvane::ProblemInsight &insight, const std::string &control)
+// A result control's tooltip: its value, the exact line when given, and the
+// checks; or why there is no result.
+QString TooltipOf(const Morvane::ProblemInsight &insight, const std::string &control, const QString &exactLine = {})
 {
     for (const Morvane::ResultDetail &detail : insight.results) {
         if (detail.control == control)
             return QString::fromStdString(detail.value) + QLatin1Char('\n') +
+                   (exactLine.isEmpty() ? QString() : exactLine + QLatin1Char('\n')) +
                    ToQStringList(detail.checks).join(QLatin1Char('\n'));
     }
     return QString::fromStdString(insight.noResult);
+}
+
+// The longest exact text a tooltip shows whole.
+constexpr qsizetype LongestShownExact = 120;
+
+// A tooltip's line for an exact answer: "Exact: 7/3", or for a longer one only
+// the count of its digits, since a tooltip cannot be scrolled or copied.
+QString ExactLine(const QString &text)
+{
+    if (text.size() <= LongestShownExact)
+        return QStringLiteral("Exact: ") + text;
+    const auto digits = std::count_if(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    return QStringLiteral("Exact form: %1 digits; copy it with Copy exact answers").arg(digits);
+}
+
+const Morvane::ExactAnswer *AnswerOf(const std::vector<Morvane::ExactAnswer> &answers, std::string_view control)
+{
+    const auto answer = std::find_if(answers.begin(), answers.end(),
+                                     [control](const Morvane::ExactAnswer &a) { return a.control == control; });
+    return answer == answers.end() ? nullptr : &*answer;
 }
 
 } // namespace
@@ -63,14 +88,16 @@ ResultInsight::ResultInsight(QWidget *page, Morvane::Kind kind, std::function<In
 
 // The page's labels let the mouse through to the page container, so the
 // page asks for their tooltips; the result label under the pointer shows its
-// own. The result fields show theirs here too. A tooltip may quote what was
-// typed or pasted into a field, so it is always shown as plain text.
+// own. The result fields show theirs here too. The exact answer is worked out
+// only now, when a tooltip is shown, never while typing. A tooltip may quote
+// what was typed or pasted into a field, so it is always shown as plain text.
 bool ResultInsight::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::ToolTip)
         return QObject::eventFilter(watched, event);
     const auto *help = static_cast<QHelpEvent *>(event);
-    const auto show = [help](QWidget *control) {
+    const auto show = [this, help](QWidget *control) {
+        control->setToolTip(ToolTipWithExactLine(control->objectName().toStdString()));
         QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(control->toolTip(), Qt::WhiteSpacePre), control);
     };
     if (watched != m_page) {
@@ -98,6 +125,7 @@ void ResultInsight::BuildContextMenu()
         void (ResultInsight::*command)() const;
     } entries[] = {
         {"pmiCopyProblemAndSolution", "Copy problem and solution", &ResultInsight::CopyProblemAndSolution},
+        {"pmiCopyExactAnswers", "Copy exact answers", &ResultInsight::CopyExactAnswers},
         {"pmiCopyAsLatex", "Copy as LaTeX", &ResultInsight::CopyAsLatex},
         {"pmiShowWorking", "Show working\u2026", &ResultInsight::ShowWorking},
     };
@@ -113,9 +141,7 @@ void ResultInsight::BuildContextMenu()
 
 void ResultInsight::Refresh()
 {
-    const InsightFormat format = m_currentFormat();
-    const Morvane::ProblemInsight insight = Morvane::ExplainProblem(
-        m_info.kind, FieldTexts(), format.pattern.toStdString(), format.separator.toStdString());
+    const Morvane::ProblemInsight insight = Explain();
     std::vector<std::string> controls = m_info.resultLabels;
     controls.insert(controls.end(), m_info.resultFields.begin(), m_info.resultFields.end());
     for (const std::string &name : controls) {
@@ -129,11 +155,25 @@ void ResultInsight::CopyProblemAndSolution() const
     QGuiApplication::clipboard()->setText(m_resultBody().join(QLatin1Char('\n')));
 }
 
+// The problem as the result body has it (the lines before the empty one that
+// opens its results), then its exact answers.
+void ResultInsight::CopyExactAnswers() const
+{
+    QStringList lines = m_resultBody();
+    lines = lines.mid(0, lines.indexOf(QString()));
+    lines << QString() << ToQStringList(Morvane::ExactLines(m_info.kind, ExactAnswers()));
+    QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+}
+
 void ResultInsight::CopyAsLatex() const
 {
+    const std::vector<Morvane::ExactAnswer> exact = ExactAnswers();
     const std::string latex = Morvane::BuildLatexFragment(
-        m_info.kind, [this](std::string_view name) { return TextOf(name); },
-        m_currentFormat().separator.toStdString());
+        m_info.kind, [this](std::string_view name) { return TextOf(name); }, m_currentFormat().separator.toStdString(),
+        [&exact](std::string_view control) {
+            const Morvane::ExactAnswer *answer = AnswerOf(exact, control);
+            return answer ? answer->latex : std::string();
+        });
     QGuiApplication::clipboard()->setText(QString::fromStdString(latex));
 }
 
@@ -148,9 +188,27 @@ void ResultInsight::ShowWorking() const
 QStringList ResultInsight::WorkingLines() const
 {
     const InsightFormat format = m_currentFormat();
-    return ToQStringList(Morvane::ExplainProblem(m_info.kind, FieldTexts(), format.pattern.toStdString(),
-                                                 format.separator.toStdString())
-                             .working);
+    return ToQStringList(Morvane::WorkingWithExactSteps(m_info.kind, FieldTexts(), format.pattern.toStdString(),
+                                                        format.separator.toStdString()));
+}
+
+QString ResultInsight::ToolTipWithExactLine(const std::string &control) const
+{
+    const std::vector<Morvane::ExactAnswer> exact = ExactAnswers();
+    const Morvane::ExactAnswer *answer = AnswerOf(exact, control);
+    return TooltipOf(Explain(), control, answer ? ExactLine(QString::fromStdString(answer->text)) : QString());
+}
+
+Morvane::ProblemInsight ResultInsight::Explain() const
+{
+    const InsightFormat format = m_currentFormat();
+    return Morvane::ExplainProblem(m_info.kind, FieldTexts(), format.pattern.toStdString(),
+                                   format.separator.toStdString());
+}
+
+std::vector<Morvane::ExactAnswer> ResultInsight::ExactAnswers() const
+{
+    return Morvane::ExactAnswers(m_info.kind, FieldTexts(), m_currentFormat().separator.toStdString());
 }
 
 Morvane::FieldTexts ResultInsight::FieldTexts() const

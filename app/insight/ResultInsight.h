@@ -1,12 +1,14 @@
 #pragma once
 // Insight into the results of one page of the main window: every result
-// control gets a tooltip with its full-precision value and a check of it, the
-// result labels become selectable with the mouse, and the page area gets a
-// context menu to copy the problem and its solution, copy them as LaTeX, or
-// show the working. It reads the page's controls by their names and changes
-// none of their texts. app/insight/ builds on common/ and solvers/ only.
+// control gets a tooltip with its full-precision value, its exact form and a
+// check of it, the result labels become selectable with the mouse, and the page
+// area gets a context menu to copy the problem and its solution or its exact
+// answers, copy them as LaTeX, or show the working. It reads the page's
+// controls by their names and changes none of their texts. app/insight/ builds
+// on common/ and solvers/ only.
 
 #include "solvers/Insight.h"
+#include "solvers/exact/ExactAnswers.h"
 
 #include <QObject>
 #include <QStringList>
@@ -24,7 +26,7 @@ struct InsightFormat {
 class ResultInsight : public QObject {
 public:
     // Attaches to the page (and is owned by it). The tooltips follow every
-    // change of the page's input fields.
+    // change of the page's input fields; their exact line is added when shown.
     ResultInsight(QWidget *page, Morvane::Kind kind, std::function<InsightFormat()> currentFormat,
                   std::function<QStringList()> resultBody);
 
@@ -33,16 +35,21 @@ public:
 
     // The commands of the context menu.
     void CopyProblemAndSolution() const;
+    void CopyExactAnswers() const;
     void CopyAsLatex() const;
     void ShowWorking() const;
 
-    // The working for the page's fields and the current format.
+    // The working for the page's fields and the current format, with the
+    // exact value of each step that has one.
     QStringList WorkingLines() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QString ToolTipWithExactLine(const std::string &control) const;
+    Morvane::ProblemInsight Explain() const;
+    std::vector<Morvane::ExactAnswer> ExactAnswers() const;
     Morvane::FieldTexts FieldTexts() const;
     std::string TextOf(std::string_view controlName) const;
     void BuildContextMenu();

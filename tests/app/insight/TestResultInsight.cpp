@@ -1,6 +1,6 @@
-// Result insight on the pages of a real main window: tooltips, selectable
-// labels, the context menu's copies and the working window, with nothing on
-// the pages changed by them.
+// Result insight on the pages of a real main window: tooltips with their exact
+// line, selectable labels, the context menu's copies and the working window,
+// with nothing on the pages changed by them.
 
 #include "TestMain.h"
 #include "app/fMain.h"
@@ -61,6 +61,17 @@ QAction *MenuEntry(QWidget *page, const QString &name)
 }
 
 // Right click on the page area, away from every control.
+// Hovers the control: a result label through the page (which lets the mouse
+// through it), a result field directly.
+void Hover(QWidget *page, QWidget *control)
+{
+    const bool label = qobject_cast<QLabel *>(control);
+    QWidget *receiver = label ? page : control;
+    const QPoint position = label ? control->geometry().center() : control->rect().center();
+    QHelpEvent event(QEvent::ToolTip, position, receiver->mapToGlobal(position));
+    QApplication::sendEvent(receiver, &event);
+}
+
 QMenu *OpenContextMenu(QWidget *page)
 {
     const QPoint empty(page->width() - 5, page->height() - 5);
@@ -141,6 +152,50 @@ private slots:
         QTRY_VERIFY(!QToolTip::isVisible());
     }
 
+    // The exact line is worked out only when the tooltip is shown, never while
+    // typing: it goes between the value and the checks, shortened to its count
+    // of digits when long; a page without a result has none.
+    void exactLineWhenShown_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("exactLine"); // empty for none
+        QTest::addRow("quadratic with surds") << Kind::Quadratic << QStringList{"1", "-1", "-1"} << "lblKVJ9"
+                                              << "Exact: 1/2 - √5/2";
+        QTest::addRow("linear fraction") << Kind::Linear << QStringList{"3", "-7"} << "lblLNJ4" << "Exact: 7/3";
+        QTest::addRow("inverse result field") << Kind::Inverse2 << QStringList{"1", "2", "3", "0.5"} << "edtMATD6"
+                                              << "Exact: 4/11";
+        QTest::addRow("long form shortened") << Kind::Cubic << QStringList{"1", "0", "1", "0.123456789"} << "lblKBJ7"
+                                             << "Exact form: 100 digits; copy it with Copy exact answers";
+        QTest::addRow("singular inverse") << Kind::Inverse2 << QStringList{"1", "2", "2", "4"} << "edtMATD5" << "";
+        QTest::addRow("zero divisor") << Kind::Linear << QStringList{"0", "3"} << "lblLNJ4" << "";
+        QTest::addRow("incomplete") << Kind::System2 << QStringList{"1", "2", "3", "4", "", "6"} << "lblDSD6" << "";
+    }
+    void exactLineWhenShown()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, control);
+        QFETCH(QString, exactLine);
+        Enter(*m_window, kind, fields);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QWidget *page = PageOf(*m_window, kind);
+        QWidget *result = page->findChild<QWidget *>(control);
+        const QString typed = result->toolTip();
+        QVERIFY2(!typed.contains("Exact"), qPrintable(typed));
+
+        Hover(page, result);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QStringList expected = typed.split('\n');
+        if (!exactLine.isEmpty())
+            expected.insert(1, exactLine);
+        QCOMPARE(result->toolTip(), expected.join('\n'));
+        QCOMPARE(QToolTip::text(), Qt::convertFromPlainText(result->toolTip(), Qt::WhiteSpacePre));
+        QToolTip::hideText();
+    }
+
     // Markup pasted into a field shows as the characters it is, in the result
     // captions and in the tooltip that quotes it.
     void pastedMarkupShowsAsPlainText()
@@ -188,7 +243,8 @@ private slots:
         QStringList captions;
         for (const QAction *action : menu->actions())
             captions << action->text();
-        QCOMPARE(captions, (QStringList{"Copy problem and solution", "Copy as LaTeX", "Show working\u2026"}));
+        QCOMPARE(captions, (QStringList{"Copy problem and solution", "Copy exact answers", "Copy as LaTeX",
+                                        "Show working\u2026"}));
         menu->close();
 
         MenuEntry(page, "pmiCopyProblemAndSolution")->trigger();
@@ -196,7 +252,56 @@ private slots:
                  "QUADRATIC EQUATION:\n1X\u00B2-3X+2=0\n\nSOLUTIONS:\nX1=2.00\nX2=1.00");
         MenuEntry(page, "pmiCopyAsLatex")->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(),
-                 "\\begin{gather*}\n1X^{2}-3X+2=0 \\\\\nX_{1} = 2.00,\\quad X_{2} = 1.00\n\\end{gather*}\n");
+                 "\\begin{gather*}\n1X^{2}-3X+2=0 \\\\\nX_{1} = 2,\\quad X_{2} = 1\n\\end{gather*}\n");
+    }
+
+    // Copy exact answers: the problem as the body has it, then the exact
+    // answers; Copy as LaTeX: the exact forms, the captions where there are none.
+    void exactCopies_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QString>("exactAnswers");
+        QTest::addColumn<QString>("latex");
+        QTest::addRow("quadratic with surds")
+            << Kind::Quadratic << QStringList{"1", "-1", "-1"}
+            << "QUADRATIC EQUATION:\n1X\u00B2-1X-1=0\n\nEXACT:\nX1 = 1/2 + \u221A5/2\nX2 = 1/2 - \u221A5/2"
+            << "\\begin{gather*}\n1X^{2}-1X-1=0 \\\\\nX_{1} = \\frac{1}{2} + \\frac{\\sqrt{5}}{2},\\quad "
+               "X_{2} = \\frac{1}{2} - \\frac{\\sqrt{5}}{2}\n\\end{gather*}\n";
+        QTest::addRow("inverse with fractions")
+            << Kind::Inverse2 << QStringList{"1", "2", "3", "0.5"}
+            << "MATRIX 2x2:\n|1|2|\n|3|0.5|\n\nEXACT:\n|-1/11|4/11|\n|6/11|-2/11|"
+            << "\\begin{gather*}\nA = \\begin{bmatrix} 1 & 2 \\\\ 3 & 0.5 \\end{bmatrix} \\\\\n"
+               "A^{-1} = \\begin{bmatrix} -\\frac{1}{11} & \\frac{4}{11} \\\\ \\frac{6}{11} & -\\frac{2}{11} \\end{bmatrix}\n"
+               "\\end{gather*}\n";
+        QTest::addRow("singular system")
+            << Kind::System2 << QStringList{"1", "2", "3", "2", "4", "6"}
+            << "2 EQUATIONS WITH 2 UNKNOWNS:\n1X+2Y=3\n2X+4Y=6\n\nEXACT:\nnone"
+            << "\\begin{gather*}\n\\begin{cases} 1X+2Y=3 \\\\ 2X+4Y=6 \\end{cases} \\\\\n"
+               "X = \\text{Error! (Division by zero)},\\quad Y = \\text{Error! (Division by zero)}\n\\end{gather*}\n";
+    }
+    void exactCopies()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, exactAnswers);
+        QFETCH(QString, latex);
+        Enter(*m_window, kind, fields);
+        QWidget *page = PageOf(*m_window, kind);
+        MenuEntry(page, "pmiCopyExactAnswers")->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), exactAnswers);
+        MenuEntry(page, "pmiCopyAsLatex")->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), latex);
+    }
+
+    // An exact form too long for a tooltip is copied whole.
+    void longExactFormCopiedWhole()
+    {
+        Enter(*m_window, Kind::Cubic, {"1", "0", "1", "0.123456789"});
+        MenuEntry(PageOf(*m_window, Kind::Cubic), "pmiCopyExactAnswers")->trigger();
+        QVERIFY(QGuiApplication::clipboard()->text().contains(
+            "\nX1 = \u221B(-123456789/2000000000 + \u221A13234567878765432201/18000000000)"
+            " + \u221B(-123456789/2000000000 - \u221A13234567878765432201/18000000000)\n"));
     }
 
     // The working window: modal, read-only, monospace, the working at the
@@ -228,6 +333,7 @@ private slots:
         QVERIFY(readOnly);
         QCOMPARE(lineAfterDown, 1);
         QVERIFY2(shown.contains("\nProduct difference: D = a11\u00B7a22 - a12\u00B7a21.\na11\u00B7a22 = 4.00\n"), qPrintable(shown));
+        QVERIFY2(shown.endsWith("\nD = -2.00\n  exact: -2"), qPrintable(shown));
         QCOMPARE(QGuiApplication::clipboard()->text(), shown);
         QVERIFY(!QApplication::activeModalWidget());
     }
@@ -253,7 +359,7 @@ private slots:
             if (QWidget *dialog = QApplication::activeModalWidget())
                 dialog->close();
         });
-        for (const char *entry : {"pmiCopyProblemAndSolution", "pmiCopyAsLatex", "pmiShowWorking"})
+        for (const char *entry : {"pmiCopyProblemAndSolution", "pmiCopyExactAnswers", "pmiCopyAsLatex", "pmiShowWorking"})
             MenuEntry(page, entry)->trigger();
         OpenContextMenu(page)->close();
         QCOMPARE(Snapshot(page), before);

@@ -1,0 +1,63 @@
+#include "solvers/exact/ExactLines.h"
+
+#include "solvers/Insight.h"
+
+#include <algorithm>
+
+namespace Morvane {
+
+namespace {
+
+// What a result label stands for: "X" alone, "X", "Y", "Z" for a system, "X1",
+// "X2", ... for the roots, "D" for a determinant.
+std::string ResultName(const KindInfo &info, std::size_t index)
+{
+    if (info.family == Family::Determinant)
+        return "D";
+    const std::size_t unknowns = info.resultLabels.size();
+    if (unknowns > 1 && static_cast<std::size_t>(info.fieldCount) == unknowns * (unknowns + 1))
+        return std::string(1, "XYZ"[index]);
+    std::string name = "X";
+    if (unknowns > 1)
+        name += std::to_string(index + 1);
+    return name;
+}
+
+} // namespace
+
+std::vector<std::string> ExactLines(Kind kind, const std::vector<ExactAnswer> &answers)
+{
+    std::vector<std::string> lines = {"EXACT:"};
+    if (answers.empty()) {
+        lines.emplace_back("none");
+        return lines;
+    }
+    const KindInfo &info = InfoOf(kind);
+    if (info.family == Family::Matrix) {
+        const auto order = static_cast<std::size_t>(info.order);
+        for (std::size_t row = 0; row < order; ++row) {
+            std::string line = "|";
+            for (std::size_t column = 0; column < order; ++column)
+                line += answers[row * order + column].text + "|";
+            lines.push_back(std::move(line));
+        }
+        return lines;
+    }
+    for (std::size_t index = 0; index < answers.size(); ++index)
+        lines.push_back(ResultName(info, index) + " = " + answers[index].text);
+    return lines;
+}
+
+std::vector<std::string> WorkingWithExactSteps(Kind kind, const FieldTexts &fields, std::string_view pattern,
+                                               std::string_view separator)
+{
+    const std::vector<ExactStep> steps = ExactWorking(kind, fields, separator);
+    const auto exactStep = [&steps](std::string_view name, int index) {
+        const auto step = std::find_if(steps.begin(), steps.end(),
+                                       [&](const ExactStep &s) { return s.name == name && s.index == index; });
+        return step == steps.end() ? std::string() : step->text;
+    };
+    return ExplainProblem(kind, fields, pattern, separator, exactStep).working;
+}
+
+} // namespace Morvane

@@ -226,7 +226,7 @@ void ExplainInverse(const ExplainedRun &run, Working &working)
         working.add("adj(A) =");
         working.add(GridRows(adjugate, info.order));
         std::vector<std::string> exact;
-        for (int k = 0; k < info.resultFieldCount; ++k) {
+        for (int k = 0; k < int(info.resultFields.size()); ++k) {
             if (std::string text = working.exactText("b", k); !text.empty())
                 exact.push_back(std::move(text));
         }

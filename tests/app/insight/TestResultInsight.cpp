@@ -188,7 +188,8 @@ private slots:
         QStringList captions;
         for (const QAction *action : menu->actions())
             captions << action->text();
-        QCOMPARE(captions, (QStringList{"Copy problem and solution", "Copy as LaTeX", "Show working\u2026"}));
+        QCOMPARE(captions,
+                 (QStringList{"Copy problem and solution", "Copy as LaTeX", "Show working\u2026", "Show graph\u2026"}));
         menu->close();
 
         MenuEntry(page, "pmiCopyProblemAndSolution")->trigger();

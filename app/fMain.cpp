@@ -33,6 +33,7 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 constexpr int ClientWidth = 542;
@@ -128,6 +129,26 @@ QStringList DecimalPatterns()
     for (int places = 0; places <= Morvane::MostPatternDecimals; ++places)
         patterns.append(QString::fromStdString(Morvane::PatternOfDecimals(places)));
     return patterns;
+}
+
+// Puts the window to the right of `other`, or to its left, so that it does not
+// cover the page being typed into; without room on either side it goes to the
+// screen's edge on the roomier side, covering as little as it can.
+void PlaceBeside(QWidget *window, const QWidget *other)
+{
+    constexpr int Gap = 8;
+    const QRect beside = other->frameGeometry();
+    const QRect screen = other->screen()->availableGeometry();
+    const QSize size = window->size();
+    const int leftRoom = beside.left() - Gap - screen.left();
+    const int rightRoom = screen.right() - beside.right() - Gap;
+    int left = rightRoom >= leftRoom ? screen.right() + 1 - size.width() : screen.left();
+    if (rightRoom >= size.width())
+        left = beside.right() + Gap;
+    else if (leftRoom >= size.width())
+        left = beside.left() - Gap - size.width();
+    window->move(left,
+                 std::clamp(beside.top(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height())));
 }
 
 } // namespace
@@ -447,7 +468,10 @@ void TfrmMain::spbChangeColorsClick()
 
 void TfrmMain::ShowGraph()
 {
+    const bool first = !m_graph;
     m_graph = &m_windows->GraphWindow();
+    if (first)
+        PlaceBeside(m_graph, this);
     m_graph->setAttribute(Qt::WA_ShowWithoutActivating);
     m_graph->show();
     // Changes made while the window was closed were not followed.

@@ -6,6 +6,7 @@
 #include "common/DialogSeam.h"
 #include "common/uCommon.h"
 #include "dialogs/colors/fColor.h"
+#include "dialogs/graph/fGraph.h"
 #include "dialogs/info/fAbout.h"
 #include "output/list/ListReportRecords.h"
 #include "output/list/fListOfEquations.h"
@@ -66,6 +67,13 @@ TfrmAbout &MorvaneProgram::AboutBox()
     if (!m_about)
         m_about = std::make_unique<TfrmAbout>(m_main.get());
     return *m_about;
+}
+
+TfrmGraph &MorvaneProgram::GraphWindow()
+{
+    if (!m_graph)
+        m_graph = std::make_unique<TfrmGraph>(m_main.get());
+    return *m_graph;
 }
 
 // The report of the whole list, read afresh from the record set.

@@ -55,8 +55,15 @@ const PageControls &PageStack::Page(int pageIndex) const
         connect(field, &QLineEdit::textChanged, self, [self, pageIndex] { self->SolvePage(pageIndex); });
     // Connected after the recalculation, so the tooltips follow the new results.
     new ResultInsight(
-        controls.page, controls.kind, [self] { return InsightFormat{self->m_decimalPattern(), QLocale().decimalPoint()}; },
-        [self, kind = controls.kind] { return self->ResultBody(kind); });
+        controls.page, controls.kind,
+        [self] {
+            return InsightFormat{self->m_decimalPattern(), DecimalSeparator()};
+        },
+        [self, kind = controls.kind] { return self->ResultBody(kind); },
+        [self] {
+            if (self->m_showGraph)
+                self->m_showGraph();
+        });
     return controls;
 }
 
@@ -88,6 +95,8 @@ void PageStack::ShowKind(Morvane::Kind kind)
     const int pageIndex = Morvane::InfoOf(kind).pageIndex;
     Page(pageIndex);
     setCurrentIndex(pageIndex);
+    if (m_pageChanged)
+        m_pageChanged();
 }
 
 void PageStack::FocusFirstField()
@@ -101,6 +110,24 @@ bool PageStack::InputsFilled() const
 {
     const auto &inputs = Page(currentIndex()).inputs;
     return std::all_of(inputs.begin(), inputs.end(), [](const CoefficientEdit *field) { return !field->text().isEmpty(); });
+}
+
+Morvane::FieldTexts PageStack::InputTexts() const
+{
+    return InputTexts(currentIndex());
+}
+
+Morvane::FieldTexts PageStack::InputTexts(int pageIndex) const
+{
+    Morvane::FieldTexts texts;
+    for (const CoefficientEdit *field : Page(pageIndex).inputs)
+        texts.push_back(field->text().toStdString());
+    return texts;
+}
+
+QString PageStack::DecimalSeparator()
+{
+    return QLocale().decimalPoint();
 }
 
 void PageStack::ClearInputs()
@@ -124,15 +151,13 @@ void PageStack::Recalculate()
 void PageStack::SolvePage(int pageIndex)
 {
     const PageControls &page = Page(pageIndex);
-    Morvane::FieldTexts texts;
-    texts.reserve(std::size_t(page.inputs.size()));
-    for (const CoefficientEdit *field : page.inputs)
-        texts.push_back(field->text().toStdString());
-    const Morvane::SolveOutcome outcome = Morvane::Solve(page.kind, texts, m_decimalPattern().toStdString(),
-                                                         QLocale().decimalPoint().toStdString());
+    const Morvane::SolveOutcome outcome = Morvane::Solve(
+        page.kind, InputTexts(pageIndex), m_decimalPattern().toStdString(), DecimalSeparator().toStdString());
     ApplyWrites(page, outcome.writes);
     if (outcome.failure)
         ShowErrorReport(QString::fromStdString(*outcome.failure));
+    if (pageIndex == currentIndex() && m_pageChanged)
+        m_pageChanged();
 }
 
 void PageStack::ApplyWrites(const PageControls &page, const std::vector<Morvane::Write> &writes)

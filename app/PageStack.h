@@ -2,7 +2,8 @@
 // The eleven pages of the main window, one on display at a time. A page is
 // built when it is first wanted; a change of one of its input fields solves it
 // and shows the solver's writes on its controls; its labels take the window's
-// text colour.
+// text colour. Whoever follows the page on display (the graph window) hears of
+// every solving of it and of every turn to another page.
 
 #include "app/PageControls.h"
 #include "common/uColorValue.h"
@@ -23,6 +24,11 @@ public:
     // decimalPattern gives the number format of every result when a page is solved.
     PageStack(QWidget *parent, std::function<QString()> decimalPattern);
 
+    // What runs after the page on display is solved and after a turn to
+    // another page; and what a page's "Show graph" entry runs.
+    void SetPageChangeHandler(std::function<void()> handler) { m_pageChanged = std::move(handler); }
+    void SetShowGraphHandler(std::function<void()> handler) { m_showGraph = std::move(handler); }
+
     Morvane::Kind CurrentKind() const;
     // Turns to the kind's page.
     void ShowKind(Morvane::Kind kind);
@@ -34,6 +40,10 @@ public:
     void FocusFirstField();
     // Every input field of the page on display holds some text.
     bool InputsFilled() const;
+    // The texts of the input fields of the page on display, in their order.
+    Morvane::FieldTexts InputTexts() const;
+    // The decimal separator the pages read and write: the regional one.
+    static QString DecimalSeparator();
     // Empties the input fields of the page on display, each emptying solving
     // the page again; an inverse page shows its result caption again.
     void ClearInputs();
@@ -50,12 +60,15 @@ public:
 
 private:
     const PageControls &Page(int pageIndex) const;
+    Morvane::FieldTexts InputTexts(int pageIndex) const;
     void SolvePage(int pageIndex);
     void ApplyWrites(const PageControls &page, const std::vector<Morvane::Write> &writes);
     static void SetLabelColor(const PageControls &page, ColorValue color);
     static void SetResultAreaVisible(const PageControls &page, bool visible);
 
     std::function<QString()> m_decimalPattern;
+    std::function<void()> m_pageChanged;
+    std::function<void()> m_showGraph;
     // By page index; a page's controls are built on first use, through Page().
     mutable std::vector<PageControls> m_pages;
     mutable QHash<QString, QWidget *> m_controls; // every named control of the built pages

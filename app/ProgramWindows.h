@@ -5,6 +5,7 @@
 
 class TfrmAbout;
 class TfrmColor;
+class TfrmGraph;
 class TfrmListOfEquations;
 class TListStore;
 
@@ -16,6 +17,7 @@ public:
     virtual TfrmListOfEquations &ListWindow() = 0;
     virtual TfrmColor &ColorsDialog() = 0;
     virtual TfrmAbout &AboutBox() = 0;
+    virtual TfrmGraph &GraphWindow() = 0;
 
 protected:
     ~ProgramWindows() = default;

@@ -10,6 +10,7 @@
 #include "common/WhenFramed.h"
 #include "common/uCommon.h"
 #include "dialogs/colors/fColor.h"
+#include "dialogs/graph/fGraph.h"
 #include "dialogs/info/HelpIndex.h"
 #include "dialogs/info/InfoMenu.h"
 #include "dialogs/info/UpdateCheck.h"
@@ -17,6 +18,7 @@
 #include "output/list/fListOfEquations.h"
 #include "output/list/uListCommands.h"
 #include "solvers/NumberRules.h"
+#include "solvers/plot/PlotDescription.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -31,6 +33,7 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 constexpr int ClientWidth = 542;
@@ -128,6 +131,26 @@ QStringList DecimalPatterns()
     return patterns;
 }
 
+// Puts the window to the right of `other`, or to its left, so that it does not
+// cover the page being typed into; without room on either side it goes to the
+// screen's edge on the roomier side, covering as little as it can.
+void PlaceBeside(QWidget *window, const QWidget *other)
+{
+    constexpr int Gap = 8;
+    const QRect beside = other->frameGeometry();
+    const QRect screen = other->screen()->availableGeometry();
+    const QSize size = window->size();
+    const int leftRoom = beside.left() - Gap - screen.left();
+    const int rightRoom = screen.right() - beside.right() - Gap;
+    int left = rightRoom >= leftRoom ? screen.right() + 1 - size.width() : screen.left();
+    if (rightRoom >= size.width())
+        left = beside.right() + Gap;
+    else if (leftRoom >= size.width())
+        left = beside.left() - Gap - size.width();
+    window->move(left,
+                 std::clamp(beside.top(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height())));
+}
+
 } // namespace
 
 TfrmMain::TfrmMain(QWidget *parent)
@@ -141,6 +164,8 @@ TfrmMain::TfrmMain(QWidget *parent)
     m_ntbMainNotebook = new PageStack(this, [this] { return DecimalPattern(); });
     m_ntbMainNotebook->setObjectName(QStringLiteral("ntbMainNotebook"));
     m_ntbMainNotebook->setGeometry(0, BandHeight, PageWidth, PageHeight);
+    m_ntbMainNotebook->SetPageChangeHandler([this] { FollowPageInGraph(); });
+    m_ntbMainNotebook->SetShowGraphHandler([this] { ShowGraph(); });
     SetBackgroundColor(clMaroon);
     ApplyTextColor(clWhite);
     ShowSelectedPage();
@@ -179,6 +204,8 @@ void TfrmMain::closeEvent(QCloseEvent *event)
 {
     if (!FormClose())
         event->ignore();
+    else if (m_graph)
+        m_graph->close();
 }
 
 void TfrmMain::AttachWindows(ProgramWindows &windows)
@@ -290,6 +317,7 @@ void TfrmMain::FocusFirstField()
 void TfrmMain::ApplyTextColor(ColorValue color)
 {
     m_ntbMainNotebook->SetTextColor(color);
+    FollowPageInGraph();
 }
 
 ColorValue TfrmMain::TextColor() const
@@ -302,6 +330,7 @@ void TfrmMain::SetBackgroundColor(ColorValue color)
     QPalette colors = palette();
     colors.setColor(QPalette::Window, ColorFromValue(color));
     setPalette(colors);
+    FollowPageInGraph();
 }
 
 ColorValue TfrmMain::BackgroundColor() const
@@ -411,6 +440,10 @@ bool TfrmMain::FormShortCut(const QKeyEvent &key)
         m_btnClearFields->click();
         return true;
     }
+    if (key.key() == Qt::Key_G && Morvane::HasGraph(CurrentKind())) {
+        ShowGraph();
+        return true;
+    }
     return false;
 }
 
@@ -431,6 +464,29 @@ void TfrmMain::spbChangeColorsClick()
         ApplyTextColor(choice->text);
     }
     FocusFirstField();
+}
+
+void TfrmMain::ShowGraph()
+{
+    const bool first = !m_graph;
+    m_graph = &m_windows->GraphWindow();
+    if (first)
+        PlaceBeside(m_graph, this);
+    m_graph->setAttribute(Qt::WA_ShowWithoutActivating);
+    m_graph->show();
+    // Changes made while the window was closed were not followed.
+    FollowPageInGraph();
+    m_graph->raise();
+}
+
+// Runs on every change of the page on display, so it does nothing while the
+// graph window is closed.
+void TfrmMain::FollowPageInGraph()
+{
+    if (!m_graph || !m_graph->isVisible())
+        return;
+    m_graph->Follow(CurrentKind(), m_ntbMainNotebook->InputTexts(), DecimalPattern().toStdString(),
+                    PageStack::DecimalSeparator().toStdString(), GraphColours::OfPage(BackgroundColor(), TextColor()));
 }
 
 void TfrmMain::btnInfoClick()

@@ -2,13 +2,15 @@
 // The main window: the two bands with the problem-kind and decimal-places
 // selectors and the commands that act on the page on display, the stack of
 // pages between them, the settings kept between runs and the buttons that open
-// the program's other windows. app/ sits on top of common/, solvers/, output/
+// the program's other windows. The graph window, once open, follows the page
+// on display. app/ sits on top of common/, solvers/, output/
 // and dialogs/.
 
 #include "app/settings/MainWindowSettings.h"
 #include "common/uColors.h"
 #include "solvers/KindTable.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -21,6 +23,7 @@ class QPushButton;
 class PageStack;
 class ProgramWindows;
 class SelectorBox;
+class TfrmGraph;
 class UpdateCheck;
 
 class TfrmMain : public QWidget {
@@ -72,6 +75,9 @@ public:
     void btnListClick();
     void btnInfoClick();
     void spbChangeColorsClick();
+    // Opens the graph window, or raises it, on the page on display; the
+    // keyboard stays with the main window, so typing goes on.
+    void ShowGraph();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -85,6 +91,8 @@ private:
     void FocusFirstField();
 
     void RunPageCommand(const std::function<void()> &command);
+    // Shows the page on display in the graph window, when that is open.
+    void FollowPageInGraph();
     bool FormClose();
     void pmiHelpIndexClick();
     void pmiCheckforUpdatesClick();
@@ -101,4 +109,5 @@ private:
     QMenu *m_pumInfoMenu = nullptr;
     std::unique_ptr<UpdateCheck> m_updateCheck;  // made on first use, then kept for the run so its cookies last
     ProgramWindows *m_windows = nullptr;
+    QPointer<TfrmGraph> m_graph; // the program's graph window once it has been opened
 };

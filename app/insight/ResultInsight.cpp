@@ -3,6 +3,7 @@
 #include "app/insight/fShowWorking.h"
 #include "common/uCommon.h"
 #include "solvers/exact/ExactLines.h"
+#include "solvers/plot/PlotDescription.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -65,9 +66,9 @@ const Morvane::ExactAnswer *AnswerOf(const std::vector<Morvane::ExactAnswer> &an
 } // namespace
 
 ResultInsight::ResultInsight(QWidget *page, Morvane::Kind kind, std::function<InsightFormat()> currentFormat,
-                             std::function<QStringList()> resultBody)
+                             std::function<QStringList()> resultBody, std::function<void()> showGraph)
     : QObject(page), m_page(page), m_info(Morvane::InfoOf(kind)), m_currentFormat(std::move(currentFormat)),
-      m_resultBody(std::move(resultBody))
+      m_resultBody(std::move(resultBody)), m_showGraph(std::move(showGraph))
 {
     for (const std::string &name : m_info.resultLabels) {
         if (auto *label = m_page->findChild<QLabel *>(QString::fromStdString(name)))
@@ -128,12 +129,15 @@ void ResultInsight::BuildContextMenu()
         {"pmiCopyExactAnswers", "Copy exact answers", &ResultInsight::CopyExactAnswers},
         {"pmiCopyAsLatex", "Copy as LaTeX", &ResultInsight::CopyAsLatex},
         {"pmiShowWorking", "Show working\u2026", &ResultInsight::ShowWorking},
+        {"pmiShowGraph", "Show graph\u2026", &ResultInsight::ShowGraph},
     };
     for (const auto &entry : entries) {
         QAction *action = m_pumResultInsight->addAction(QString::fromUtf8(entry.caption));
         action->setObjectName(QString::fromLatin1(entry.name));
         connect(action, &QAction::triggered, this, [this, command = entry.command] { RunReportingErrors([&] { (this->*command)(); }); });
     }
+    m_pumResultInsight->findChild<QAction *>(QStringLiteral("pmiShowGraph"))
+        ->setEnabled(m_showGraph && Morvane::HasGraph(m_info.kind));
     m_page->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_page, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &position) { m_pumResultInsight->popup(m_page->mapToGlobal(position)); });
@@ -183,6 +187,11 @@ void ResultInsight::ShowWorking() const
     dialog.SetWorking(WorkingLines());
     CenterOverMainForm(&dialog, m_page->window());
     dialog.exec();
+}
+
+void ResultInsight::ShowGraph() const
+{
+    m_showGraph();
 }
 
 QStringList ResultInsight::WorkingLines() const

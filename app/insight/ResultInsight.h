@@ -3,9 +3,9 @@
 // control gets a tooltip with its full-precision value, its exact form and a
 // check of it, the result labels become selectable with the mouse, and the page
 // area gets a context menu to copy the problem and its solution or its exact
-// answers, copy them as LaTeX, or show the working. It reads the page's
-// controls by their names and changes none of their texts. app/insight/ builds
-// on common/ and solvers/ only.
+// answers, copy them as LaTeX, show the working, or show the graph. It reads
+// the page's controls by their names and changes none of their texts.
+// app/insight/ builds on common/ and solvers/ only.
 
 #include "solvers/Insight.h"
 #include "solvers/exact/ExactAnswers.h"
@@ -27,8 +27,10 @@ class ResultInsight : public QObject {
 public:
     // Attaches to the page (and is owned by it). The tooltips follow every
     // change of the page's input fields; their exact line is added when shown.
+    // showGraph opens the graph window; its entry is enabled only for a kind
+    // that has a graph.
     ResultInsight(QWidget *page, Morvane::Kind kind, std::function<InsightFormat()> currentFormat,
-                  std::function<QStringList()> resultBody);
+                  std::function<QStringList()> resultBody, std::function<void()> showGraph = {});
 
     // Sets the tooltips from the page's fields as they are now.
     void Refresh();
@@ -38,6 +40,7 @@ public:
     void CopyExactAnswers() const;
     void CopyAsLatex() const;
     void ShowWorking() const;
+    void ShowGraph() const;
 
     // The working for the page's fields and the current format, with the
     // exact value of each step that has one.
@@ -58,5 +61,6 @@ private:
     const Morvane::KindInfo &m_info;
     std::function<InsightFormat()> m_currentFormat;
     std::function<QStringList()> m_resultBody;
+    std::function<void()> m_showGraph;
     QMenu *m_pumResultInsight = nullptr;
 };

@@ -244,7 +244,7 @@ private slots:
         for (const QAction *action : menu->actions())
             captions << action->text();
         QCOMPARE(captions, (QStringList{"Copy problem and solution", "Copy exact answers", "Copy as LaTeX",
-                                        "Show working\u2026"}));
+                                        "Show working\u2026", "Show graph\u2026"}));
         menu->close();
 
         MenuEntry(page, "pmiCopyProblemAndSolution")->trigger();

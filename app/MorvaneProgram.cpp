@@ -2,15 +2,15 @@
 
 #include "app/AfterFirstPaint.h"
 #include "app/fMain.h"
-#include "app/settings/MainWindowSettings.h"
-#include "common/DialogSeam.h"
-#include "common/uCommon.h"
+#include "common/settings/MainWindowSettings.h"
+#include "dialogs/shared/DialogSeam.h"
+#include "dialogs/shared/uCommon.h"
 #include "dialogs/colors/fColor.h"
 #include "dialogs/info/fAbout.h"
 #include "output/list/ListReportRecords.h"
-#include "output/list/fListOfEquations.h"
-#include "output/list/uListCommands.h"
-#include "output/report/ReportPreview.h"
+#include "dialogs/list/fListOfEquations.h"
+#include "dialogs/list/uListCommands.h"
+#include "dialogs/report/ReportPreview.h"
 
 MorvaneProgram::MorvaneProgram()
     : m_main(std::make_unique<TfrmMain>())

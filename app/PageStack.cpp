@@ -5,7 +5,7 @@
 #include "app/PageBuilder.h"
 #include "app/insight/ResultInsight.h"
 #include "common/uColors.h"
-#include "common/uCommon.h"
+#include "dialogs/shared/uCommon.h"
 #include "output/text/ResultBody.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "app/SaveToTxt.h"
 
-#include "common/DialogSeam.h"
+#include "dialogs/shared/DialogSeam.h"
 #include "common/WholeFileWriter.h"
 #include "output/text/ResultBody.h"
 #include "output/text/TextFile.h"

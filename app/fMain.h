@@ -5,7 +5,7 @@
 // the program's other windows. app/ sits on top of common/, solvers/, output/
 // and dialogs/.
 
-#include "app/settings/MainWindowSettings.h"
+#include "common/settings/MainWindowSettings.h"
 #include "common/uColors.h"
 #include "solvers/KindTable.h"
 

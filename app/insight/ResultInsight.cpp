@@ -1,7 +1,7 @@
 #include "app/insight/ResultInsight.h"
 
 #include "app/insight/fShowWorking.h"
-#include "common/uCommon.h"
+#include "dialogs/shared/uCommon.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

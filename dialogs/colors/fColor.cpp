@@ -1,6 +1,6 @@
 #include "dialogs/colors/fColor.h"
 
-#include "common/uCommon.h"
+#include "dialogs/shared/uCommon.h"
 #include "dialogs/colors/ColorListBox.h"
 
 #include <QKeyEvent>

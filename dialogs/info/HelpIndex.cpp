@@ -1,6 +1,6 @@
 #include "dialogs/info/HelpIndex.h"
 
-#include "common/uCommon.h"
+#include "dialogs/shared/uCommon.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

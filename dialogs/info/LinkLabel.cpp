@@ -1,6 +1,6 @@
 #include "dialogs/info/LinkLabel.h"
 
-#include "common/uCommon.h"
+#include "dialogs/shared/uCommon.h"
 
 #include <QMouseEvent>
 

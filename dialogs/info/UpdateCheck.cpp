@@ -2,8 +2,8 @@
 
 #include "MakerSettings.h"
 #include "common/WholeFileWriter.h"
-#include "common/uCommon.h"
-#include "dialogs/info/uVersionInfo.h"
+#include "dialogs/shared/uCommon.h"
+#include "common/update/uVersionInfo.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "dialogs/info/fAbout.h"
 
 #include "MakerSettings.h"
-#include "common/uCommon.h"
+#include "dialogs/shared/uCommon.h"
 #include "dialogs/info/LinkLabel.h"
 #include "dialogs/info/MorvaneIcon.h"
 

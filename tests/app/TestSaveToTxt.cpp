@@ -5,7 +5,7 @@
 #include "MainWindowFixture.h"
 #include "MakerSettings.h"
 #include "TestMain.h"
-#include "common/DialogSeam.h"
+#include "dialogs/shared/DialogSeam.h"
 
 #include <QAbstractButton>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "TestMain.h"
 
-#include "common/uCommon.h"
+#include "dialogs/shared/uCommon.h"
 #include "dialogs/colors/ColorListBox.h"
 #include "dialogs/colors/fColor.h"
 

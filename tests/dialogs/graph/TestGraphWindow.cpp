@@ -3,7 +3,7 @@
 // dialog seam and keeps its size.
 
 #include "TestMain.h"
-#include "common/DialogSeam.h"
+#include "dialogs/shared/DialogSeam.h"
 #include "dialogs/graph/fGraph.h"
 #include "solvers/plot/PlotView.h"
 

@@ -1,8 +1,8 @@
 #include "TestMain.h"
 
 #include "MakerSettings.h"
-#include "common/DialogSeam.h"
-#include "common/uCommon.h"
+#include "dialogs/shared/DialogSeam.h"
+#include "dialogs/shared/uCommon.h"
 #include "dialogs/info/HelpIndex.h"
 #include "dialogs/info/InfoMenu.h"
 #include "dialogs/info/MorvaneIcon.h"

@@ -2,10 +2,10 @@
 #include "TestMain.h"
 
 #include "MakerSettings.h"
-#include "common/DialogSeam.h"
-#include "common/uCommon.h"
+#include "dialogs/shared/DialogSeam.h"
+#include "dialogs/shared/uCommon.h"
 #include "dialogs/info/UpdateCheck.h"
-#include "dialogs/info/UpdateDownload.h"
+#include "common/update/UpdateDownload.h"
 
 using namespace std::chrono_literals;
 

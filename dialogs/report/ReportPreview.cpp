@@ -3,7 +3,7 @@
 #include "dialogs/shared/DialogSeam.h"
 #include "dialogs/shared/uCommon.h"
 #include "output/report/ReportExport.h"
-#include "output/report/ReportFile.h"
+#include "output/report/PreparedReportFile.h"
 #include "output/report/ReportLayout.h"
 #include "dialogs/report/ReportPageView.h"
 #include "dialogs/report/ReportPrinting.h"

@@ -6,7 +6,7 @@
 #include "ReportFixtures.h"
 #include "TestMain.h"
 #include "output/report/ReportExport.h"
-#include "output/report/ReportFile.h"
+#include "output/report/PreparedReportFile.h"
 #include "output/report/ReportLayout.h"
 
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "output/report/ReportFile.h"
+#include "output/report/PreparedReportFile.h"
 
 #include "common/WholeFileWriter.h"
 

@@ -1,4 +1,4 @@
-#include "cli/SolvedPage.h"
+#include "cli/HeadlessPage.h"
 
 #include "output/text/ResultBody.h"
 
@@ -6,12 +6,12 @@
 
 namespace Morvane {
 
-SolvedPage::SolvedPage(Kind kind)
+HeadlessPage::HeadlessPage(Kind kind)
     : m_info(InfoOf(kind)), m_designed(DesignedCaptions(m_info)), m_captions(m_designed)
 {
 }
 
-void SolvedPage::solve(FieldTexts fields, std::string_view pattern, std::string_view separator)
+void HeadlessPage::solve(FieldTexts fields, std::string_view pattern, std::string_view separator)
 {
     m_fields = std::move(fields);
     m_captions = m_designed;
@@ -36,12 +36,12 @@ void SolvedPage::solve(FieldTexts fields, std::string_view pattern, std::string_
     m_error = outcome.failure ? std::optional(WithFullStop(*outcome.failure)) : std::nullopt;
 }
 
-std::vector<std::string> SolvedPage::bodyLines() const
+std::vector<std::string> HeadlessPage::bodyLines() const
 {
     return BuildResultBodyLines(m_info.kind, [this](std::string_view name) { return textOf(name); });
 }
 
-std::string SolvedPage::textOf(std::string_view controlName) const
+std::string HeadlessPage::textOf(std::string_view controlName) const
 {
     for (const auto &[name, caption] : m_captions) {
         if (name == controlName)

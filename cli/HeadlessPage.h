@@ -1,7 +1,7 @@
 #pragma once
-// One page of the main window as morvane-cli sees it: the field texts, the result
-// controls starting from their designed captions, and the solver's writes
-// applied to them.
+// One page of the main window without the window, as morvane-cli runs it: the
+// field texts, the result controls starting from their designed captions, and
+// the solver's writes applied to them.
 
 #include "solvers/Solvers.h"
 
@@ -12,10 +12,10 @@
 
 namespace Morvane {
 
-class SolvedPage
+class HeadlessPage
 {
 public:
-    explicit SolvedPage(Kind kind);
+    explicit HeadlessPage(Kind kind);
 
     /// Back to the designed captions, then one run of the solver on the fields.
     void solve(FieldTexts fields, std::string_view pattern, std::string_view separator);

@@ -1,16 +1,17 @@
 #include "app/MorvaneProgram.h"
+#include "dialogs/shared/MessageBoxes.h"
+#include "dialogs/shared/WindowCentring.h"
 
 #include "app/AfterFirstPaint.h"
 #include "app/fMain.h"
 #include "common/settings/MainWindowSettings.h"
-#include "dialogs/shared/DialogSeam.h"
-#include "dialogs/shared/uCommon.h"
 #include "dialogs/colors/fColor.h"
 #include "dialogs/info/fAbout.h"
-#include "output/list/ListReportRecords.h"
 #include "dialogs/list/fListOfEquations.h"
 #include "dialogs/list/uListCommands.h"
 #include "dialogs/report/ReportPreview.h"
+#include "dialogs/shared/DialogSeam.h"
+#include "output/list/ListReportRecords.h"
 
 MorvaneProgram::MorvaneProgram()
     : m_main(std::make_unique<TfrmMain>())

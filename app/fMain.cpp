@@ -1,4 +1,5 @@
 #include "app/fMain.h"
+#include "dialogs/shared/MessageBoxes.h"
 
 #include "app/ButtonPictures.h"
 #include "app/PageBuilder.h"
@@ -7,8 +8,6 @@
 #include "app/SaveToTxt.h"
 #include "app/SelectorBox.h"
 #include "app/WindowFonts.h"
-#include "dialogs/shared/WhenFramed.h"
-#include "dialogs/shared/uCommon.h"
 #include "dialogs/colors/fColor.h"
 #include "dialogs/info/HelpIndex.h"
 #include "dialogs/info/InfoMenu.h"
@@ -16,6 +15,7 @@
 #include "dialogs/info/fAbout.h"
 #include "dialogs/list/fListOfEquations.h"
 #include "dialogs/list/uListCommands.h"
+#include "dialogs/shared/WhenFramed.h"
 #include "solvers/NumberRules.h"
 
 #include <QApplication>

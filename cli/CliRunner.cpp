@@ -1,8 +1,8 @@
 #include "cli/CliRunner.h"
 
 #include "cli/ExactOutput.h"
-#include "cli/JsonOutput.h"
 #include "cli/HeadlessPage.h"
+#include "cli/JsonOutput.h"
 #include "solvers/Insight.h"
 
 #include <algorithm>

@@ -1,7 +1,8 @@
 #include "app/insight/ResultInsight.h"
+#include "dialogs/shared/MessageBoxes.h"
+#include "dialogs/shared/WindowCentring.h"
 
 #include "app/insight/fShowWorking.h"
-#include "dialogs/shared/uCommon.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

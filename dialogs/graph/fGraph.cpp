@@ -1,8 +1,8 @@
 #include "dialogs/graph/fGraph.h"
+#include "dialogs/shared/MessageBoxes.h"
 
-#include "dialogs/shared/DialogSeam.h"
 #include "common/WholeFileWriter.h"
-#include "dialogs/shared/uCommon.h"
+#include "dialogs/shared/DialogSeam.h"
 #include "output/graph/GraphExport.h"
 #include "solvers/NumberRules.h"
 #include "solvers/plot/PlotView.h"

@@ -1,6 +1,6 @@
 #include "dialogs/info/LinkLabel.h"
+#include "dialogs/shared/ShellOpen.h"
 
-#include "dialogs/shared/uCommon.h"
 
 #include <QMouseEvent>
 

@@ -1,8 +1,10 @@
+#include "common/uKnownFolders.h"
 #include "dialogs/info/UpdateCheck.h"
+#include "dialogs/shared/MessageBoxes.h"
+#include "dialogs/shared/ShellOpen.h"
 
 #include "MakerSettings.h"
 #include "common/WholeFileWriter.h"
-#include "dialogs/shared/uCommon.h"
 #include "common/update/uVersionInfo.h"
 
 #include <QApplication>

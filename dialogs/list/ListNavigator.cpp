@@ -1,6 +1,6 @@
 #include "dialogs/list/ListNavigator.h"
+#include "dialogs/shared/MessageBoxes.h"
 
-#include "dialogs/shared/uCommon.h"
 
 #include <QHBoxLayout>
 #include <QToolButton>

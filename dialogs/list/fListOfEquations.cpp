@@ -1,6 +1,8 @@
 #include "dialogs/list/fListOfEquations.h"
+#include "dialogs/shared/CloseOnEscape.h"
+#include "dialogs/shared/MessageBoxes.h"
+#include "dialogs/shared/WindowCentring.h"
 
-#include "dialogs/shared/uCommon.h"
 #include "dialogs/list/ListCellDelegate.h"
 #include "dialogs/list/ListNavigator.h"
 #include "output/list/ListTableModel.h"

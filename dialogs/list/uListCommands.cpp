@@ -1,7 +1,8 @@
 #include "dialogs/list/uListCommands.h"
+#include "dialogs/shared/MessageBoxes.h"
+#include "dialogs/shared/WindowCentring.h"
 
 #include "dialogs/shared/DialogSeam.h"
-#include "dialogs/shared/uCommon.h"
 #include "output/list/ListDate.h"
 #include "output/list/uListStore.h"
 

@@ -1,12 +1,12 @@
 #include "dialogs/report/ReportPreview.h"
+#include "dialogs/shared/MessageBoxes.h"
 
-#include "dialogs/shared/DialogSeam.h"
-#include "dialogs/shared/uCommon.h"
-#include "output/report/ReportExport.h"
-#include "output/report/PreparedReportFile.h"
-#include "output/report/ReportLayout.h"
 #include "dialogs/report/ReportPageView.h"
 #include "dialogs/report/ReportPrinting.h"
+#include "dialogs/shared/DialogSeam.h"
+#include "output/report/PreparedReportFile.h"
+#include "output/report/ReportExport.h"
+#include "output/report/ReportLayout.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,7 +1,8 @@
 #include "dialogs/shared/DialogSeam.h"
+#include "dialogs/shared/MessageBoxes.h"
+#include "dialogs/shared/WindowCentring.h"
 
 #include "dialogs/shared/WhenFramed.h"
-#include "dialogs/shared/uCommon.h"
 
 #include <QApplication>
 #include <QFileDialog>

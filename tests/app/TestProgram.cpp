@@ -6,15 +6,17 @@
 #include "TestMain.h"
 #include "app/MorvaneProgram.h"
 #include "common/settings/SettingsLocation.h"
-#include "dialogs/shared/DialogSeam.h"
+#include "common/update/UpdateDownload.h"
 #include "dialogs/info/HelpIndex.h"
 #include "dialogs/info/UpdateCheck.h"
-#include "common/update/UpdateDownload.h"
 #include "dialogs/info/fAbout.h"
-#include "output/list/ListDatabasePath.h"
 #include "dialogs/list/fListOfEquations.h"
-#include "output/list/uListStore.h"
 #include "dialogs/report/ReportPreview.h"
+#include "dialogs/shared/DialogSeam.h"
+#include "dialogs/shared/ShellOpen.h"
+#include "dialogs/shared/WindowCentring.h"
+#include "output/list/ListDatabasePath.h"
+#include "output/list/uListStore.h"
 
 #include <QMenu>
 #include <QPushButton>

@@ -6,6 +6,7 @@
 #include "MakerSettings.h"
 #include "TestMain.h"
 #include "dialogs/shared/DialogSeam.h"
+#include "dialogs/shared/MessageBoxes.h"
 
 #include <QAbstractButton>
 #include <QTemporaryDir>

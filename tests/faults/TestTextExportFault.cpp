@@ -5,7 +5,7 @@
 #include "TestMain.h"
 #include "app/fMain.h"
 #include "dialogs/shared/DialogSeam.h"
-#include "dialogs/shared/uCommon.h"
+#include "dialogs/shared/WindowCentring.h"
 
 #include <QLineEdit>
 #include <QPushButton>

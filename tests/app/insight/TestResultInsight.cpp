@@ -7,7 +7,7 @@
 #include "app/insight/ResultInsight.h"
 #include "app/insight/fShowWorking.h"
 #include "dialogs/shared/DialogSeam.h"
-#include "dialogs/shared/uCommon.h"
+#include "dialogs/shared/WindowCentring.h"
 
 #include <QClipboard>
 #include <QLabel>

@@ -2,13 +2,13 @@
 // and opening a prepared report, export and printing, and its use by keys.
 // Every file name is answered through the dialog seam.
 
-#include "TestMain.h"
 #include "ReportFixtures.h"
+#include "TestMain.h"
 
-#include "dialogs/shared/DialogSeam.h"
-#include "output/report/ReportLayout.h"
 #include "dialogs/report/ReportPageView.h"
 #include "dialogs/report/ReportPreview.h"
+#include "dialogs/shared/DialogSeam.h"
+#include "output/report/ReportLayout.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,7 +1,10 @@
 #include "TestMain.h"
 
+#include "common/uKnownFolders.h"
+#include "dialogs/shared/CloseOnEscape.h"
 #include "dialogs/shared/DialogSeam.h"
-#include "dialogs/shared/uCommon.h"
+#include "dialogs/shared/MessageBoxes.h"
+#include "dialogs/shared/WindowCentring.h"
 
 #include <QInputDialog>
 #include <QLabel>

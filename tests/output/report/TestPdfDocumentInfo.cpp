@@ -2,8 +2,8 @@
 // back with poppler's tools (and checked by qpdf when it is installed), Qt's
 // own values out of reach, and files of another shape refused.
 
-#include "TestMain.h"
 #include "PdfTools.h"
+#include "TestMain.h"
 
 #include "output/report/PdfDocumentInfo.h"
 

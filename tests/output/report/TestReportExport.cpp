@@ -1,12 +1,12 @@
 // The report's outputs: PDF text and document information (read back with
 // poppler's tools), HTML and RTF contents, and the prepared-report file.
 
-#include "TestMain.h"
 #include "PdfTools.h"
 #include "ReportFixtures.h"
+#include "TestMain.h"
 
-#include "output/report/ReportExport.h"
 #include "output/report/PreparedReportFile.h"
+#include "output/report/ReportExport.h"
 #include "output/report/ReportLayout.h"
 #include "output/report/ReportTextBox.h"
 

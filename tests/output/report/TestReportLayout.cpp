@@ -2,8 +2,8 @@
 // record continued over pages, line breaking and the page footer, against the
 // measurements of the report template.
 
-#include "TestMain.h"
 #include "ReportFixtures.h"
+#include "TestMain.h"
 
 #include "MakerSettings.h"
 #include "output/report/ReportLayout.h"

@@ -1,17 +1,18 @@
 #include "app/MorvaneProgram.h"
+#include "dialogs/shared/MessageBoxes.h"
+#include "dialogs/shared/WindowCentring.h"
 
 #include "app/AfterFirstPaint.h"
 #include "app/fMain.h"
-#include "app/settings/MainWindowSettings.h"
-#include "common/DialogSeam.h"
-#include "common/uCommon.h"
+#include "common/settings/MainWindowSettings.h"
 #include "dialogs/colors/fColor.h"
 #include "dialogs/graph/fGraph.h"
 #include "dialogs/info/fAbout.h"
+#include "dialogs/list/fListOfEquations.h"
+#include "dialogs/list/uListCommands.h"
+#include "dialogs/report/ReportPreview.h"
+#include "dialogs/shared/DialogSeam.h"
 #include "output/list/ListReportRecords.h"
-#include "output/list/fListOfEquations.h"
-#include "output/list/uListCommands.h"
-#include "output/report/ReportPreview.h"
 
 MorvaneProgram::MorvaneProgram()
     : m_main(std::make_unique<TfrmMain>())

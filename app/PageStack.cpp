@@ -1,11 +1,11 @@
 #include "app/PageStack.h"
+#include "dialogs/shared/MessageBoxes.h"
 
 #include "app/CoefficientEdit.h"
 #include "app/PageAccessibility.h"
 #include "app/PageBuilder.h"
 #include "app/insight/ResultInsight.h"
 #include "common/uColors.h"
-#include "common/uCommon.h"
 #include "output/text/ResultBody.h"
 
 #include <QLabel>

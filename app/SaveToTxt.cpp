@@ -1,7 +1,7 @@
 #include "app/SaveToTxt.h"
 
-#include "common/DialogSeam.h"
 #include "common/WholeFileWriter.h"
+#include "dialogs/shared/DialogSeam.h"
 #include "output/text/ResultBody.h"
 #include "output/text/TextFile.h"
 

@@ -6,7 +6,7 @@
 // on display. app/ sits on top of common/, solvers/, output/
 // and dialogs/.
 
-#include "app/settings/MainWindowSettings.h"
+#include "common/settings/MainWindowSettings.h"
 #include "common/uColors.h"
 #include "solvers/KindTable.h"
 

@@ -1,8 +1,8 @@
 #include "cli/CliRunner.h"
 
 #include "cli/ExactOutput.h"
+#include "cli/HeadlessPage.h"
 #include "cli/JsonOutput.h"
-#include "cli/SolvedPage.h"
 #include "solvers/Insight.h"
 #include "solvers/exact/ExactLines.h"
 
@@ -71,12 +71,12 @@ private:
     std::size_t m_end = 0;
 };
 
-std::vector<std::string> WorkingOf(const SolvedPage &page, const CliOptions &options)
+std::vector<std::string> WorkingOf(const HeadlessPage &page, const CliOptions &options)
 {
     return ExplainProblem(page.kind(), page.fields(), options.pattern, options.separator).working;
 }
 
-std::vector<ExactAnswer> ExactOf(const SolvedPage &page, const CliOptions &options)
+std::vector<ExactAnswer> ExactOf(const HeadlessPage &page, const CliOptions &options)
 {
     return ExactAnswers(page.kind(), page.fields(), options.separator);
 }
@@ -116,9 +116,9 @@ public:
             fields.emplace_back(line.substr(at + 1, next == std::string_view::npos ? next : next - at - 1));
             at = next;
         }
-        std::unique_ptr<SolvedPage> &page = m_pages[static_cast<std::size_t>(*kind)];
+        std::unique_ptr<HeadlessPage> &page = m_pages[static_cast<std::size_t>(*kind)];
         if (!page)
-            page = std::make_unique<SolvedPage>(*kind);
+            page = std::make_unique<HeadlessPage>(*kind);
         page->solve(std::move(fields), m_options.pattern, m_options.separator);
         const std::vector<std::string> working = m_options.explain ? WorkingOf(*page, m_options) : std::vector<std::string>{};
         const std::vector<ExactAnswer> exact = m_options.exact ? ExactOf(*page, m_options) : std::vector<ExactAnswer>{};
@@ -127,14 +127,14 @@ public:
 
 private:
     const CliOptions &m_options;
-    std::array<std::unique_ptr<SolvedPage>, KindCount> m_pages;
+    std::array<std::unique_ptr<HeadlessPage>, KindCount> m_pages;
 };
 
 } // namespace
 
 int RunSingle(const CliOptions &options, std::FILE *out, std::FILE *err)
 {
-    SolvedPage page(options.kind);
+    HeadlessPage page(options.kind);
     page.solve(options.fields, options.pattern, options.separator);
     const std::vector<std::string> working = options.explain ? WorkingOf(page, options) : std::vector<std::string>{};
     const std::vector<ExactAnswer> exact = options.exact ? ExactOf(page, options) : std::vector<ExactAnswer>{};

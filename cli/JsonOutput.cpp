@@ -1,7 +1,7 @@
 #include "cli/JsonOutput.h"
 
 #include "cli/ExactOutput.h"
-#include "cli/SolvedPage.h"
+#include "cli/HeadlessPage.h"
 #include "solvers/Utf8.h"
 
 namespace Morvane {
@@ -61,7 +61,7 @@ void AppendJsonArray(std::string &out, const std::vector<std::string> &lines)
 
 } // namespace
 
-void AppendProblemJson(std::string &out, const SolvedPage &page, const std::vector<std::string> *working,
+void AppendProblemJson(std::string &out, const HeadlessPage &page, const std::vector<std::string> *working,
                        const std::vector<ExactAnswer> *exact)
 {
     out += "{\"kind\": ";

@@ -9,7 +9,7 @@
 
 namespace Morvane {
 
-class SolvedPage;
+class HeadlessPage;
 struct ExactAnswer;
 
 /// Appends the text as a JSON string; ill-formed UTF-8 becomes U+FFFD.
@@ -19,7 +19,7 @@ void AppendJsonString(std::string &out, std::string_view text);
 /// [, "working": [...]] [, "exact": {...}]} for a solved page, without a line end.
 /// The result area is given for the inverse kinds only, the working and the
 /// exact answers when given.
-void AppendProblemJson(std::string &out, const SolvedPage &page, const std::vector<std::string> *working = nullptr,
+void AppendProblemJson(std::string &out, const HeadlessPage &page, const std::vector<std::string> *working = nullptr,
                        const std::vector<ExactAnswer> *exact = nullptr);
 
 /// Appends the object for a problem line that could not be read.

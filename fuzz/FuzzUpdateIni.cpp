@@ -3,7 +3,7 @@
 // the program's own either answers or gives the conversion message.
 
 #include "CaptionChecks.h"
-#include "dialogs/info/uVersionInfo.h"
+#include "common/update/uVersionInfo.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,8 @@
 #include "app/insight/ResultInsight.h"
 
 #include "app/insight/fShowWorking.h"
-#include "common/uCommon.h"
+#include "dialogs/shared/MessageBoxes.h"
+#include "dialogs/shared/WindowCentring.h"
 #include "solvers/exact/ExactLines.h"
 #include "solvers/plot/PlotDescription.h"
 

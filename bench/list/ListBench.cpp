@@ -3,8 +3,8 @@
 // add, insert plus refresh (target under 100 ms). Prints the figures, with the
 // start-up read and the re-read after another program's change for comparison.
 
-#include "output/list/fListOfEquations.h"
-#include "output/list/uListCommands.h"
+#include "dialogs/list/fListOfEquations.h"
+#include "dialogs/list/uListCommands.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,7 @@
 #include "dialogs/colors/fColor.h"
+#include "dialogs/shared/CloseOnEscape.h"
+#include "dialogs/shared/WindowCentring.h"
 
-#include "common/uCommon.h"
 #include "dialogs/colors/ColorListBox.h"
 
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 #include "dialogs/graph/fGraph.h"
+#include "dialogs/shared/MessageBoxes.h"
 
-#include "common/DialogSeam.h"
 #include "common/WholeFileWriter.h"
-#include "common/uCommon.h"
+#include "dialogs/shared/DialogSeam.h"
 #include "output/graph/GraphExport.h"
 #include "solvers/NumberRules.h"
 #include "solvers/plot/PlotView.h"

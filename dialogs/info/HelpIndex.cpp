@@ -1,6 +1,7 @@
 #include "dialogs/info/HelpIndex.h"
+#include "dialogs/shared/MessageBoxes.h"
+#include "dialogs/shared/ShellOpen.h"
 
-#include "common/uCommon.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

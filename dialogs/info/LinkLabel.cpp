@@ -1,6 +1,6 @@
 #include "dialogs/info/LinkLabel.h"
+#include "dialogs/shared/ShellOpen.h"
 
-#include "common/uCommon.h"
 
 #include <QMouseEvent>
 

@@ -1,9 +1,11 @@
+#include "common/uKnownFolders.h"
 #include "dialogs/info/UpdateCheck.h"
+#include "dialogs/shared/MessageBoxes.h"
+#include "dialogs/shared/ShellOpen.h"
 
 #include "MakerSettings.h"
 #include "common/WholeFileWriter.h"
-#include "common/uCommon.h"
-#include "dialogs/info/uVersionInfo.h"
+#include "common/update/uVersionInfo.h"
 
 #include <QApplication>
 #include <QDir>

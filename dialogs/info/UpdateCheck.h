@@ -4,7 +4,7 @@
 // tells the user the outcome. Only a complete success answer replaces the local
 // copy. The main window keeps one for its lifetime, so cookies last for the run.
 
-#include "dialogs/info/UpdateTransfer.h"
+#include "common/update/UpdateTransfer.h"
 
 #include <QString>
 #include <QUrl>

@@ -1,7 +1,9 @@
 #include "dialogs/info/fAbout.h"
+#include "dialogs/shared/CloseOnEscape.h"
+#include "dialogs/shared/ShellOpen.h"
+#include "dialogs/shared/WindowCentring.h"
 
 #include "MakerSettings.h"
-#include "common/uCommon.h"
 #include "dialogs/info/LinkLabel.h"
 #include "dialogs/info/MorvaneIcon.h"
 

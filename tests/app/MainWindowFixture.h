@@ -4,7 +4,7 @@
 // into the fields.
 
 #include "app/fMain.h"
-#include "common/uCommon.h"
+#include "dialogs/shared/WindowCentring.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

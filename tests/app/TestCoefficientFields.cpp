@@ -4,7 +4,7 @@
 
 #include "MainWindowFixture.h"
 #include "TestMain.h"
-#include "common/DialogSeam.h"
+#include "dialogs/shared/DialogSeam.h"
 
 #include <QClipboard>
 #include <QLocale>

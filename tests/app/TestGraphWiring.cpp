@@ -5,7 +5,7 @@
 #include "MainWindowFixture.h"
 #include "TestMain.h"
 #include "app/MorvaneProgram.h"
-#include "common/DialogSeam.h"
+#include "dialogs/shared/DialogSeam.h"
 #include "dialogs/graph/fGraph.h"
 #include "output/list/ListDatabasePath.h"
 

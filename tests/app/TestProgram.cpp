@@ -5,16 +5,18 @@
 #include "MainWindowFixture.h"
 #include "TestMain.h"
 #include "app/MorvaneProgram.h"
-#include "app/settings/SettingsLocation.h"
-#include "common/DialogSeam.h"
+#include "common/settings/SettingsLocation.h"
+#include "common/update/UpdateDownload.h"
 #include "dialogs/info/HelpIndex.h"
 #include "dialogs/info/UpdateCheck.h"
-#include "dialogs/info/UpdateDownload.h"
 #include "dialogs/info/fAbout.h"
+#include "dialogs/list/fListOfEquations.h"
+#include "dialogs/report/ReportPreview.h"
+#include "dialogs/shared/DialogSeam.h"
+#include "dialogs/shared/ShellOpen.h"
+#include "dialogs/shared/WindowCentring.h"
 #include "output/list/ListDatabasePath.h"
-#include "output/list/fListOfEquations.h"
 #include "output/list/uListStore.h"
-#include "output/report/ReportPreview.h"
 
 #include <QMenu>
 #include <QPushButton>

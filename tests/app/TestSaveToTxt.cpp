@@ -5,7 +5,8 @@
 #include "MainWindowFixture.h"
 #include "MakerSettings.h"
 #include "TestMain.h"
-#include "common/DialogSeam.h"
+#include "dialogs/shared/DialogSeam.h"
+#include "dialogs/shared/MessageBoxes.h"
 
 #include <QAbstractButton>
 #include <QTemporaryDir>

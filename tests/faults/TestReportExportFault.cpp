@@ -5,8 +5,8 @@
 #include "FileSizeLimit.h"
 #include "ReportFixtures.h"
 #include "TestMain.h"
+#include "output/report/PreparedReportFile.h"
 #include "output/report/ReportExport.h"
-#include "output/report/ReportFile.h"
 #include "output/report/ReportLayout.h"
 
 #include <QTemporaryDir>

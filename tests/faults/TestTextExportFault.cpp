@@ -4,8 +4,8 @@
 #include "FileSizeLimit.h"
 #include "TestMain.h"
 #include "app/fMain.h"
-#include "common/DialogSeam.h"
-#include "common/uCommon.h"
+#include "dialogs/shared/DialogSeam.h"
+#include "dialogs/shared/WindowCentring.h"
 
 #include <QLineEdit>
 #include <QPushButton>

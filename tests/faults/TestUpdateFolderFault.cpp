@@ -4,9 +4,9 @@
 
 #include "ReadOnlyFolder.h"
 #include "TestMain.h"
-#include "common/DialogSeam.h"
+#include "common/update/UpdateDownload.h"
 #include "dialogs/info/UpdateCheck.h"
-#include "dialogs/info/UpdateDownload.h"
+#include "dialogs/shared/DialogSeam.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -6,8 +6,8 @@
 #include "app/fMain.h"
 #include "app/insight/ResultInsight.h"
 #include "app/insight/fShowWorking.h"
-#include "common/DialogSeam.h"
-#include "common/uCommon.h"
+#include "dialogs/shared/DialogSeam.h"
+#include "dialogs/shared/WindowCentring.h"
 
 #include <QClipboard>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "TestMain.h"
 
-#include "common/uCommon.h"
 #include "dialogs/colors/ColorListBox.h"
 #include "dialogs/colors/fColor.h"
+#include "dialogs/shared/WindowCentring.h"
 
 #include <QAccessible>
 #include <QLabel>

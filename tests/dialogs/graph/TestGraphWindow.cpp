@@ -3,8 +3,8 @@
 // dialog seam and keeps its size.
 
 #include "TestMain.h"
-#include "common/DialogSeam.h"
 #include "dialogs/graph/fGraph.h"
+#include "dialogs/shared/DialogSeam.h"
 #include "solvers/plot/PlotView.h"
 
 #include <QImageReader>

@@ -1,12 +1,14 @@
 #include "TestMain.h"
 
 #include "MakerSettings.h"
-#include "common/DialogSeam.h"
-#include "common/uCommon.h"
 #include "dialogs/info/HelpIndex.h"
 #include "dialogs/info/InfoMenu.h"
 #include "dialogs/info/MorvaneIcon.h"
 #include "dialogs/info/fAbout.h"
+#include "dialogs/shared/DialogSeam.h"
+#include "dialogs/shared/MessageBoxes.h"
+#include "dialogs/shared/ShellOpen.h"
+#include "dialogs/shared/WindowCentring.h"
 
 #include <QAccessible>
 #include <QIcon>

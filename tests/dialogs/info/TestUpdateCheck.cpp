@@ -2,10 +2,11 @@
 #include "TestMain.h"
 
 #include "MakerSettings.h"
-#include "common/DialogSeam.h"
-#include "common/uCommon.h"
+#include "common/update/UpdateDownload.h"
 #include "dialogs/info/UpdateCheck.h"
-#include "dialogs/info/UpdateDownload.h"
+#include "dialogs/shared/DialogSeam.h"
+#include "dialogs/shared/MessageBoxes.h"
+#include "dialogs/shared/ShellOpen.h"
 
 using namespace std::chrono_literals;
 

@@ -1,11 +1,11 @@
 #include "TestMain.h"
 
 #include "ListFixture.h"
-#include "common/DialogSeam.h"
-#include "common/uCommon.h"
+#include "dialogs/list/uListCommands.h"
+#include "dialogs/shared/DialogSeam.h"
+#include "dialogs/shared/MessageBoxes.h"
 #include "output/list/ListDate.h"
 #include "output/list/ListTableModel.h"
-#include "output/list/uListCommands.h"
 #include "output/list/uListStore.h"
 
 #include <QProcess>

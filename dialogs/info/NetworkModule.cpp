@@ -1,9 +1,0 @@
-// The network module: the update check's HTTP client, loaded by the program
-// when the check first runs.
-
-#include "dialogs/info/UpdateDownload.h"
-
-extern "C" Q_DECL_EXPORT UpdateTransfer *MorvaneNewUpdateTransfer()
-{
-    return new UpdateDownload;
-}

@@ -1,0 +1,45 @@
+#include "dialogs/shared/MessageBoxes.h"
+
+#include "dialogs/shared/DialogSeam.h"
+#include "dialogs/shared/WindowCentring.h"
+#include "solvers/Solvers.h"
+
+#include <QApplication>
+#include <exception>
+
+int ShowCenteredMessage(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons)
+{
+    static const char *const titles[] = {"Error", "Information", "Confirm", "Warning"};
+    MessageRequest request;
+    request.title = QString::fromLatin1(titles[static_cast<int>(type)]);
+    request.text = text;
+    request.type = static_cast<int>(type);
+    request.buttons = static_cast<int>(buttons.toInt());
+    return Dialogs().message(MainForm(), request);
+}
+
+void ShowErrorReport(const QString &message)
+{
+    QString text = message;
+    if (Morvane::TakesFullStop(message.toStdString()))
+        text += QLatin1Char('.');
+    MessageRequest request;
+    request.title = QApplication::applicationDisplayName().isEmpty() ? QApplication::applicationName()
+                                                                      : QApplication::applicationDisplayName();
+    request.text = text;
+    request.type = static_cast<int>(TMsgDlgType::mtError);
+    request.buttons = mbOK;
+    request.errorReport = true;
+    Dialogs().message(MainForm(), request);
+}
+
+bool RunReportingErrors(const std::function<void()> &handler)
+{
+    try {
+        handler();
+        return true;
+    } catch (const std::exception &error) {
+        ShowErrorReport(QString::fromUtf8(error.what()));
+    }
+    return false;
+}

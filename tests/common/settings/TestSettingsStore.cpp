@@ -1,0 +1,148 @@
+#include "TestMain.h"
+#include "ThrownMessage.h"
+
+#include "common/settings/SettingsStore.h"
+
+#include <QStandardPaths>
+#include <climits>
+
+class TestSettingsStore : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_path;
+
+    void writeFile(const QByteArray &contents)
+    {
+        QDir().mkpath(QFileInfo(m_path).path());
+        QFile file(m_path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_path = m_dir->filePath(QStringLiteral("Morvane/Morvane.ini"));
+    }
+
+    void defaultIsAnIniFileInTheConfigurationFolder()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("the registry key is used on Windows");
+#endif
+        const SettingsLocation location = SettingsLocation::Default();
+        QCOMPARE(location.format, QSettings::IniFormat);
+        QCOMPARE(location.path, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                                    + QStringLiteral("/Morvane/Morvane.ini"));
+    }
+
+    void missingStoreIsCreatedByTheFirstWrite()
+    {
+        const SettingsLocation location = SettingsLocation::IniFile(m_path);
+        QVERIFY(!SettingsStore::OpenReadOnly(location));
+        QVERIFY(!QFileInfo::exists(m_path)); // looking creates nothing
+        {
+            auto store = SettingsStore::OpenForWriting(location);
+            QVERIFY(store);
+            QVERIFY(!store->ValueExists("Top"));
+            store->WriteInteger("Top", 5);
+        }
+        QVERIFY(QFileInfo(m_path).isFile());
+        const auto store = SettingsStore::OpenReadOnly(location);
+        QVERIFY(store);
+        QVERIFY(store->ValueExists("Top"));
+        QVERIFY(!store->ValueExists("Left"));
+    }
+
+    void writtenNumbersReadBack_data()
+    {
+        QTest::addColumn<qint32>("value");
+        QTest::addRow("zero") << 0;
+        QTest::addRow("minus one") << -1;
+        QTest::addRow("white") << 16777215;
+        QTest::addRow("smallest") << INT_MIN;
+        QTest::addRow("largest") << INT_MAX;
+    }
+
+    void writtenNumbersReadBack()
+    {
+        QFETCH(qint32, value);
+        const SettingsLocation location = SettingsLocation::IniFile(m_path);
+        SettingsStore::OpenForWriting(location)->WriteInteger("Background Color", value);
+        QCOMPARE(SettingsStore::OpenReadOnly(location)->ReadInteger("Background Color"), value);
+    }
+
+    void storedTextReadsAsNumberOnlyWhenItIsOne_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<qint32>("value");
+        QTest::addRow("number") << QByteArray("123") << true << 123;
+        QTest::addRow("negative number") << QByteArray("-40") << true << -40;
+        QTest::addRow("quoted number") << QByteArray("\"7\"") << true << 7;
+        QTest::addRow("text") << QByteArray("maroon") << false << 0;
+        QTest::addRow("empty") << QByteArray("") << false << 0;
+        QTest::addRow("fraction") << QByteArray("1.5") << false << 0;
+        QTest::addRow("above 32 bits") << QByteArray("2147483648") << false << 0;
+        QTest::addRow("below 32 bits") << QByteArray("-2147483649") << false << 0;
+        QTest::addRow("comma list") << QByteArray("1,2") << false << 0;
+        QTest::addRow("byte array") << QByteArray("@ByteArray(12)") << false << 0;
+    }
+
+    void storedTextReadsAsNumberOnlyWhenItIsOne()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, valid);
+        QFETCH(qint32, value);
+        writeFile("[General]\nTop=" + stored + "\n");
+        const auto store = SettingsStore::OpenReadOnly(SettingsLocation::IniFile(m_path));
+        QVERIFY(store);
+        QVERIFY(store->ValueExists("Top"));
+        qint32 read = 0;
+        const QString error = ThrownMessage([&] { read = store->ReadInteger("Top"); });
+        QCOMPARE(error, valid ? QString() : QStringLiteral("Invalid data type for 'Top'"));
+        QCOMPARE(read, value);
+    }
+
+    void unwritableStoreCannotBeOpenedForWriting_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::addRow("read-only file") << "read-only file";
+        QTest::addRow("folder in the file's place") << "folder";
+        QTest::addRow("file in the folder's place") << "file as folder";
+    }
+
+    void unwritableStoreCannotBeOpenedForWriting()
+    {
+        QFETCH(QString, obstacle);
+        if (obstacle == "read-only file") {
+            writeFile("[General]\nTop=1\n");
+            QFile::setPermissions(m_path, QFileDevice::ReadOwner);
+            if (QFile file(m_path); file.open(QIODevice::ReadWrite))
+                QSKIP("this user may write read-only files");
+        } else if (obstacle == "folder") {
+            QVERIFY(QDir().mkpath(m_path));
+        } else {
+            QFile file(QFileInfo(m_path).path());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(!SettingsStore::OpenForWriting(SettingsLocation::IniFile(m_path)));
+    }
+
+    void failedWriteThrows()
+    {
+        auto store = SettingsStore::OpenForWriting(SettingsLocation::IniFile(m_path));
+        QVERIFY(store);
+        store->WriteInteger("Top", 1);
+        // The file turns into a folder between opening and writing.
+        QVERIFY(QFile::remove(m_path));
+        QVERIFY(QDir().mkpath(m_path));
+        QCOMPARE(ThrownMessage([&] { store->WriteInteger("Left", 2); }),
+                 QStringLiteral("Failed to set data for 'Left'"));
+    }
+};
+
+MORVANE_CORE_TEST_MAIN(TestSettingsStore)
+#include "TestSettingsStore.moc"

@@ -1,0 +1,466 @@
+#include "TestMain.h"
+
+#include "ListFixture.h"
+#include "dialogs/list/fListOfEquations.h"
+#include "dialogs/list/uListCommands.h"
+#include "dialogs/shared/DialogSeam.h"
+#include "dialogs/shared/MessageBoxes.h"
+#include "dialogs/shared/WindowCentring.h"
+#include "output/list/ListTableModel.h"
+
+#include <QAccessible>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+
+namespace {
+const QStringList NavigatorButtons = {"nbFirst", "nbPrior", "nbNext", "nbLast", "nbDelete", "nbPost"};
+
+// The list opened as the program opens it at start, with the window on it. They
+// end in the program's order: the window, then the list, which writes an edit
+// still pending.
+class OpenedList {
+public:
+    explicit OpenedList(const QString &path)
+    {
+        RunReportingErrors([&] { OpenListDatabase(m_store, path); });
+        m_window = std::make_unique<TfrmListOfEquations>(m_store);
+    }
+    ~OpenedList()
+    {
+        m_window.reset();
+        RunReportingErrors([this] { m_store.close(); });
+    }
+    TfrmListOfEquations &window() { return *m_window; }
+
+private:
+    TListStore m_store;
+    std::unique_ptr<TfrmListOfEquations> m_window;
+};
+} // namespace
+
+class TestListWindow : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir *m_dir = nullptr;
+    QString m_path;
+    QWidget *m_mainForm = nullptr;
+
+    QTableView *grid(TfrmListOfEquations &window) { return window.findChild<QTableView *>("dbgListOfEquations"); }
+    QPlainTextEdit *memo(TfrmListOfEquations &window) { return window.findChild<QPlainTextEdit *>("dbmEquationSolution"); }
+    QToolButton *button(TfrmListOfEquations &window, const QString &name) { return window.findChild<QToolButton *>(name); }
+
+    QString enabledButtons(TfrmListOfEquations &window)
+    {
+        QStringList enabled;
+        for (const QString &name : NavigatorButtons)
+            if (button(window, name)->isEnabled())
+                enabled.append(name.mid(2));
+        return enabled.join(' ');
+    }
+
+    // The next control that Tab reaches from widget.
+    static QWidget *nextTabStop(QWidget *widget)
+    {
+        QWidget *next = widget->nextInFocusChain();
+        while (!(next->focusPolicy() & Qt::TabFocus) || widget->isAncestorOf(next))
+            next = next->nextInFocusChain();
+        return next;
+    }
+
+    int gridRow(TfrmListOfEquations &window) { return grid(window)->currentIndex().row(); }
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setApplicationName(QStringLiteral("Morvane"));
+        m_mainForm = new QWidget;
+        m_mainForm->setGeometry(100, 80, 548, 420);
+        SetMainForm(m_mainForm);
+    }
+    void cleanupTestCase() { delete m_mainForm; }
+
+    void init()
+    {
+        m_dir = new QTemporaryDir;
+        m_path = m_dir->filePath("database.sdb");
+    }
+    void cleanup() { delete m_dir; }
+
+    void looksAsDesigned()
+    {
+        CreateListFile(m_path, 2);
+        OpenedList list(m_path);
+        TfrmListOfEquations &window = list.window();
+        QCOMPARE(window.windowTitle(), "List of Equations");
+        QCOMPARE(window.size(), QSize(494, 363));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        QTableView *table = grid(window);
+        QCOMPARE(table->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QVERIFY(!table->verticalHeader()->isHidden());
+        QVERIFY(!table->isSortingEnabled());
+        QVERIFY(table->tabKeyNavigation());
+        QStringList shown;
+        for (int column = 0; column < table->model()->columnCount(); ++column) {
+            if (table->isColumnHidden(column))
+                continue;
+            shown.append(table->model()->headerData(column, Qt::Horizontal).toString());
+            QCOMPARE(table->columnWidth(column), 150);
+        }
+        QCOMPARE(shown, (QStringList{"Name", "Type", "Date"}));
+        QStringList hints;
+        for (const QString &name : NavigatorButtons)
+            hints.append(button(window, name)->toolTip());
+        QCOMPARE(hints, (QStringList{"First record", "Prior record", "Next record", "Last record", "Delete record",
+                                     "Post edit"}));
+        auto *report = window.findChild<QPushButton *>("btnReport");
+        auto *close = window.findChild<QPushButton *>("btnClose");
+        QCOMPARE(report->text(), "&Report");
+        QCOMPARE(close->text(), "&Close");
+        QCOMPARE(report->geometry(), QRect(6, 332, 75, 25));
+        QCOMPARE(close->geometry(), QRect(413, 332, 75, 25));
+        QVERIFY(!report->isEnabled());
+        // Tab order: grid, memo, Report, Close, navigator.
+        QCOMPARE(nextTabStop(table), memo(window));
+        QCOMPARE(nextTabStop(memo(window)), report);
+        QCOMPARE(nextTabStop(report), close);
+        QCOMPARE(nextTabStop(close), button(window, "nbFirst"));
+
+        window.show();
+        QCOMPARE(window.frameGeometry().center().x() / 10, m_mainForm->frameGeometry().center().x() / 10);
+        QCOMPARE(gridRow(window), 0);
+        QCOMPARE(memo(window)->toPlainText(), "Solution 1\n");
+    }
+
+    void navigatorFollowsTheCurrentRow()
+    {
+        CreateListFile(m_path, 3);
+        OpenedList list(m_path);
+        TfrmListOfEquations &window = list.window();
+        QCOMPARE(enabledButtons(window), "Next Last Delete");
+        button(window, "nbLast")->click();
+        QCOMPARE(gridRow(window), 2);
+        QCOMPARE(enabledButtons(window), "First Prior Delete");
+        button(window, "nbPrior")->click();
+        QCOMPARE(gridRow(window), 1);
+        QCOMPARE(memo(window)->toPlainText(), "Solution 2\n");
+        QCOMPARE(enabledButtons(window), "First Prior Next Last Delete");
+        grid(window)->setCurrentIndex(grid(window)->model()->index(0, 1));
+        QCOMPARE(window.store().currentRow(), 0);
+        QCOMPARE(window.store().model()->headerData(0, Qt::Vertical).toString(), "\u25B6");
+    }
+
+    void emptyListDisablesEverything()
+    {
+        CreateListFile(m_path, 0);
+        OpenedList list(m_path);
+        TfrmListOfEquations &window = list.window();
+        QCOMPARE(enabledButtons(window), "");
+        QVERIFY(memo(window)->toPlainText().isEmpty());
+        QVERIFY(!memo(window)->isEnabled());
+    }
+
+    void failedOpenIsReportedAndLeavesTheWindowEmpty_data()
+    {
+        QTest::addColumn<QString>("table"); // the statement that makes TheList; empty: the file is no database
+        QTest::addColumn<QString>("message");
+        QTest::addRow("file is not a database") << "" << "file is not a database";
+        QTest::addRow("TheList with other columns") << "create table TheList (Name Text, Date Text)"
+                                                    << "The table TheList lacks these columns: ID, Type, Solution";
+    }
+    void failedOpenIsReportedAndLeavesTheWindowEmpty()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, message);
+        if (table.isEmpty()) {
+            QFile file(m_path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(4096, 'x'));
+        } else {
+            OtherConnection other(m_path);
+            QVERIFY(other.exec(table));
+            QVERIFY(other.exec("insert into TheList (Name, Date) values ('theirs', 'today')"));
+        }
+        const QByteArray before = FileBytes(m_path);
+        ScriptedDialogs dialogs;
+        OpenedList list(m_path);
+        TfrmListOfEquations &window = list.window();
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY(dialogs.messages[0].errorReport);
+        QCOMPARE(dialogs.messages[0].text, message + "\n\"" + QDir::toNativeSeparators(m_path) + "\"");
+        QVERIFY(!grid(window)->model());
+        QCOMPARE(enabledButtons(window), "");
+        window.show();
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(FileBytes(m_path), before);
+    }
+
+    void gridEditAndPostChangeOnlyThatRow()
+    {
+        CreateListFile(m_path, 3);
+        OpenedList list(m_path);
+        TfrmListOfEquations &window = list.window();
+        window.show();
+        QTableView *table = grid(window);
+        button(window, "nbNext")->click();
+        const QModelIndex name = table->model()->index(1, TListTableModel::NameColumn);
+        table->setCurrentIndex(name);
+        table->edit(name);
+        auto *editor = table->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, "Renamed");
+        // Typing alone puts the row into editing.
+        QCOMPARE(enabledButtons(window), "First Prior Next Last Delete Post");
+        QCOMPARE(window.store().model()->headerData(1, Qt::Vertical).toString(), "\u270E");
+        QCOMPARE(OtherConnection(m_path).names(), (QStringList{"Row 1", "Row 2", "Row 3"}));
+        button(window, "nbPost")->click();
+        QCOMPARE(OtherConnection(m_path).names(), (QStringList{"Row 1", "Renamed", "Row 3"}));
+        QCOMPARE(gridRow(window), 1);
+        QVERIFY(!button(window, "nbPost")->isEnabled());
+    }
+
+    void memoEditIsWrittenWhenTheRowChanges()
+    {
+        CreateListFile(m_path, 2);
+        OpenedList list(m_path);
+        TfrmListOfEquations &window = list.window();
+        window.show();
+        memo(window)->moveCursor(QTextCursor::End);
+        QTest::keyClicks(memo(window), "More");
+        QVERIFY(button(window, "nbPost")->isEnabled());
+        QCOMPARE(OtherConnection(m_path).rows()[0][4], "Solution 1\r\n");
+        button(window, "nbNext")->click();
+        QCOMPARE(OtherConnection(m_path).rows()[0][4], "Solution 1\r\nMore");
+        QCOMPARE(OtherConnection(m_path).rows()[1][4], "Solution 2\r\n");
+        QCOMPARE(memo(window)->toPlainText(), "Solution 2\n");
+    }
+
+    // Tab and Shift+Tab leave the memo as they leave every other control; the
+    // solution is not touched and nothing waits to be written.
+    void tabMovesOutOfTheMemo()
+    {
+        CreateListFile(m_path, 1);
+        OpenedList list(m_path);
+        TfrmListOfEquations &window = list.window();
+        window.setReportHandler([] {});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        for (const auto &[key, reached] : {std::pair{Qt::Key_Tab, QStringLiteral("btnReport")},
+                                           std::pair{Qt::Key_Backtab, QStringLiteral("dbgListOfEquations")}}) {
+            memo(window)->setFocus();
+            QTest::keyClick(memo(window), key);
+            QCOMPARE(QApplication::focusWidget()->objectName(), reached);
+        }
+        QCOMPARE(memo(window)->toPlainText(), "Solution 1\n");
+        QVERIFY(!button(window, "nbPost")->isEnabled());
+        window.findChild<QPushButton *>("btnClose")->click();
+        QCOMPARE(OtherConnection(m_path).rows()[0][4], "Solution 1\r\n");
+    }
+
+    void failedWriteIsReportedAndTheEditStaysPending()
+    {
+        CreateListFile(m_path, 2);
+        OpenedList list(m_path);
+        TfrmListOfEquations &window = list.window();
+        window.show();
+        QTest::keyClicks(memo(window), "Edited ");
+        {
+            OtherConnection other(m_path);
+            QVERIFY(other.exec("begin exclusive"));
+            ScriptedDialogs dialogs;
+            button(window, "nbNext")->click();
+            QCOMPARE(dialogs.messages.size(), 1);
+            QVERIFY(dialogs.messages[0].errorReport);
+            QCOMPARE(dialogs.messages[0].text, "database is locked\n\"" + QDir::toNativeSeparators(m_path) + "\"");
+            QCOMPARE(gridRow(window), 0);
+            QCOMPARE(enabledButtons(window), "Next Last Delete Post");
+            QCOMPARE(memo(window)->toPlainText(), "Edited Solution 1\n");
+        }
+        button(window, "nbNext")->click();
+        QCOMPARE(gridRow(window), 1);
+        QCOMPARE(OtherConnection(m_path).rows()[0][4], "Edited Solution 1\r\n");
+    }
+
+    void deleteAsksFirst_data()
+    {
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("remaining");
+        QTest::addRow("Delete button, OK") << false << int(mrOK) << QStringList{"Row 1", "Row 3"};
+        QTest::addRow("Delete button, Cancel") << false << int(mrCancel) << QStringList{"Row 1", "Row 2", "Row 3"};
+        QTest::addRow("Ctrl+Delete, OK") << true << int(mrOK) << QStringList{"Row 1", "Row 3"};
+    }
+    void deleteAsksFirst()
+    {
+        QFETCH(bool, byKeyboard);
+        QFETCH(int, answer);
+        QFETCH(QStringList, remaining);
+        CreateListFile(m_path, 3);
+        OpenedList list(m_path);
+        TfrmListOfEquations &window = list.window();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        button(window, "nbNext")->click();
+        ScriptedDialogs dialogs;
+        dialogs.answerMessage(answer);
+        if (byKeyboard) {
+            grid(window)->setFocus();
+            QTest::keyClick(grid(window), Qt::Key_Delete, Qt::ControlModifier);
+        } else {
+            button(window, "nbDelete")->click();
+        }
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages[0].text, "Delete record?");
+        QCOMPARE(dialogs.messages[0].title, "Confirm");
+        QCOMPARE(dialogs.messages[0].buttons, int(mbOK | mbCancel));
+        QCOMPARE(OtherConnection(m_path).names(), remaining);
+        // The row after the deleted one becomes current.
+        QCOMPARE(window.store().currentValues().name, "Row " + QString::number(answer == mrOK ? 3 : 2));
+        QCOMPARE(window.store().rowCount(), remaining.size());
+    }
+
+    void currentRowSurvivesClosingAndReopening()
+    {
+        CreateListFile(m_path, 3);
+        OpenedList list(m_path);
+        TfrmListOfEquations &window = list.window();
+        window.show();
+        button(window, "nbLast")->click();
+        button(window, "nbPrior")->click();
+        // Escape closes from any control, even while a cell is being edited.
+        grid(window)->edit(grid(window)->currentIndex());
+        auto *editor = grid(window)->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
+        window.show();
+        QCOMPARE(gridRow(window), 1);
+        QCOMPARE(memo(window)->toPlainText(), "Solution 2\n");
+    }
+
+    void pendingEditIsWrittenAtProgramEnd()
+    {
+        CreateListFile(m_path, 2);
+        {
+            OpenedList list(m_path);
+            TfrmListOfEquations &window = list.window();
+            window.show();
+            QTest::keyClicks(memo(window), "Edited ");
+            window.close();
+        }
+        QCOMPARE(OtherConnection(m_path).rows()[0][4], "Edited Solution 1\r\n");
+    }
+
+    void newRowLeftUnchangedIsDropped()
+    {
+        CreateListFile(m_path, 2);
+        OpenedList list(m_path);
+        TfrmListOfEquations &window = list.window();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTableView *table = grid(window);
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_Insert);
+        QCOMPARE(window.store().rowCount(), 3);
+        QCOMPARE(gridRow(window), 2);
+        QCOMPARE(window.store().model()->headerData(2, Qt::Vertical).toString(), "*");
+        // Leaving the grid drops it, and so does moving to another row.
+        memo(window)->setFocus();
+        QCOMPARE(window.store().rowCount(), 2);
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_Insert);
+        QCOMPARE(window.store().rowCount(), 3);
+        button(window, "nbFirst")->click();
+        QCOMPARE(window.store().rowCount(), 2);
+        QCOMPARE(gridRow(window), 0);
+
+        // Down on the last row starts a new row too; typing in it makes it worth writing.
+        button(window, "nbLast")->click();
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_Down);
+        QCOMPARE(window.store().rowCount(), 3);
+        // The first key opens the cell's editor, which takes the others.
+        QTest::keyClicks(table, "T");
+        QVERIFY(table->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClicks(QApplication::focusWidget(), "yped");
+        button(window, "nbPost")->click();
+        QCOMPARE(OtherConnection(m_path).names(), (QStringList{"Row 1", "Row 2", "Typed"}));
+        QCOMPARE(gridRow(window), 2);
+        QCOMPARE(window.store().currentValues().id, 3);
+    }
+
+    // By keys alone: Tab goes from Report through Close and the navigator
+    // buttons that can act now back into the grid, where it goes from cell to
+    // cell and on to the memo after the last cell; Ctrl+Tab leaves the grid at
+    // once; Space presses the navigator button that has the focus.
+    void keysReachEveryControl()
+    {
+        CreateListFile(m_path, 3);
+        OpenedList list(m_path);
+        TfrmListOfEquations &window = list.window();
+        window.setReportHandler([] {});
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        button(window, "nbNext")->click(); // the middle row: all but Post can act
+        window.findChild<QPushButton *>("btnReport")->setFocus();
+        QStringList reached;
+        for (int step = 0; step < 7; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(reached, (QStringList{"btnClose", "nbFirst", "nbPrior", "nbNext", "nbLast", "nbDelete", "dbgListOfEquations"}));
+
+        QTest::keyClick(grid(window), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), grid(window));
+        QCOMPARE(grid(window)->currentIndex().column(), int(TListTableModel::TypeColumn));
+        QTest::keyClick(grid(window), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), memo(window));
+        grid(window)->setFocus();
+        grid(window)->setCurrentIndex(grid(window)->model()->index(2, TListTableModel::DateColumn));
+        QTest::keyClick(grid(window), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), memo(window));
+
+        button(window, "nbFirst")->setFocus();
+        QTest::keyClick(button(window, "nbFirst"), Qt::Key_Space);
+        QCOMPARE(gridRow(window), 0);
+    }
+
+    void controlsAreNamedForScreenReaders()
+    {
+        CreateListFile(m_path, 1);
+        OpenedList list(m_path);
+        TfrmListOfEquations &window = list.window();
+        const QList<std::pair<const char *, QString>> names = {
+            {"dbgListOfEquations", "Saved equations"}, {"dbmEquationSolution", "Solution"},
+            {"dbnMainNavigator", "Record navigator"}, {"nbFirst", "First record"}, {"nbPrior", "Prior record"},
+            {"nbNext", "Next record"}, {"nbLast", "Last record"}, {"nbDelete", "Delete record"},
+            {"nbPost", "Post edit"}, {"btnReport", "Report"}, {"btnClose", "Close"}};
+        for (const auto &[control, name] : names) {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(window.findChild<QWidget *>(control));
+            QVERIFY2(accessible, control);
+            QCOMPARE(accessible->text(QAccessible::Name), name);
+        }
+    }
+
+    void reportButtonRunsTheReport()
+    {
+        CreateListFile(m_path, 1);
+        OpenedList list(m_path);
+        TfrmListOfEquations &window = list.window();
+        auto *report = window.findChild<QPushButton *>("btnReport");
+        int runs = 0;
+        window.setReportHandler([&] { ++runs; });
+        QVERIFY(report->isEnabled());
+        report->click();
+        QCOMPARE(runs, 1);
+    }
+};
+
+MORVANE_TEST_MAIN(TestListWindow)
+#include "TestListWindow.moc"

@@ -1,0 +1,328 @@
+// The report's page model: bands, growth of the record block, page breaks, a
+// record continued over pages, line breaking and the page footer, against the
+// measurements of the report template.
+
+#include "ReportFixtures.h"
+#include "TestMain.h"
+
+#include "MakerSettings.h"
+#include "output/report/ReportLayout.h"
+#include "output/report/ReportTextBox.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <algorithm>
+
+using namespace ReportFixtures;
+
+namespace {
+
+constexpr double FooterTop = 279.4 - 10.0 - 12.0;
+
+const ReportItem *FindText(const ReportPage &page, const QString &text)
+{
+    for (const ReportItem &item : page.items) {
+        if (item.kind == ReportItem::Kind::Text && item.text == text)
+            return &item;
+    }
+    return nullptr;
+}
+
+QList<ReportItem> ItemsOfKind(const ReportPage &page, ReportItem::Kind kind)
+{
+    QList<ReportItem> items;
+    for (const ReportItem &item : page.items) {
+        if (item.kind == kind)
+            items.append(item);
+    }
+    return items;
+}
+
+// The top of the block of the named record: its "Name" value sits 3.70 mm below it.
+double BlockTop(const ReportPage &page, const QString &name)
+{
+    const ReportItem *value = FindText(page, name);
+    return value ? value->rect.y() - 3.70 : qQNaN();
+}
+
+bool FuzzyRect(const QRectF &actual, const QRectF &expected)
+{
+    return qAbs(actual.x() - expected.x()) < 1e-6 && qAbs(actual.y() - expected.y()) < 1e-6
+        && qAbs(actual.width() - expected.width()) < 1e-6 && qAbs(actual.height() - expected.height()) < 1e-6;
+}
+
+double LineSpacingMm()
+{
+    return LayoutUnitsToMm(QFontMetricsF(StyleFont(ReportStyle::Data)).lineSpacing());
+}
+
+int CountTexts(const ReportPage &page, const QString &text)
+{
+    return std::count_if(page.items.begin(), page.items.end(), [&](const ReportItem &item) {
+        return item.kind == ReportItem::Kind::Text && item.text == text;
+    });
+}
+
+// The page's part of a solution: the text at the solution box's left edge that starts so.
+ReportItem SolutionPart(const ReportPage &page, const QString &start)
+{
+    for (const ReportItem &item : page.items) {
+        if (item.kind == ReportItem::Kind::Text && qAbs(item.rect.x() - 114.08) < 1e-6 && item.text.startsWith(start))
+            return item;
+    }
+    return ReportItem();
+}
+
+} // namespace
+
+class TestReportLayout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void emptyListPrintsTitleAndFooterOnly()
+    {
+        const ReportDocument document = LayoutReport({}, PrintedAt());
+        QCOMPARE(document.pages.size(), 1);
+        QCOMPARE(Texts(document.pages[0]),
+                 QStringList({"Morvane - Report", "12/14/26 9:30:12 AM", "Page 1", "Morvane\n" + WebsiteHostText()}));
+        QVERIFY(ItemsOfKind(document.pages[0], ReportItem::Kind::Separator).isEmpty());
+        QVERIFY(document.pages[0].recordNames.isEmpty());
+    }
+
+    void bandsOfTheFirstPage_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QRectF>("rect");
+        QTest::addColumn<int>("style");
+        // The title band takes 9.26 mm from the top margin; the block starts below it.
+        QTest::addRow("title") << "Morvane - Report" << QRectF(10, 10, 195.9, 6.0) << int(ReportStyle::Title);
+        QTest::addRow("Name label") << "Name" << QRectF(10, 22.96, 11.08, 5.0) << int(ReportStyle::Header);
+        QTest::addRow("Name value") << "Record 1" << QRectF(26.08, 22.96, 49.74, 5.0) << int(ReportStyle::Data);
+        QTest::addRow("Type label") << "Type" << QRectF(10, 27.96, 11.08, 5.0) << int(ReportStyle::Header);
+        QTest::addRow("Type value") << "Inverse Matrix 4x4" << QRectF(26.08, 27.96, 49.74, 5.0) << int(ReportStyle::Data);
+        QTest::addRow("Date label") << "Date" << QRectF(10, 32.96, 11.08, 5.0) << int(ReportStyle::Header);
+        QTest::addRow("Date value") << "14.12.2026 09:01:12" << QRectF(26.08, 32.96, 49.74, 5.0) << int(ReportStyle::Data);
+        QTest::addRow("solution without its last CR LF")
+            << "Row 1 line 1\nRow 1 line 2" << QRectF(114.08, 22.96, 90.91, 15.07) << int(ReportStyle::Data);
+        QTest::addRow("footer date") << "12/14/26 9:30:12 AM" << QRectF(10, FooterTop + 0.26, 80, 6) << int(ReportStyle::Footer);
+        QTest::addRow("footer page") << "Page 1" << QRectF(185.9, FooterTop + 0.26, 20, 6) << int(ReportStyle::Footer);
+        QTest::addRow("footer centre")
+            << "Morvane\n" + WebsiteHostText() << QRectF(10, FooterTop, 196, 12) << int(ReportStyle::Footer);
+    }
+
+    void bandsOfTheFirstPage()
+    {
+        QFETCH(QString, text);
+        QFETCH(QRectF, rect);
+        QFETCH(int, style);
+        const ReportDocument document = LayoutReport({Record(1, 2)}, PrintedAt());
+        const ReportItem *item = FindText(document.pages[0], text);
+        QVERIFY(item);
+        QVERIFY2(FuzzyRect(item->rect, rect), qPrintable(QString("got %1 %2 %3 %4").arg(item->rect.x()).arg(item->rect.y())
+                                                              .arg(item->rect.width()).arg(item->rect.height())));
+        QCOMPARE(int(item->style), style);
+    }
+
+    void separatorAndFooterRule()
+    {
+        const ReportPage page = LayoutReport({Record(1, 2)}, PrintedAt()).pages[0];
+        const QList<ReportItem> separators = ItemsOfKind(page, ReportItem::Kind::Separator);
+        const QList<ReportItem> rules = ItemsOfKind(page, ReportItem::Kind::Rule);
+        QCOMPARE(separators.size(), 1);
+        QVERIFY(FuzzyRect(separators[0].rect, QRectF(10, 19.26 + 23.55, 195.9, 1.32)));
+        QCOMPARE(rules.size(), 1);
+        QVERIFY(FuzzyRect(rules[0].rect, QRectF(10, FooterTop, 195.9, 0.53)));
+    }
+
+    void blockGrowsWithItsSolution_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("grows");
+        QTest::addRow("1 line fits the box") << 1 << false;
+        QTest::addRow("3 lines fit the box") << 3 << false;
+        QTest::addRow("11 lines (inverse 4x4) grow the block") << 11 << true;
+    }
+
+    void blockGrowsWithItsSolution()
+    {
+        QFETCH(int, lines);
+        QFETCH(bool, grows);
+        ReportRecord first = Record(1, lines);
+        first.name = QString("A name far too long for its box, which neither grows nor wraps beyond it");
+        const ReportPage page = LayoutReport({first, Record(2, 1)}, PrintedAt()).pages[0];
+
+        const double top = BlockTop(page, first.name);
+        const ReportItem *solution = FindText(page, first.solution.trimmed().replace("\r\n", "\n"));
+        QVERIFY(solution);
+        const double growth = solution->rect.height() - 15.07;
+        if (grows)
+            QVERIFY(qAbs(solution->rect.height() - lines * LineSpacingMm()) < 0.2);
+        else
+            QCOMPARE(growth, 0.0);
+
+        // The separator moves down by the growth; the next block starts below the grown block.
+        const ReportItem separator = ItemsOfKind(page, ReportItem::Kind::Separator).first();
+        QVERIFY(qAbs(separator.rect.y() - (top + 23.55 + growth)) < 1e-6);
+        QVERIFY(separator.rect.y() > solution->rect.bottom());
+        QVERIFY(qAbs(BlockTop(page, "Record 2") - (top + 29.37 + growth)) < 1e-6);
+        QCOMPARE(FindText(page, first.name)->rect.height(), 5.0);
+    }
+
+    void pagesOfShortBlocks()
+    {
+        // 238.14 mm below the title and 247.4 mm on later pages: 8 blocks of 29.37 mm each.
+        const ReportDocument document = LayoutReport(Records(20, 1), PrintedAt());
+        QCOMPARE(document.pages.size(), 3);
+        QList<int> counts;
+        for (const ReportPage &page : document.pages)
+            counts.append(page.recordNames.size());
+        QCOMPARE(counts, QList<int>({8, 8, 4}));
+        QCOMPARE(document.pages[1].recordNames.first(), QString("Record 9"));
+        QVERIFY(qAbs(BlockTop(document.pages[1], "Record 9") - 10.0) < 1e-6);
+
+        for (int index = 0; index < document.pages.size(); ++index) {
+            const ReportPage &page = document.pages[index];
+            QCOMPARE(FindText(page, "Morvane - Report") != nullptr, index == 0);
+            QVERIFY(FindText(page, QString("Page %1").arg(index + 1)));
+            QVERIFY(FindText(page, "12/14/26 9:30:12 AM"));
+            QCOMPARE(ItemsOfKind(page, ReportItem::Kind::Rule).size(), 1);
+        }
+    }
+
+    void blocksMoveWholeToTheNextPage_data()
+    {
+        QTest::addColumn<QList<int>>("solutionLines");
+        QTest::addRow("eleven-line blocks") << QList<int>(10, 11);
+        QTest::addRow("mixed heights") << QList<int>({1, 11, 25, 3, 11, 40, 1, 11, 30, 2, 6, 11});
+        // 57 lines make a block of 245.5 mm, which fits on a page of 247.4 mm.
+        QTest::addRow("a block just short of a page") << QList<int>({1, 57, 1});
+    }
+
+    void blocksMoveWholeToTheNextPage()
+    {
+        QFETCH(QList<int>, solutionLines);
+        QList<ReportRecord> records;
+        for (int i = 0; i < solutionLines.size(); ++i)
+            records.append(Record(i + 1, solutionLines[i]));
+        const ReportDocument document = LayoutReport(records, PrintedAt());
+
+        QStringList printed;
+        double previousBottom = 0;
+        for (int index = 0; index < document.pages.size(); ++index) {
+            const ReportPage &page = document.pages[index];
+            printed += page.recordNames;
+            for (const ReportItem &item : page.items) {
+                if (item.style != ReportStyle::Footer && item.kind != ReportItem::Kind::Rule)
+                    QVERIFY2(item.rect.bottom() <= FooterTop + 1e-6, qPrintable(item.text));
+            }
+            // A block starts a page only when it did not fit below the last page's last block.
+            const QList<ReportItem> separators = ItemsOfKind(page, ReportItem::Kind::Separator);
+            QCOMPARE(separators.size(), page.recordNames.size());
+            if (index > 0) {
+                const double firstTop = BlockTop(page, page.recordNames.first());
+                QVERIFY(qAbs(firstTop - 10.0) < 1e-6);
+                const double firstHeight = separators.first().rect.bottom() + (29.37 - 23.55 - 1.32) - firstTop;
+                QVERIFY(previousBottom + firstHeight > FooterTop);
+            }
+            previousBottom = separators.last().rect.bottom() + (29.37 - 23.55 - 1.32);
+        }
+        QStringList expected;
+        for (const ReportRecord &record : records)
+            expected.append(record.name);
+        QCOMPARE(printed, expected);
+    }
+
+    // 200 lines of 4.06 mm below a short record: the first page, two whole pages and part of a fourth.
+    void recordTallerThanAPageContinuesOnTheNextPages()
+    {
+        const ReportDocument document = LayoutReport({Record(1, 1), Record(2, 200), Record(3, 1)}, PrintedAt());
+        QCOMPARE(document.pages.size(), 4);
+        const QList<QStringList> names{{"Record 1", "Record 2"}, {"Record 2"}, {"Record 2"}, {"Record 2", "Record 3"}};
+        const QList<int> nameLabels{2, 0, 0, 1};
+        const QList<int> separators{1, 0, 0, 2};
+
+        QStringList printed;
+        for (int index = 0; index < 4; ++index) {
+            const ReportPage &page = document.pages[index];
+            QCOMPARE(page.recordNames, names[index]);
+            QCOMPARE(CountTexts(page, "Name"), nameLabels[index]);
+            QCOMPARE(ItemsOfKind(page, ReportItem::Kind::Separator).size(), separators[index]);
+
+            const ReportItem part = SolutionPart(page, "Row 2 ");
+            printed += part.text.split('\n');
+            // Whole lines within the page body; a part ends where the next line would not fit.
+            QVERIFY(qAbs(part.rect.height() - (part.text.count('\n') + 1) * LineSpacingMm()) < 1e-6);
+            QVERIFY(part.rect.top() >= 10.0 - 1e-6);
+            QVERIFY(part.rect.bottom() <= FooterTop + 1e-6);
+            if (index < 3)
+                QVERIFY(part.rect.bottom() + LineSpacingMm() > FooterTop);
+            // The continued parts start at the top of the page body.
+            if (index > 0)
+                QVERIFY(qAbs(part.rect.top() - 10.0) < 1e-6);
+            // The separator and the next block follow the last part.
+            if (index == 3) {
+                const ReportItem separator = ItemsOfKind(page, ReportItem::Kind::Separator).first();
+                QVERIFY(qAbs(separator.rect.top() - (part.rect.bottom() + 23.55 - 18.77)) < 1e-6);
+                QVERIFY(qAbs(BlockTop(page, "Record 3") - (part.rect.bottom() + 29.37 - 18.77)) < 1e-6);
+            }
+        }
+        QCOMPARE(printed, Record(2, 200).solution.trimmed().split("\r\n"));
+    }
+
+    // A line with no break point wraps between two characters; each 70-digit
+    // line below takes two lines, so five of them grow the box to ten.
+    void longLinesWithoutBreakPointsWrap()
+    {
+        const QString line = QString(70, '9') + "X+5=0";
+        ReportRecord record = LongCoefficientRecord();
+        record.solution = (line + "\r\n").repeated(5);
+        const ReportPage page = LayoutReport({record}, PrintedAt()).pages[0];
+        const ReportItem *solution = FindText(page, QStringList(5, line).join('\n'));
+        QVERIFY(solution);
+        QVERIFY(qAbs(solution->rect.height() - 10 * LineSpacingMm()) < 1e-6);
+    }
+
+    void textBoxBreaksLinesWithinItsWidth_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lineCount");
+        QTest::addColumn<QString>("firstLine"); // a pattern
+        const QString digits(70, '9');
+        QTest::addRow("line ends, an empty line kept") << "a\n\nb" << 3 << "^a$";
+        QTest::addRow("no break point: between two digits") << digits + "X+5=0" << 2 << "^9+$";
+        QTest::addRow("a break point: after the word before") << "word " + digits + " tail" << 3 << "^word $";
+    }
+
+    void textBoxBreaksLinesWithinItsWidth()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, lineCount);
+        QFETCH(QString, firstLine);
+        const ReportTextBox box(text, ReportStyle::Data, 90.91);
+        QStringList lines;
+        for (int line = 0; line < box.lineCount(); ++line)
+            lines.append(box.lineText(line));
+        QCOMPARE(lines.size(), lineCount);
+        QVERIFY2(QRegularExpression(firstLine).match(lines.first()).hasMatch(), qPrintable(lines.first()));
+        QCOMPARE(lines.join(QString()), QString(text).remove('\n'));
+        const QFontMetricsF metrics(StyleFont(ReportStyle::Data));
+        for (const QString &line : lines)
+            QVERIFY2(metrics.horizontalAdvance(line.trimmed()) <= MmToLayoutUnits(90.91), qPrintable(line));
+    }
+
+    void footerHostIsTheWebAddressWithoutScheme()
+    {
+        const QString host = WebsiteHostText();
+        QVERIFY(!host.isEmpty());
+        QVERIFY(!host.contains("://"));
+        QVERIFY(!host.endsWith('/'));
+        QVERIFY(QString::fromUtf8(Maker::WebsiteAddress).contains("://" + host));
+    }
+};
+
+// The layout needs fonts, not windows.
+MORVANE_TEST_MAIN_WITH(TestReportLayout, QGuiApplication)
+#include "TestReportLayout.moc"

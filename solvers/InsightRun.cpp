@@ -33,17 +33,7 @@ ExplainedRun::ExplainedRun(Kind kind, const FieldTexts &fields, std::string_view
 
 bool ExplainedRun::solved() const
 {
-    if (m_outcome.failure || !m_trace.step)
-        return false;
-    switch (*m_trace.step) {
-    case SolveStep::Incomplete:
-    case SolveStep::ZeroLeadingCoefficient:
-    case SolveStep::ZeroDeterminant:
-    case SolveStep::SingularMatrix:
-        return false;
-    default:
-        return true;
-    }
+    return GaveResults(m_outcome, m_trace);
 }
 
 std::string ExplainedRun::shown(Extended value) const

@@ -57,4 +57,8 @@ struct SolveTrace {
 SolveOutcome SolveTraced(Kind kind, const FieldTexts &fields, std::string_view pattern, std::string_view separator,
                          SolveTrace &trace);
 
+/// Whether the run wrote results: no failure, and it ended neither incomplete
+/// nor at a zero leading coefficient, a zero determinant or a singular matrix.
+bool GaveResults(const SolveOutcome &outcome, const SolveTrace &trace);
+
 } // namespace Morvane

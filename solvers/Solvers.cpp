@@ -26,6 +26,21 @@ std::optional<Extended> SolveTrace::quantity(std::string_view name, int index) c
     return std::nullopt;
 }
 
+bool GaveResults(const SolveOutcome &outcome, const SolveTrace &trace)
+{
+    if (outcome.failure || !trace.step)
+        return false;
+    switch (*trace.step) {
+    case SolveStep::Incomplete:
+    case SolveStep::ZeroLeadingCoefficient:
+    case SolveStep::ZeroDeterminant:
+    case SolveStep::SingularMatrix:
+        return false;
+    default:
+        return true;
+    }
+}
+
 bool TakesFullStop(std::string_view message)
 {
     char32_t last = 0;

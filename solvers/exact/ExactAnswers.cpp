@@ -26,17 +26,7 @@ bool DecimalRunSolved(Kind kind, const FieldTexts &fields, std::string_view sepa
 {
     SolveTrace trace;
     const SolveOutcome outcome = SolveTraced(kind, fields, "", separator, trace);
-    if (outcome.failure || !trace.step)
-        return false;
-    switch (*trace.step) {
-    case SolveStep::Incomplete:
-    case SolveStep::ZeroLeadingCoefficient:
-    case SolveStep::ZeroDeterminant:
-    case SolveStep::SingularMatrix:
-        return false;
-    default:
-        return true;
-    }
+    return GaveResults(outcome, trace);
 }
 
 } // namespace

@@ -25,18 +25,9 @@ std::string NoGraphHint(Kind kind)
 // system whose determinant is zero.
 bool Drawable(Kind kind, const SolveOutcome &outcome, const SolveTrace &trace)
 {
-    if (outcome.failure || !trace.step)
-        return false;
-    switch (*trace.step) {
-    case SolveStep::Incomplete:
-    case SolveStep::ZeroLeadingCoefficient:
-    case SolveStep::SingularMatrix:
-        return false;
-    case SolveStep::ZeroDeterminant:
-        return kind == Kind::System2;
-    default:
+    if (kind == Kind::System2 && !outcome.failure && trace.step == SolveStep::ZeroDeterminant)
         return true;
-    }
+    return GaveResults(outcome, trace);
 }
 
 } // namespace

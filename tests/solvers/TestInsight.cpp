@@ -1,27 +1,16 @@
 // The insight into a result: full-precision values and their checks, the
 // working, the reasons for no result, and the LaTeX fragment.
 
+#include "ProblemTexts.h"
 #include "TestMain.h"
 #include "solvers/Insight.h"
 #include "solvers/NumberRules.h"
 #include "solvers/SolveTrace.h"
 
 using namespace Morvane;
+using namespace ProblemTexts;
 
 namespace {
-
-FieldTexts Fields(const QStringList &texts)
-{
-    FieldTexts fields;
-    for (const QString &text : texts)
-        fields.push_back(text.toStdString());
-    return fields;
-}
-
-Kind KindOf(const QString &cliName)
-{
-    return *KindFromCliName(cliName.toStdString());
-}
 
 ProblemInsight Explain(const QString &kind, const QStringList &fields, const QString &pattern = "0.00")
 {

@@ -1,5 +1,6 @@
 // The eleven solvers: the writes each makes, in order, and the failure that stops it.
 
+#include "ProblemTexts.h"
 #include "TestMain.h"
 #include "solvers/Determinants.h"
 #include "solvers/Solvers.h"
@@ -7,20 +8,13 @@
 #include <cmath>
 
 using namespace Morvane;
+using namespace ProblemTexts;
 
 namespace {
 
 const QString DivisionByZero = QStringLiteral("= Error! (Division by zero)");
 const QString Inverse = QString::fromUtf8("A\u02C9\u00B9 =");
 const QString Singular = QString::fromUtf8(std::string(SingularMatrixCaption).c_str());
-
-FieldTexts Fields(const QStringList &texts)
-{
-    FieldTexts fields;
-    for (const QString &text : texts)
-        fields.push_back(text.toStdString());
-    return fields;
-}
 
 // The writes as "control: text", "show" or "hide".
 QStringList Describe(const std::vector<Write> &writes)

@@ -2,7 +2,8 @@
 // exact value rounded to 18 significant digits agrees with the value the solver
 // computed in extended precision (the one its captions and the insight show).
 
-#include "ExactTestSupport.h"
+#include "ProblemTexts.h"
+#include "solvers/exact/ExactAnswers.h"
 #include "TestMain.h"
 #include "solvers/NumberRules.h"
 #include "solvers/SolveTrace.h"
@@ -11,7 +12,7 @@
 #include <cmath>
 
 using namespace Morvane;
-using namespace ExactTests;
+using namespace ProblemTexts;
 
 namespace {
 

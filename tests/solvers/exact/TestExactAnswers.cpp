@@ -1,12 +1,13 @@
 // The exact answers of every kind, one table per kind: the text of each result
 // control in the kind table's order, or none where the page has no result.
 
-#include "ExactTestSupport.h"
+#include "ProblemTexts.h"
+#include "solvers/exact/ExactAnswers.h"
 #include "TestMain.h"
 #include "solvers/exact/ExactNotation.h"
 
 using namespace Morvane;
-using namespace ExactTests;
+using namespace ProblemTexts;
 
 namespace {
 

@@ -4,7 +4,8 @@
 // determinant by the Leibniz formula. Roots in cube roots or cosines are
 // checked by their residual.
 
-#include "ExactTestSupport.h"
+#include "ProblemTexts.h"
+#include "solvers/exact/ExactAnswers.h"
 #include "TestMain.h"
 #include "solvers/exact/ExactNotation.h"
 
@@ -14,7 +15,7 @@
 #include <random>
 
 using namespace Morvane;
-using namespace ExactTests;
+using namespace ProblemTexts;
 
 namespace {
 

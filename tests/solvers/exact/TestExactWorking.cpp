@@ -1,13 +1,14 @@
 // The working with the exact values of its steps: each exact line right under
 // the decimal step it belongs to, and nothing else of the working changed.
 
-#include "ExactTestSupport.h"
+#include "ProblemTexts.h"
+#include "solvers/exact/ExactAnswers.h"
 #include "TestMain.h"
 #include "solvers/Insight.h"
 #include "solvers/exact/ExactLines.h"
 
 using namespace Morvane;
-using namespace ExactTests;
+using namespace ProblemTexts;
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The description of a page's graph: the home range holds every root, turning
 // point and the y-intercept whatever the magnitudes; the marks, notes and hints.
 
+#include "ProblemTexts.h"
 #include "TestMain.h"
 #include "solvers/SolveTrace.h"
 #include "solvers/plot/PlotDescription.h"
@@ -9,21 +10,9 @@
 #include <cmath>
 
 using namespace Morvane;
+using namespace ProblemTexts;
 
 namespace {
-
-FieldTexts Fields(const QStringList &texts)
-{
-    FieldTexts fields;
-    for (const QString &text : texts)
-        fields.push_back(text.toStdString());
-    return fields;
-}
-
-Kind KindOf(const QString &cliName)
-{
-    return *KindFromCliName(cliName.toStdString());
-}
 
 PlotDescription Describe(const QString &kind, const QStringList &fields, const QString &pattern = "0.00",
                          const QString &separator = ".")

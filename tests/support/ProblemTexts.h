@@ -1,12 +1,13 @@
 #pragma once
-// What the exact engine's tests share: field lists from QStringList, and kinds
-// by their command-line names.
+// What the engine's tests share: field lists from QStringList, and kinds by
+// their command-line names.
 
-#include "solvers/exact/ExactAnswers.h"
+#include "solvers/KindTable.h"
+#include "solvers/Solvers.h"
 
 #include <QStringList>
 
-namespace ExactTests {
+namespace ProblemTexts {
 
 inline Morvane::FieldTexts Fields(const QStringList &texts)
 {
@@ -21,4 +22,4 @@ inline Morvane::Kind KindOf(const QString &cliName)
     return *Morvane::KindFromCliName(cliName.toStdString());
 }
 
-} // namespace ExactTests
+} // namespace ProblemTexts

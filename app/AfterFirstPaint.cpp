@@ -7,8 +7,7 @@ namespace {
 
 class FirstPaintWatcher : public QObject {
 public:
-    FirstPaintWatcher(QWidget *window, std::function<void()> work)
-        : QObject(window), m_work(std::move(work))
+    FirstPaintWatcher(QWidget *window, std::function<void()> work) : QObject(window), m_work(std::move(work))
     {
         window->installEventFilter(this);
     }
@@ -19,10 +18,13 @@ protected:
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             // Queued, so that the paint (children included) is finished first.
-            QMetaObject::invokeMethod(this, [this] {
-                m_work();
-                deleteLater();
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_work();
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }

@@ -8,8 +8,7 @@
 #include <QMenu>
 #include <limits>
 
-CoefficientEdit::CoefficientEdit(QWidget *parent)
-    : QLineEdit(parent)
+CoefficientEdit::CoefficientEdit(QWidget *parent) : QLineEdit(parent)
 {
     setMaxLength(std::numeric_limits<int>::max());
     // Characters arrive as key events only, so the filter sees every one of them.

@@ -14,11 +14,11 @@
 #include "dialogs/shared/DialogSeam.h"
 #include "output/list/ListReportRecords.h"
 
-MorvaneProgram::MorvaneProgram()
-    : m_main(std::make_unique<TfrmMain>())
+MorvaneProgram::MorvaneProgram() : m_main(std::make_unique<TfrmMain>())
 {
     SetMainForm(m_main.get());
-    SetFolderKeeper([] { return Morvane::LoadLastFolder(); }, [](const QString &folder) { Morvane::SaveLastFolder(folder); });
+    SetFolderKeeper([] { return Morvane::LoadLastFolder(); },
+                    [](const QString &folder) { Morvane::SaveLastFolder(folder); });
     m_main->FormCreate();
     m_main->AttachWindows(*this);
     // The main window does not wait for the database: the list opens once the
@@ -80,7 +80,5 @@ TfrmGraph &MorvaneProgram::GraphWindow()
 // The report of the whole list, read afresh from the record set.
 void MorvaneProgram::btnReportClick()
 {
-    RunReportingErrors([this] {
-        ShowReportPreview(m_listWindow.get(), ReportRecordsOf(m_equationList.rows()));
-    });
+    RunReportingErrors([this] { ShowReportPreview(m_listWindow.get(), ReportRecordsOf(m_equationList.rows())); });
 }

@@ -44,9 +44,15 @@ public:
     PageControls build()
     {
         switch (m_info.family) {
-        case Morvane::Family::Equation: buildEquations(); break;
-        case Morvane::Family::Determinant: buildDeterminant(); break;
-        case Morvane::Family::Matrix: buildInverse(); break;
+        case Morvane::Family::Equation:
+            buildEquations();
+            break;
+        case Morvane::Family::Determinant:
+            buildDeterminant();
+            break;
+        case Morvane::Family::Matrix:
+            buildInverse();
+            break;
         }
         return m_controls;
     }
@@ -54,7 +60,10 @@ public:
 private:
     static QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-    int textWidth(const QFont &font, const QString &text) const { return QFontMetrics(font).horizontalAdvance(text) + 1; }
+    int textWidth(const QFont &font, const QString &text) const
+    {
+        return QFontMetrics(font).horizontalAdvance(text) + 1;
+    }
 
     // Fields with their captions after them; the row's width.
     int formulaRowWidth(int fieldsPerRow) const
@@ -80,7 +89,8 @@ private:
                 x += EquationFieldWidth + FormulaGap;
                 if (column < m_captions.size())
                     x += addLabel(m_captions[column], m_formula, textBox(m_formula, m_captions[column], x, top))
-                             ->width() + FormulaGap;
+                             ->width() +
+                         FormulaGap;
             }
         }
 
@@ -88,8 +98,8 @@ private:
         // result labels starting at one x.
         int nameWidth = 0;
         for (const Morvane::ResultLine &line : m_info.resultLines)
-            nameWidth = std::max(nameWidth,
-                                 textWidth(m_formula, Text(line.unknown)) + textWidth(m_subscript, Text(line.subscript)));
+            nameWidth = std::max(nameWidth, textWidth(m_formula, Text(line.unknown)) +
+                                                textWidth(m_subscript, Text(line.subscript)));
         const int resultX = left + nameWidth + 2;
         const int subscriptDrop = QFontMetrics(m_formula).ascent() - QFontMetrics(m_subscript).ascent() + 4;
         top += ResultGap;
@@ -114,7 +124,8 @@ private:
         const int resultHeight = ResultGap + QFontMetrics(m_formula).height();
         const int left = (PageWidth - matrixRowWidth(grid.width())) / 2;
         const int top = (PageHeight - (grid.height() + 2 * BracketOverhang + resultHeight)) / 2 + BracketOverhang;
-        const QRect placed = grid.translated(left + captionColumnWidth() + CaptionGap + LineThickness + BracketInset, top);
+        const QRect placed =
+            grid.translated(left + captionColumnWidth() + CaptionGap + LineThickness + BracketInset, top);
 
         addLabel(m_captions.front(), m_formula, textBox(m_formula, m_captions.front(), left, centredTop(placed)));
         addGrid(placed, EquationFieldWidth, false);
@@ -130,7 +141,8 @@ private:
         const int pitch = grid.height() + 2 * BracketOverhang + GridGap;
         const int left = (PageWidth - matrixRowWidth(grid.width())) / 2;
         const int top = (PageHeight - (2 * pitch - GridGap)) / 2 + BracketOverhang;
-        const QRect matrix = grid.translated(left + captionColumnWidth() + CaptionGap + LineThickness + BracketInset, top);
+        const QRect matrix =
+            grid.translated(left + captionColumnWidth() + CaptionGap + LineThickness + BracketInset, top);
         const QRect inverse = matrix.translated(0, pitch);
 
         addLabel(m_captions.front(), m_formula, textBox(m_formula, m_captions.front(), left, centredTop(matrix)));
@@ -167,10 +179,7 @@ private:
     }
 
     // The top of a one-line text box centred on `area`'s middle.
-    int centredTop(const QRect &area) const
-    {
-        return area.top() + (area.height() - FieldHeight) / 2;
-    }
+    int centredTop(const QRect &area) const { return area.top() + (area.height() - FieldHeight) / 2; }
 
     // A one-line box for `text` at x, centred on a field whose top is `fieldTop`.
     QRect textBox(const QFont &font, const QString &text, int x, int fieldTop) const
@@ -193,10 +202,7 @@ private:
         return label;
     }
 
-    QString nextFieldName()
-    {
-        return QString::fromStdString(Morvane::FieldName(m_info, ++m_fieldNumber));
-    }
+    QString nextFieldName() { return QString::fromStdString(Morvane::FieldName(m_info, ++m_fieldNumber)); }
 
     void addInput(const QRect &box)
     {
@@ -226,8 +232,8 @@ private:
     {
         for (int row = 0; row < m_info.order; ++row) {
             for (int column = 0; column < m_info.order; ++column) {
-                const QRect box(grid.left() + column * (fieldWidth + CellGap), grid.top() + row * (FieldHeight + CellGap),
-                                fieldWidth, FieldHeight);
+                const QRect box(grid.left() + column * (fieldWidth + CellGap),
+                                grid.top() + row * (FieldHeight + CellGap), fieldWidth, FieldHeight);
                 results ? addResultField(box) : addInput(box);
             }
         }
@@ -254,8 +260,8 @@ private:
         const QPoint serifs[] = {{leftX, top}, {leftX, bottom}, {rightSerifX, top}, {rightSerifX, bottom}};
         int number = firstSerif;
         for (const QPoint &at : serifs)
-            lines.append(addLine(name + "Serif" + QString::number(number++), QRect(at, QSize(SerifLength, LineThickness)),
-                                 QFrame::HLine));
+            lines.append(addLine(name + "Serif" + QString::number(number++),
+                                 QRect(at, QSize(SerifLength, LineThickness)), QFrame::HLine));
         return lines;
     }
 

@@ -13,9 +13,9 @@ class QWidget;
 struct PageControls {
     Morvane::Kind kind;
     QWidget *page = nullptr;
-    QList<CoefficientEdit *> inputs;  // in field number order
-    QList<QLineEdit *> resultFields;  // inverse pages: the read-only result grid
-    QList<QLabel *> labels;           // every label of the page, in number order
-    QList<QWidget *> resultArea;      // inverse pages: result fields and the lower brackets
+    QList<CoefficientEdit *> inputs;     // in field number order
+    QList<QLineEdit *> resultFields;     // inverse pages: the read-only result grid
+    QList<QLabel *> labels;              // every label of the page, in number order
+    QList<QWidget *> resultArea;         // inverse pages: result fields and the lower brackets
     QLabel *resultAreaCaption = nullptr; // inverse pages: the label beside the result grid
 };

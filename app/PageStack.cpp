@@ -109,7 +109,8 @@ void PageStack::FocusFirstField()
 bool PageStack::InputsFilled() const
 {
     const auto &inputs = Page(currentIndex()).inputs;
-    return std::all_of(inputs.begin(), inputs.end(), [](const CoefficientEdit *field) { return !field->text().isEmpty(); });
+    return std::all_of(inputs.begin(), inputs.end(),
+                       [](const CoefficientEdit *field) { return !field->text().isEmpty(); });
 }
 
 Morvane::FieldTexts PageStack::InputTexts() const
@@ -167,8 +168,12 @@ void PageStack::ApplyWrites(const PageControls &page, const std::vector<Morvane:
         case Morvane::Write::Op::SetText:
             ShowResultText(m_controls.value(QString::fromStdString(write.control)), QString::fromStdString(write.text));
             break;
-        case Morvane::Write::Op::ShowResultArea: SetResultAreaVisible(page, true); break;
-        case Morvane::Write::Op::HideResultArea: SetResultAreaVisible(page, false); break;
+        case Morvane::Write::Op::ShowResultArea:
+            SetResultAreaVisible(page, true);
+            break;
+        case Morvane::Write::Op::HideResultArea:
+            SetResultAreaVisible(page, false);
+            break;
         }
     }
 }

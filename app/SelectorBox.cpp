@@ -50,7 +50,8 @@ void SelectorBox::ShrinkFontToFitEntries()
 {
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    const int room = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this).width() - TextMargin;
+    const int room =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this).width() - TextMargin;
     QFont fitting = font();
     // Each size tried loads a font of its own, which costs start-up time.
     fitting.setPixelSize(LargestFittingPixelSize(font().pixelSize(), SmallestPixels, room, [this](int pixels) {

@@ -33,14 +33,15 @@ QFont FontOf(const QStringList &families, int pixelHeight)
 
 QFont TahomaFont(int pixelHeight)
 {
-    static const QStringList families = FirstInstalled({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"),
-                                                   QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    static const QStringList families =
+        FirstInstalled({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"),
+                        QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     return FontOf(families, pixelHeight);
 }
 
 QFont ArialFont(int pixelHeight)
 {
     static const QStringList families = FirstInstalled({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                                                   QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
+                                                        QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
     return FontOf(families, pixelHeight);
 }

@@ -59,16 +59,40 @@ struct ButtonRow {
 };
 
 const ButtonRow ButtonRows[] = {
-    {"spbAddEquation", "", "Add equation to the list", "Add equation to the list", {271, 14, 23, 22},
-     &TfrmMain::spbAddEquationClick, AddEquationPicture, Qt::ALT | Qt::Key_A},
+    {"spbAddEquation",
+     "",
+     "Add equation to the list",
+     "Add equation to the list",
+     {271, 14, 23, 22},
+     &TfrmMain::spbAddEquationClick,
+     AddEquationPicture,
+     Qt::ALT | Qt::Key_A},
     {"btnList", "&List", "List of the Equations", "List of equations", {327, 13, 100, 25}, &TfrmMain::btnListClick},
-    {"btnInfo", "&Info", "Information about the program", "Information about the program", {433, 13, 100, 25},
+    {"btnInfo",
+     "&Info",
+     "Information about the program",
+     "Information about the program",
+     {433, 13, 100, 25},
      &TfrmMain::btnInfoClick},
-    {"spbChangeColors", "", "Change colors", "Change colors", {271, 321, 23, 22}, &TfrmMain::spbChangeColorsClick,
-     ChangeColorsPicture, Qt::ALT | Qt::Key_O},
-    {"btnClearFields", "&Clear", "Clear all fields (Ctrl+D)", "Clear all fields", {327, 320, 100, 25},
+    {"spbChangeColors",
+     "",
+     "Change colors",
+     "Change colors",
+     {271, 321, 23, 22},
+     &TfrmMain::spbChangeColorsClick,
+     ChangeColorsPicture,
+     Qt::ALT | Qt::Key_O},
+    {"btnClearFields",
+     "&Clear",
+     "Clear all fields (Ctrl+D)",
+     "Clear all fields",
+     {327, 320, 100, 25},
      &TfrmMain::btnClearFieldsClick},
-    {"btnSaveToTXT", "&Save to TXT", "Save equation to a text file (Ctrl+S)", "Save to TXT file", {433, 320, 100, 25},
+    {"btnSaveToTXT",
+     "&Save to TXT",
+     "Save equation to a text file (Ctrl+S)",
+     "Save to TXT file",
+     {433, 320, 100, 25},
      &TfrmMain::btnSaveToTXTClick},
 };
 
@@ -170,8 +194,9 @@ TfrmMain::TfrmMain(QWidget *parent)
     ApplyTextColor(clWhite);
     ShowSelectedPage();
     FocusFirstField();
-    m_pumInfoMenu = CreateInfoMenu(this, [this] { pmiHelpIndexClick(); }, [this] { pmiCheckforUpdatesClick(); },
-                                   [this] { pmiAboutProgramClick(); });
+    m_pumInfoMenu = CreateInfoMenu(
+        this, [this] { pmiHelpIndexClick(); }, [this] { pmiCheckforUpdatesClick(); },
+        [this] { pmiAboutProgramClick(); });
     // Ctrl+S and Ctrl+D are seen before the focused field gets them.
     qApp->installEventFilter(this);
 }
@@ -223,8 +248,10 @@ void TfrmMain::BuildBands()
     QWidget *topBand = NewBand(this, 0);
     QWidget *bottomBand = NewBand(this, ClientHeight - BandHeight);
 
-    QLabel *chooseLabel = AddBandLabel(topBand, QStringLiteral("lblChose"), QStringLiteral("Choose equation:"), {8, 18});
-    m_cmbListOfEquations = AddSelector(topBand, QStringLiteral("cmbListOfEquations"), {97, 15, SelectorWidth, 0}, KindEntries());
+    QLabel *chooseLabel =
+        AddBandLabel(topBand, QStringLiteral("lblChose"), QStringLiteral("Choose equation:"), {8, 18});
+    m_cmbListOfEquations =
+        AddSelector(topBand, QStringLiteral("cmbListOfEquations"), {97, 15, SelectorWidth, 0}, KindEntries());
     MakeSelectorReachable(this, m_cmbListOfEquations, chooseLabel, QStringLiteral("Problem kind"), Qt::ALT | Qt::Key_E);
     m_cmbListOfEquations->setMaxVisibleItems(Morvane::KindCount);
     m_cmbListOfEquations->setCurrentIndex(0);
@@ -232,7 +259,8 @@ void TfrmMain::BuildBands()
 
     QLabel *placesLabel =
         AddBandLabel(bottomBand, QStringLiteral("lblDecimalPlaces"), QStringLiteral("Decimal places:"), {8, 325});
-    m_cmbDecimalPlaces = AddSelector(bottomBand, QStringLiteral("cmbDecimalPlaces"), {97, 322, SelectorWidth, 0}, DecimalPatterns());
+    m_cmbDecimalPlaces =
+        AddSelector(bottomBand, QStringLiteral("cmbDecimalPlaces"), {97, 322, SelectorWidth, 0}, DecimalPatterns());
     MakeSelectorReachable(this, m_cmbDecimalPlaces, placesLabel, QStringLiteral("Decimal places"), Qt::ALT | Qt::Key_D);
     m_cmbDecimalPlaces->setCurrentIndex(DecimalPlacesDefault);
     connect(m_cmbDecimalPlaces, &QComboBox::activated, this, &TfrmMain::cmbDecimalPlacesChange);
@@ -245,7 +273,8 @@ void TfrmMain::BuildBands()
             pictureButton->setAutoRaise(true);
             pictureButton->setIcon(row.picture());
             pictureButton->setShortcut(QKeySequence(row.key));
-            pictureButton->setAccessibleDescription(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(row.hint), KeyText(row.key)));
+            pictureButton->setAccessibleDescription(
+                QStringLiteral("%1 (%2)").arg(QString::fromUtf8(row.hint), KeyText(row.key)));
             button = pictureButton;
         } else {
             button = new QPushButton(QString::fromUtf8(row.caption), band);
@@ -261,7 +290,8 @@ void TfrmMain::BuildBands()
     m_btnSaveToTXT = findChild<QPushButton *>(QStringLiteral("btnSaveToTXT"));
 }
 
-SelectorBox *TfrmMain::AddSelector(QWidget *band, const QString &name, const QRect &geometry, const QStringList &entries)
+SelectorBox *TfrmMain::AddSelector(QWidget *band, const QString &name, const QRect &geometry,
+                                   const QStringList &entries)
 {
     auto *selector = new SelectorBox(band);
     selector->setObjectName(name);

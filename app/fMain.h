@@ -107,7 +107,7 @@ private:
     QPushButton *m_btnClearFields = nullptr;
     QPushButton *m_btnSaveToTXT = nullptr;
     QMenu *m_pumInfoMenu = nullptr;
-    std::unique_ptr<UpdateCheck> m_updateCheck;  // made on first use, then kept for the run so its cookies last
+    std::unique_ptr<UpdateCheck> m_updateCheck; // made on first use, then kept for the run so its cookies last
     ProgramWindows *m_windows = nullptr;
     QPointer<TfrmGraph> m_graph; // the program's graph window once it has been opened
 };

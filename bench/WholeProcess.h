@@ -20,8 +20,7 @@ extern char **environ;
 
 namespace Morvane::Bench {
 
-struct ProcessRun
-{
+struct ProcessRun {
     double milliseconds = 0;
     bool succeeded = false; // exited with status 0
 };

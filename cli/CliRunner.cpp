@@ -22,8 +22,7 @@ bool WriteAll(std::FILE *file, const std::string &text)
 
 // Reads standard input's lines in large blocks. A line longer than
 // MaxBatchLineBytes is read past, never held whole. NUL bytes are kept.
-class BatchLineReader
-{
+class BatchLineReader {
 public:
     enum class Read { Line, TooLong, End };
 
@@ -82,8 +81,7 @@ std::vector<ExactAnswer> ExactOf(const HeadlessPage &page, const CliOptions &opt
 }
 
 // Tab-separated problem line -> output object, reusing one page per kind.
-class BatchSolver
-{
+class BatchSolver {
 public:
     explicit BatchSolver(const CliOptions &options) : m_options(options) {}
 
@@ -105,8 +103,8 @@ public:
         const std::size_t found = std::count(line.begin(), line.end(), '\t');
         if (found != fieldCount) {
             AppendMalformedJson(out, kindName,
-                                std::string(kindName) + " takes " + std::to_string(info.fieldCount) + " fields, the line has " +
-                                    std::to_string(found));
+                                std::string(kindName) + " takes " + std::to_string(info.fieldCount) +
+                                    " fields, the line has " + std::to_string(found));
             return;
         }
         FieldTexts fields;
@@ -120,7 +118,8 @@ public:
         if (!page)
             page = std::make_unique<HeadlessPage>(*kind);
         page->solve(std::move(fields), m_options.pattern, m_options.separator);
-        const std::vector<std::string> working = m_options.explain ? WorkingOf(*page, m_options) : std::vector<std::string>{};
+        const std::vector<std::string> working =
+            m_options.explain ? WorkingOf(*page, m_options) : std::vector<std::string>{};
         const std::vector<ExactAnswer> exact = m_options.exact ? ExactOf(*page, m_options) : std::vector<ExactAnswer>{};
         AppendProblemJson(out, *page, m_options.explain ? &working : nullptr, m_options.exact ? &exact : nullptr);
     }

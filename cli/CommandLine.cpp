@@ -5,8 +5,8 @@
 
 #include <cctype>
 #include <cerrno>
-#include <clocale>
 #include <charconv>
+#include <clocale>
 #include <cstring>
 
 namespace Morvane {
@@ -57,12 +57,11 @@ std::optional<UsageError> ApplyValueOption(CliOptions &options, std::string_view
 // The report command exists only when morvane-cli is built with the report library.
 #ifdef MORVANE_CLI_REPORT
 constexpr const char *ReportUsage = "       morvane-cli report [--db PATH] (--pdf | --html | --rtf) OUT\n";
-constexpr const char *ReportHelp =
-    "The report command writes the printed report of the equation list in the file\n"
-    "PATH (by default Documents/Morvane/database.sdb) to OUT as PDF, HTML or RTF;\n"
-    "OUT \"-\" is standard output (for a PDF, only when it is not a terminal). It\n"
-    "exits with 1 when the list cannot be read or OUT cannot be written.\n"
-    "\n";
+constexpr const char *ReportHelp = "The report command writes the printed report of the equation list in the file\n"
+                                   "PATH (by default Documents/Morvane/database.sdb) to OUT as PDF, HTML or RTF;\n"
+                                   "OUT \"-\" is standard output (for a PDF, only when it is not a terminal). It\n"
+                                   "exits with 1 when the list cannot be read or OUT cannot be written.\n"
+                                   "\n";
 #else
 constexpr const char *ReportUsage = "";
 constexpr const char *ReportHelp = "";
@@ -73,14 +72,13 @@ constexpr const char *ReportHelp = "";
 constexpr const char *GraphUsage =
     "       morvane-cli graph (--png OUT | --svg OUT) [--size WxH] [--decimals N | --pattern TEXT]\n"
     "                         [--separator C] KIND FIELD...\n";
-constexpr const char *GraphHelp =
-    "The graph command draws the problem's graph, as the graph window shows it, into\n"
-    "OUT as a PNG image or an SVG drawing of WxH pixels (default 800x600): the\n"
-    "polynomial of quadratic, cubic and linear, the two lines of system2, with the\n"
-    "roots or the intersection marked. It exits with 2 for a kind without a graph\n"
-    "and with 1 when OUT cannot be written or the entries give no result (the\n"
-    "picture then shows why).\n"
-    "\n";
+constexpr const char *GraphHelp = "The graph command draws the problem's graph, as the graph window shows it, into\n"
+                                  "OUT as a PNG image or an SVG drawing of WxH pixels (default 800x600): the\n"
+                                  "polynomial of quadratic, cubic and linear, the two lines of system2, with the\n"
+                                  "roots or the intersection marked. It exits with 2 for a kind without a graph\n"
+                                  "and with 1 when OUT cannot be written or the entries give no result (the\n"
+                                  "picture then shows why).\n"
+                                  "\n";
 #else
 constexpr const char *GraphUsage = "";
 constexpr const char *GraphHelp = "";
@@ -156,9 +154,10 @@ std::string UsageText()
     std::string kinds;
     for (const KindInfo &info : Kinds())
         kinds += "  " + std::string(info.cliName) + " (" + std::to_string(info.fieldCount) + " fields)\n";
-    return std::string("Usage: morvane-cli [--decimals N | --pattern TEXT] [--separator C] [--json] [--explain] [--exact]\n"
-                       "                   KIND FIELD...\n"
-                       "       morvane-cli [--decimals N | --pattern TEXT] [--separator C] [--explain] [--exact] --batch\n") +
+    return std::string(
+               "Usage: morvane-cli [--decimals N | --pattern TEXT] [--separator C] [--json] [--explain] [--exact]\n"
+               "                   KIND FIELD...\n"
+               "       morvane-cli [--decimals N | --pattern TEXT] [--separator C] [--explain] [--exact] --batch\n") +
            ReportUsage + GraphUsage +
            "\n"
            "Solves one problem from its field texts, given in field-number order (an empty\n"

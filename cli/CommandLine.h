@@ -9,8 +9,7 @@
 
 namespace Morvane {
 
-struct CliOptions
-{
+struct CliOptions {
     std::string pattern = "0.00";
     std::string separator; // empty: the user's regional decimal separator
     bool json = false;
@@ -22,8 +21,7 @@ struct CliOptions
     std::vector<std::string> fields;
 };
 
-struct UsageError
-{
+struct UsageError {
     std::string message;
 };
 

@@ -19,8 +19,7 @@ namespace {
 
 enum class PictureFormat { Png, Svg };
 
-struct GraphOptions
-{
+struct GraphOptions {
     PictureFormat format = PictureFormat::Png;
     std::string outPath;
     int width = 800;

@@ -12,8 +12,7 @@
 
 namespace Morvane {
 
-class HeadlessPage
-{
+class HeadlessPage {
 public:
     explicit HeadlessPage(Kind kind);
 

@@ -26,8 +26,7 @@ bool IsStandardOutput(const QString &outPath)
     return outPath == QStringLiteral("-");
 }
 
-struct ReportOptions
-{
+struct ReportOptions {
     std::optional<QString> databasePath; // unset: the user's list
     std::optional<ReportFormat> format;
     QString outPath;

@@ -29,7 +29,8 @@ std::optional<Extended> TakeExtended(FuzzInput &input)
         return std::nullopt;
     Extended value = 0;
     std::memcpy(&value, bytes.data(), ExtendedBytes);
-    const unsigned exponentBits = (static_cast<unsigned char>(bytes[9]) & 0x7Fu) << 8 | static_cast<unsigned char>(bytes[8]);
+    const unsigned exponentBits =
+        (static_cast<unsigned char>(bytes[9]) & 0x7Fu) << 8 | static_cast<unsigned char>(bytes[8]);
     const bool integerBit = static_cast<unsigned char>(bytes[7]) & 0x80u;
     if (!std::isfinite(value) || integerBit != (exponentBits != 0))
         return std::nullopt;

@@ -13,10 +13,7 @@ constexpr std::array<std::string_view, 4> RealSeparators = {".", ",", "\u066B", 
 
 } // namespace
 
-FuzzInput::FuzzInput(const std::uint8_t *data, std::size_t size)
-    : m_text(reinterpret_cast<const char *>(data), size)
-{
-}
+FuzzInput::FuzzInput(const std::uint8_t *data, std::size_t size) : m_text(reinterpret_cast<const char *>(data), size) {}
 
 std::uint8_t FuzzInput::takeByte()
 {

@@ -9,8 +9,7 @@
 #include <string_view>
 #include <vector>
 
-class FuzzInput
-{
+class FuzzInput {
 public:
     FuzzInput(const std::uint8_t *data, std::size_t size);
 

@@ -24,8 +24,7 @@ namespace {
 constexpr std::array<Kind, 3> LinearKinds = {Kind::Linear, Kind::System2, Kind::System3};
 
 // a_ij x_j = b_i with n unknowns; the linear equation a X + b = 0 is a X = -b.
-struct LinearSystem
-{
+struct LinearSystem {
     int unknowns = 0;
     std::array<std::array<long long, 3>, 3> a{};
     std::array<long long, 3> b{};
@@ -105,7 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (int j = 0; j < system.unknowns; ++j) {
         const std::string &caption = outcome.writes[static_cast<std::size_t>(j)].text;
         if ((caption == Morvane::DivisionByZeroCaption) != singular)
-            PropertyFailed("the division-by-zero caption shows exactly for a zero determinant", Describe(fields, outcome));
+            PropertyFailed("the division-by-zero caption shows exactly for a zero determinant",
+                           Describe(fields, outcome));
         if (singular)
             continue;
         if (!caption.starts_with('='))

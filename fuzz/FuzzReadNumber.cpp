@@ -17,8 +17,7 @@ using Morvane::Extended;
 
 namespace {
 
-struct ReadParts
-{
+struct ReadParts {
     bool negative = false;
     std::string digits; // all mantissa digits, leading zeros dropped
     int fractionDigits = 0;

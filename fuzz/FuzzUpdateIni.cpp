@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     try {
         IsNewerVersion(version, QStringLiteral("1.70"));
     } catch (const std::runtime_error &error) {
-        const std::string expected = "'" + QString(version).remove(QChar(u'\0')).toStdString() + "' is not a valid floating point value";
+        const std::string expected =
+            "'" + QString(version).remove(QChar(u'\0')).toStdString() + "' is not a valid floating point value";
         if (error.what() != expected)
             PropertyFailed("an unreadable version gives the conversion message", error.what());
     }

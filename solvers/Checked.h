@@ -20,8 +20,7 @@ using Extended = long double;
 /// A conversion or arithmetic failure that stops a computation; message() is the
 /// message without the full stop that the error report adds. A field text quoted in
 /// it may hold NUL characters, so read message(): what() ends at the first one.
-class SolveFailure : public std::runtime_error
-{
+class SolveFailure : public std::runtime_error {
 public:
     explicit SolveFailure(const std::string &message) : std::runtime_error(message), m_message(message) {}
 
@@ -37,8 +36,7 @@ inline constexpr const char *OverflowFault = "Floating point overflow";
 
 /// An extended value whose arithmetic is checked: division of a non-zero value by
 /// zero, zero by zero, and results beyond the extended range throw SolveFailure.
-class Checked
-{
+class Checked {
 public:
     constexpr Checked() = default;
     constexpr Checked(Extended value) : m_value(value) {}

@@ -9,10 +9,9 @@ namespace {
 // Rows of the factors taken from columns 1 to 4: the even permutations first,
 // then the odd ones, each group ordered by the rows of columns 1 and 2.
 constexpr std::array<std::array<int, 4>, 24> PermutationRows = {{
-    {1, 2, 3, 4}, {1, 3, 4, 2}, {1, 4, 2, 3}, {2, 1, 4, 3}, {2, 3, 1, 4}, {2, 4, 3, 1},
-    {3, 1, 2, 4}, {3, 2, 4, 1}, {3, 4, 1, 2}, {4, 1, 3, 2}, {4, 2, 1, 3}, {4, 3, 2, 1},
-    {1, 2, 4, 3}, {1, 3, 2, 4}, {1, 4, 3, 2}, {2, 1, 3, 4}, {2, 3, 4, 1}, {2, 4, 1, 3},
-    {3, 1, 4, 2}, {3, 2, 1, 4}, {3, 4, 2, 1}, {4, 1, 2, 3}, {4, 2, 3, 1}, {4, 3, 1, 2},
+    {1, 2, 3, 4}, {1, 3, 4, 2}, {1, 4, 2, 3}, {2, 1, 4, 3}, {2, 3, 1, 4}, {2, 4, 3, 1}, {3, 1, 2, 4}, {3, 2, 4, 1},
+    {3, 4, 1, 2}, {4, 1, 3, 2}, {4, 2, 1, 3}, {4, 3, 2, 1}, {1, 2, 4, 3}, {1, 3, 2, 4}, {1, 4, 3, 2}, {2, 1, 3, 4},
+    {2, 3, 4, 1}, {2, 4, 1, 3}, {3, 1, 4, 2}, {3, 2, 1, 4}, {3, 4, 2, 1}, {4, 1, 2, 3}, {4, 2, 3, 1}, {4, 3, 1, 2},
 }};
 
 constexpr std::size_t EvenPermutationCount = 12;
@@ -30,8 +29,10 @@ Checked Determinant2(const SquareMatrix &a, ExpansionParts *parts)
 
 Checked Determinant3(const SquareMatrix &a, ExpansionParts *parts)
 {
-    const Checked descending = ((a(1, 1) * a(2, 2)) * a(3, 3) + (a(1, 2) * a(2, 3)) * a(3, 1)) + (a(1, 3) * a(2, 1)) * a(3, 2);
-    const Checked ascending = ((a(3, 1) * a(2, 2)) * a(1, 3) + (a(3, 2) * a(2, 3)) * a(1, 1)) + (a(3, 3) * a(2, 1)) * a(1, 2);
+    const Checked descending =
+        ((a(1, 1) * a(2, 2)) * a(3, 3) + (a(1, 2) * a(2, 3)) * a(3, 1)) + (a(1, 3) * a(2, 1)) * a(3, 2);
+    const Checked ascending =
+        ((a(3, 1) * a(2, 2)) * a(1, 3) + (a(3, 2) * a(2, 3)) * a(1, 1)) + (a(3, 3) * a(2, 1)) * a(1, 2);
     if (parts)
         *parts = {descending, ascending};
     return descending - ascending;

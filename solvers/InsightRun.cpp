@@ -179,8 +179,8 @@ std::string TinyDeterminantNote(const ExplainedRun &run, Extended determinant)
 std::string RoundingLimitText(const ExplainedRun &run, Extended limit)
 {
     const int order = CoefficientOrder(run.info());
-    return "64\u00B7\u03B5\u00B7\u2016row 1\u2016\u00B7\u2026\u00B7\u2016row " + std::to_string(order) + "\u2016 = " +
-           run.brief(limit) + " (\u03B5 = 2^-63, \u2016row\u2016 the Euclidean length of a row)";
+    return "64\u00B7\u03B5\u00B7\u2016row 1\u2016\u00B7\u2026\u00B7\u2016row " + std::to_string(order) +
+           "\u2016 = " + run.brief(limit) + " (\u03B5 = 2^-63, \u2016row\u2016 the Euclidean length of a row)";
 }
 
 } // namespace Morvane

@@ -13,8 +13,7 @@
 
 namespace Morvane {
 
-class ExplainedRun
-{
+class ExplainedRun {
 public:
     ExplainedRun(Kind kind, const FieldTexts &fields, std::string_view pattern, std::string_view separator);
 

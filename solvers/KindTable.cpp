@@ -34,53 +34,173 @@ std::vector<KindInfo> MakeKinds()
     using enum Family;
     using enum TextEncoding;
     std::vector<KindInfo> kinds = {
-        {.kind = Quadratic, .pageIndex = 0, .typeName = "Quadratic Equation", .prefix = "KVJ", .cliName = "quadratic",
-         .solver = SolveQuadratic, .working = ExplainQuadratic, .family = Equation, .encoding = Utf16,
-         .noun = "equation", .title = "QUADRATIC EQUATION:", .heading = "SOLUTIONS:", .fieldCount = 3,
-         .captions = {"X\u00B2 + ", "X +", "= 0"}, .resultLines = {{"X", "1"}, {"X", "2"}}},
-        {.kind = Cubic, .pageIndex = 5, .typeName = "Cubic Equation", .prefix = "KBJ", .cliName = "cubic",
-         .solver = SolveCubic, .working = ExplainCubic, .family = Equation, .encoding = Utf16, .noun = "equation",
-         .title = "CUBIC EQUATION:", .heading = "SOLUTIONS:", .fieldCount = 4,
+        {.kind = Quadratic,
+         .pageIndex = 0,
+         .typeName = "Quadratic Equation",
+         .prefix = "KVJ",
+         .cliName = "quadratic",
+         .solver = SolveQuadratic,
+         .working = ExplainQuadratic,
+         .family = Equation,
+         .encoding = Utf16,
+         .noun = "equation",
+         .title = "QUADRATIC EQUATION:",
+         .heading = "SOLUTIONS:",
+         .fieldCount = 3,
+         .captions = {"X\u00B2 + ", "X +", "= 0"},
+         .resultLines = {{"X", "1"}, {"X", "2"}}},
+        {.kind = Cubic,
+         .pageIndex = 5,
+         .typeName = "Cubic Equation",
+         .prefix = "KBJ",
+         .cliName = "cubic",
+         .solver = SolveCubic,
+         .working = ExplainCubic,
+         .family = Equation,
+         .encoding = Utf16,
+         .noun = "equation",
+         .title = "CUBIC EQUATION:",
+         .heading = "SOLUTIONS:",
+         .fieldCount = 4,
          .captions = {"X\u00B3 + ", "X\u00B2 + ", "X + ", "= 0"},
          .resultLines = {{"X", "1"}, {"X", "2"}, {"X", "3"}}},
-        {.kind = Linear, .pageIndex = 6, .typeName = "Equation with 1 Unknown", .prefix = "LNJ", .cliName = "linear",
-         .solver = SolveLinear, .working = ExplainLinear, .family = Equation, .encoding = Windows1252,
-         .noun = "equation", .title = "EQUATION WITH 1 UNKNOWN:", .heading = "SOLUTION:", .fieldCount = 2,
-         .captions = {"X +", "= 0"}, .resultLines = {{"X", ""}}},
-        {.kind = System2, .pageIndex = 1, .typeName = "2 Equations with 2 Unknowns", .prefix = "DSD",
-         .cliName = "system2", .solver = SolveSystem2, .working = ExplainSystem, .family = Equation,
-         .encoding = Windows1252, .noun = "equation", .title = "2 EQUATIONS WITH 2 UNKNOWNS:",
-         .heading = "SOLUTIONS:", .fieldCount = 6, .captions = {"X + ", "Y ="}, .equationRows = 2,
+        {.kind = Linear,
+         .pageIndex = 6,
+         .typeName = "Equation with 1 Unknown",
+         .prefix = "LNJ",
+         .cliName = "linear",
+         .solver = SolveLinear,
+         .working = ExplainLinear,
+         .family = Equation,
+         .encoding = Windows1252,
+         .noun = "equation",
+         .title = "EQUATION WITH 1 UNKNOWN:",
+         .heading = "SOLUTION:",
+         .fieldCount = 2,
+         .captions = {"X +", "= 0"},
+         .resultLines = {{"X", ""}}},
+        {.kind = System2,
+         .pageIndex = 1,
+         .typeName = "2 Equations with 2 Unknowns",
+         .prefix = "DSD",
+         .cliName = "system2",
+         .solver = SolveSystem2,
+         .working = ExplainSystem,
+         .family = Equation,
+         .encoding = Windows1252,
+         .noun = "equation",
+         .title = "2 EQUATIONS WITH 2 UNKNOWNS:",
+         .heading = "SOLUTIONS:",
+         .fieldCount = 6,
+         .captions = {"X + ", "Y ="},
+         .equationRows = 2,
          .resultLines = {{"X", ""}, {"Y", ""}}},
-        {.kind = System3, .pageIndex = 2, .typeName = "3 Equations with 3 Unknowns", .prefix = "TST",
-         .cliName = "system3", .solver = SolveSystem3, .working = ExplainSystem, .family = Equation,
-         .encoding = Windows1252, .noun = "equation", .title = "3 EQUATIONS WITH 3 UNKNOWNS:",
-         .heading = "SOLUTIONS:", .fieldCount = 12, .captions = {"X +", "Y +", "Z ="}, .equationRows = 3,
+        {.kind = System3,
+         .pageIndex = 2,
+         .typeName = "3 Equations with 3 Unknowns",
+         .prefix = "TST",
+         .cliName = "system3",
+         .solver = SolveSystem3,
+         .working = ExplainSystem,
+         .family = Equation,
+         .encoding = Windows1252,
+         .noun = "equation",
+         .title = "3 EQUATIONS WITH 3 UNKNOWNS:",
+         .heading = "SOLUTIONS:",
+         .fieldCount = 12,
+         .captions = {"X +", "Y +", "Z ="},
+         .equationRows = 3,
          .resultLines = {{"X", ""}, {"Y", ""}, {"Z", ""}}},
-        {.kind = Determinant2, .pageIndex = 3, .typeName = "Determinant 2x2", .prefix = "DETD", .cliName = "det2",
-         .solver = SolveDeterminant, .working = ExplainDeterminant, .family = Determinant, .encoding = Windows1252,
-         .noun = "determinant", .title = "DETERMINANT 2x2:", .heading = "SOLUTION:", .fieldCount = 4,
-         .captions = {"D ="}, .order = 2},
-        {.kind = Determinant3, .pageIndex = 4, .typeName = "Determinant 3x3", .prefix = "DETT", .cliName = "det3",
-         .solver = SolveDeterminant, .working = ExplainDeterminant, .family = Determinant, .encoding = Windows1252,
-         .noun = "determinant", .title = "DETERMINANT 3x3:", .heading = "SOLUTION:", .fieldCount = 9,
-         .captions = {"D ="}, .order = 3},
-        {.kind = Determinant4, .pageIndex = 7, .typeName = "Determinant 4x4", .prefix = "DETC", .cliName = "det4",
-         .solver = SolveDeterminant, .working = ExplainDeterminant, .family = Determinant, .encoding = Windows1252,
-         .noun = "determinant", .title = "DETERMINANT 4x4:", .heading = "SOLUTION:", .fieldCount = 16,
-         .captions = {"D ="}, .order = 4},
-        {.kind = Inverse2, .pageIndex = 8, .typeName = "Inverse Matrix 2x2", .prefix = "MATD", .cliName = "inverse2",
-         .solver = SolveInverse, .working = ExplainInverse, .family = Matrix, .encoding = Windows1252,
-         .noun = "matrix", .title = "MATRIX 2x2:", .heading = "INVERSE MATRIX:", .fieldCount = 4, .captions = {"A ="},
+        {.kind = Determinant2,
+         .pageIndex = 3,
+         .typeName = "Determinant 2x2",
+         .prefix = "DETD",
+         .cliName = "det2",
+         .solver = SolveDeterminant,
+         .working = ExplainDeterminant,
+         .family = Determinant,
+         .encoding = Windows1252,
+         .noun = "determinant",
+         .title = "DETERMINANT 2x2:",
+         .heading = "SOLUTION:",
+         .fieldCount = 4,
+         .captions = {"D ="},
          .order = 2},
-        {.kind = Inverse3, .pageIndex = 9, .typeName = "Inverse Matrix 3x3", .prefix = "MATT", .cliName = "inverse3",
-         .solver = SolveInverse, .working = ExplainInverse, .family = Matrix, .encoding = Windows1252,
-         .noun = "matrix", .title = "MATRIX 3x3:", .heading = "INVERSE MATRIX:", .fieldCount = 9, .captions = {"A ="},
+        {.kind = Determinant3,
+         .pageIndex = 4,
+         .typeName = "Determinant 3x3",
+         .prefix = "DETT",
+         .cliName = "det3",
+         .solver = SolveDeterminant,
+         .working = ExplainDeterminant,
+         .family = Determinant,
+         .encoding = Windows1252,
+         .noun = "determinant",
+         .title = "DETERMINANT 3x3:",
+         .heading = "SOLUTION:",
+         .fieldCount = 9,
+         .captions = {"D ="},
          .order = 3},
-        {.kind = Inverse4, .pageIndex = 10, .typeName = "Inverse Matrix 4x4", .prefix = "MATC", .cliName = "inverse4",
-         .solver = SolveInverse, .working = ExplainInverse, .family = Matrix, .encoding = Windows1252,
-         .noun = "matrix", .title = "MATRIX 4x4:", .heading = "INVERSE MATRIX:", .fieldCount = 16,
-         .captions = {"A ="}, .order = 4},
+        {.kind = Determinant4,
+         .pageIndex = 7,
+         .typeName = "Determinant 4x4",
+         .prefix = "DETC",
+         .cliName = "det4",
+         .solver = SolveDeterminant,
+         .working = ExplainDeterminant,
+         .family = Determinant,
+         .encoding = Windows1252,
+         .noun = "determinant",
+         .title = "DETERMINANT 4x4:",
+         .heading = "SOLUTION:",
+         .fieldCount = 16,
+         .captions = {"D ="},
+         .order = 4},
+        {.kind = Inverse2,
+         .pageIndex = 8,
+         .typeName = "Inverse Matrix 2x2",
+         .prefix = "MATD",
+         .cliName = "inverse2",
+         .solver = SolveInverse,
+         .working = ExplainInverse,
+         .family = Matrix,
+         .encoding = Windows1252,
+         .noun = "matrix",
+         .title = "MATRIX 2x2:",
+         .heading = "INVERSE MATRIX:",
+         .fieldCount = 4,
+         .captions = {"A ="},
+         .order = 2},
+        {.kind = Inverse3,
+         .pageIndex = 9,
+         .typeName = "Inverse Matrix 3x3",
+         .prefix = "MATT",
+         .cliName = "inverse3",
+         .solver = SolveInverse,
+         .working = ExplainInverse,
+         .family = Matrix,
+         .encoding = Windows1252,
+         .noun = "matrix",
+         .title = "MATRIX 3x3:",
+         .heading = "INVERSE MATRIX:",
+         .fieldCount = 9,
+         .captions = {"A ="},
+         .order = 3},
+        {.kind = Inverse4,
+         .pageIndex = 10,
+         .typeName = "Inverse Matrix 4x4",
+         .prefix = "MATC",
+         .cliName = "inverse4",
+         .solver = SolveInverse,
+         .working = ExplainInverse,
+         .family = Matrix,
+         .encoding = Windows1252,
+         .noun = "matrix",
+         .title = "MATRIX 4x4:",
+         .heading = "INVERSE MATRIX:",
+         .fieldCount = 16,
+         .captions = {"A ="},
+         .order = 4},
     };
     for (std::size_t index = 0; index < kinds.size(); ++index)
         CompleteRow(kinds[index], int(index));
@@ -157,9 +277,12 @@ const std::vector<std::string> &ResultFieldNames(const KindInfo &info)
 std::string_view DesignedResultCaption(const KindInfo &info)
 {
     switch (info.family) {
-    case Family::Equation: return IncompleteCaption;
-    case Family::Determinant: return IncompleteDeterminantCaption;
-    case Family::Matrix: break;
+    case Family::Equation:
+        return IncompleteCaption;
+    case Family::Determinant:
+        return IncompleteDeterminantCaption;
+    case Family::Matrix:
+        break;
     }
     return InverseCaption;
 }
@@ -203,11 +326,16 @@ bool IsLinearSystem(const KindInfo &info)
 std::string CoefficientOfPower(int power)
 {
     switch (power) {
-    case 0: return "Constant term";
-    case 1: return "Coefficient of X";
-    case 2: return "Coefficient of X squared";
-    case 3: return "Coefficient of X cubed";
-    default: return "Coefficient of X to the power " + std::to_string(power);
+    case 0:
+        return "Constant term";
+    case 1:
+        return "Coefficient of X";
+    case 2:
+        return "Coefficient of X squared";
+    case 3:
+        return "Coefficient of X cubed";
+    default:
+        return "Coefficient of X to the power " + std::to_string(power);
     }
 }
 
@@ -234,7 +362,8 @@ std::string ResultLabelWords(const KindInfo &info, std::size_t index)
         return "Inverse matrix";
     if (IsLinearSystem(info) || info.resultLabels.size() == 1)
         return UnknownName(index) + ", solution";
-    const std::string root = index < Ordinals.size() ? std::string(Ordinals[index]) + " root" : "root " + std::to_string(index + 1);
+    const std::string root =
+        index < Ordinals.size() ? std::string(Ordinals[index]) + " root" : "root " + std::to_string(index + 1);
     return "X" + std::to_string(index + 1) + ", " + root;
 }
 

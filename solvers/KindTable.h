@@ -51,25 +51,25 @@ struct ResultLine {
 
 struct KindInfo {
     Kind kind;
-    int pageIndex;               // the page's place in the page stack
-    std::string_view typeName;   // selector text, also the stored type name
-    std::string_view prefix;     // control prefix, e.g. "KVJ"
-    std::string_view cliName;    // morvane-cli's name, e.g. "quadratic"
+    int pageIndex;             // the page's place in the page stack
+    std::string_view typeName; // selector text, also the stored type name
+    std::string_view prefix;   // control prefix, e.g. "KVJ"
+    std::string_view cliName;  // morvane-cli's name, e.g. "quadratic"
     SolverBody solver;
     WorkingBody working;
     Family family;
     TextEncoding encoding;
-    std::string_view noun;       // what "Add to list" calls the row: equation, determinant, matrix
-    std::string_view title;      // the result body's first line
-    std::string_view heading;    // the result body's line above the results
-    int fieldCount;              // input fields edt<prefix>1..fieldCount
+    std::string_view noun;    // what "Add to list" calls the row: equation, determinant, matrix
+    std::string_view title;   // the result body's first line
+    std::string_view heading; // the result body's line above the results
+    int fieldCount;           // input fields edt<prefix>1..fieldCount
     // Equation pages: the caption after each field of a row (a trailing "+" joins
     // the next coefficient, which the body writes with its sign); matrix pages:
     // the caption beside the matrix.
     std::vector<std::string_view> captions;
-    int equationRows = 1;        // equation pages: rows of fields, the fields split evenly over them
+    int equationRows = 1;                     // equation pages: rows of fields, the fields split evenly over them
     std::vector<ResultLine> resultLines = {}; // equation pages
-    int order = 0;               // matrix order for determinants and inverses, else 0
+    int order = 0;                            // matrix order for determinants and inverses, else 0
 
     // Made from the above when the table is built.
     int kindIndex = 0;
@@ -79,9 +79,9 @@ struct KindInfo {
 
 inline constexpr int KindCount = 11;
 
-const std::vector<KindInfo> &Kinds();                  // in kind-index order
+const std::vector<KindInfo> &Kinds(); // in kind-index order
 const KindInfo &InfoOf(Kind kind);
-std::optional<Kind> KindFromKindIndex(int kindIndex);  // nullopt outside 0..10
+std::optional<Kind> KindFromKindIndex(int kindIndex); // nullopt outside 0..10
 std::optional<Kind> KindFromPageIndex(int pageIndex);
 std::optional<Kind> KindFromCliName(std::string_view name);
 

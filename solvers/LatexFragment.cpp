@@ -23,7 +23,8 @@ std::string MathText(std::string_view text, std::string_view separator)
             at += separator.size() - 1;
         } else if (c == 'E' && at > 0 && std::isdigit(static_cast<unsigned char>(text[at - 1]))) {
             std::size_t end = at + 1;
-            while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || (end == at + 1 && text[end] == '-')))
+            while (end < text.size() &&
+                   (std::isdigit(static_cast<unsigned char>(text[end])) || (end == at + 1 && text[end] == '-')))
                 ++end;
             math += "\\times 10^{" + std::string(text.substr(at + 1, end - at - 1)) + "}";
             at = end - 1;
@@ -99,7 +100,8 @@ std::string BuildLatexFragment(Kind kind, const std::function<std::string(std::s
         std::string solution;
         for (std::size_t i = 0; i < info.resultLabels.size(); ++i) {
             const std::string unknown = UnknownName(info, static_cast<int>(i));
-            const std::string name = unknown.size() > 1 ? unknown.substr(0, 1) + "_{" + unknown.substr(1) + "}" : unknown;
+            const std::string name =
+                unknown.size() > 1 ? unknown.substr(0, 1) + "_{" + unknown.substr(1) + "}" : unknown;
             const std::string &label = info.resultLabels[i];
             solution +=
                 (i > 0 ? ",\\quad " : "") + name + " = " + resultMath(label, textOf(label).starts_with('=') ? 1 : 0);

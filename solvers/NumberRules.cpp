@@ -13,7 +13,7 @@ namespace Morvane {
 
 namespace {
 
-constexpr int LargestPowerOfTen = 4932; // 10^4933 is beyond the extended range
+constexpr int LargestPowerOfTen = 4932;    // 10^4933 is beyond the extended range
 constexpr int LargestExactPowerOfTen = 27; // 5^27 still fits in 64 bits
 
 constexpr std::array<Extended, LargestExactPowerOfTen + 1> ExactPowersOfTen = [] {
@@ -42,8 +42,7 @@ Extended PowerOfTen(int exponent)
 }
 
 // |v| = 0.d1 d2 ... d18 x 10^exponent, digits = d1...d18 as an integer.
-struct Significand
-{
+struct Significand {
     std::uint64_t digits;
     int exponent;
 };
@@ -138,8 +137,7 @@ std::string GeneralForm(bool negative, Significand value, std::string_view separ
 // The value to `decimals` places as an integer (the value times 10^decimals),
 // half away from zero on the 18-digit value, written as `digits` followed by
 // `zeros` zeros; digits is 0 when the value shows as zero.
-struct FixedPoint
-{
+struct FixedPoint {
     std::uint64_t digits;
     int zeros;
 };
@@ -211,7 +209,8 @@ std::optional<int> DecimalsOfPattern(std::string_view pattern)
     if (!pattern.starts_with("0."))
         return std::nullopt;
     const std::string_view zeros = pattern.substr(2);
-    if (zeros.empty() || zeros.size() > std::size_t{MostPatternDecimals} || zeros.find_first_not_of('0') != std::string_view::npos)
+    if (zeros.empty() || zeros.size() > std::size_t{MostPatternDecimals} ||
+        zeros.find_first_not_of('0') != std::string_view::npos)
         return std::nullopt;
     return static_cast<int>(zeros.size());
 }

@@ -10,8 +10,7 @@ namespace Morvane {
 
 /// The parts of a number text: its sign, the digits before and after the
 /// separator (either may be empty, not both) and the exponent as read.
-struct ScannedNumber
-{
+struct ScannedNumber {
     bool negative = false;
     std::string_view integerDigits;
     std::string_view fractionDigits;

@@ -51,8 +51,8 @@ std::vector<std::string> SystemChecks(const ExplainedRun &run)
         for (std::size_t column = 0; column < unknowns; ++column)
             residual += run.inputs()[row * (unknowns + 1) + column] * run.results()[column].real;
         residual -= run.inputs()[row * (unknowns + 1) + unknowns];
-        checks.push_back("Check: equation " + std::to_string(row + 1) + ", left side - right side = " +
-                         run.brief(residual));
+        checks.push_back("Check: equation " + std::to_string(row + 1) +
+                         ", left side - right side = " + run.brief(residual));
     }
     return checks;
 }
@@ -89,7 +89,8 @@ std::vector<ResultDetail> EquationDetails(const ExplainedRun &run)
     const std::vector<std::string> systemChecks = system ? SystemChecks(run) : std::vector<std::string>{};
     std::vector<ResultDetail> details;
     for (const TracedResult &result : run.results()) {
-        const auto labelIndex = static_cast<int>(std::find(labels.begin(), labels.end(), result.control) - labels.begin());
+        const auto labelIndex =
+            static_cast<int>(std::find(labels.begin(), labels.end(), result.control) - labels.begin());
         const std::string unknown = UnknownName(run.info(), labelIndex);
         details.push_back({result.control, unknown + " = " + ValueText(run, result),
                            system ? systemChecks : EquationChecks(run, result, unknown)});
@@ -134,7 +135,8 @@ std::vector<ResultDetail> ResultDetails(const ExplainedRun &run)
         return EquationDetails(run);
     case Family::Determinant: {
         const Extended determinant = *run.quantity("D");
-        return {{run.info().resultLabels.front(), "D = " + run.full(determinant), {DeterminantCheck(run, determinant)}}};
+        return {
+            {run.info().resultLabels.front(), "D = " + run.full(determinant), {DeterminantCheck(run, determinant)}}};
     }
     case Family::Matrix:
         return InverseDetails(run);

@@ -22,11 +22,11 @@ enum class SolveStep {
     DoubleRoot,
     ComplexPair,
     TripleRoot,
-    ThreeRealRoots,         // cubic, trigonometric form
-    OneRealRootAndPair,     // cubic, Cardano's cube roots
-    ZeroDeterminant,        // a system whose determinant is exactly zero
-    SingularMatrix,         // an inverse page whose determinant is exactly zero
-    Solved,                 // every other complete run: linear, systems, determinants, inverses
+    ThreeRealRoots,     // cubic, trigonometric form
+    OneRealRootAndPair, // cubic, Cardano's cube roots
+    ZeroDeterminant,    // a system whose determinant is exactly zero
+    SingularMatrix,     // an inverse page whose determinant is exactly zero
+    Solved,             // every other complete run: linear, systems, determinants, inverses
 };
 
 /// An intermediate value; `index` tells apart the entries of a family such as

@@ -47,7 +47,8 @@ std::string SolverPage::format(Checked value) const
 
 void SolverPage::setLabel(int index, std::string text)
 {
-    m_outcome.writes.push_back({Write::Op::SetText, m_info.resultLabels[static_cast<std::size_t>(index)], std::move(text)});
+    m_outcome.writes.push_back(
+        {Write::Op::SetText, m_info.resultLabels[static_cast<std::size_t>(index)], std::move(text)});
 }
 
 void SolverPage::setResult(int index, Checked value)
@@ -73,7 +74,8 @@ void SolverPage::setAllLabels(std::string_view caption)
 
 void SolverPage::setResultField(int index, std::string text)
 {
-    m_outcome.writes.push_back({Write::Op::SetText, m_info.resultFields[static_cast<std::size_t>(index)], std::move(text)});
+    m_outcome.writes.push_back(
+        {Write::Op::SetText, m_info.resultFields[static_cast<std::size_t>(index)], std::move(text)});
 }
 
 void SolverPage::setResultFieldValue(int index, Checked value)

@@ -12,16 +12,14 @@
 namespace Morvane {
 
 /// The entries of a square matrix of order 2 to 4, a(r, c) counted from 1.
-struct SquareMatrix
-{
+struct SquareMatrix {
     int order = 0;
     std::array<Checked, 16> entries{};
 
     Checked operator()(int row, int column) const { return entries[order * (row - 1) + column - 1]; }
 };
 
-class SolverPage
-{
+class SolverPage {
 public:
     SolverPage(Kind kind, const FieldTexts &fields, std::string_view pattern, std::string_view separator,
                SolveOutcome &outcome, SolveTrace *trace = nullptr);

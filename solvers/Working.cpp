@@ -9,8 +9,7 @@ namespace Morvane {
 
 // The lines of a working as they are added. Outside the file only by name, in
 // the kind workings that the kind table lists.
-class Working
-{
+class Working {
 public:
     Working(const ExplainedRun &run, const ExactStepText &exactStep) : m_run(run), m_exactStep(exactStep) {}
 
@@ -113,8 +112,9 @@ void ExplainQuadratic(const ExplainedRun &run, Working &working)
     switch (run.step().value_or(SolveStep::Solved)) {
     case SolveStep::TwoRealRoots:
     case SolveStep::DoubleRoot:
-        working.add(run.step() == SolveStep::DoubleRoot ? "D = 0: one double root, X = -b / (2\u00B7a)."
-                                                        : "D > 0: two real roots, X = (-b \u00B1 \u221AD) / (2\u00B7a).");
+        working.add(run.step() == SolveStep::DoubleRoot
+                        ? "D = 0: one double root, X = -b / (2\u00B7a)."
+                        : "D > 0: two real roots, X = (-b \u00B1 \u221AD) / (2\u00B7a).");
         working.value("\u221AD", "sqrtD");
         working.result("X1 = (-b + \u221AD) / (2\u00B7a)", 0);
         working.result("X2 = (-b - \u221AD) / (2\u00B7a)", 1);
@@ -168,7 +168,8 @@ void ExplainLinear(const ExplainedRun &, Working &working)
 void ExplainSystem(const ExplainedRun &run, Working &working)
 {
     const bool three = run.info().kind == Kind::System3;
-    working.add(three ? "Cramer's rule: X = Dx / D, Y = Dy / D, Z = Dz / D." : "Cramer's rule: X = Dx / D, Y = Dy / D.");
+    working.add(three ? "Cramer's rule: X = Dx / D, Y = Dy / D, Z = Dz / D."
+                      : "Cramer's rule: X = Dx / D, Y = Dy / D.");
     if (three) {
         working.decisive("D, the determinant of the coefficients of X, Y and Z (rule of Sarrus)", "D");
         working.value("Dx, the same with the column of X replaced by the right-hand sides", "Dx");
@@ -256,10 +257,10 @@ std::string NoResultReason(const ExplainedRun &run)
         return "No result yet: " + CoefficientName(info, run.firstIncompleteField()) +
                " is empty, \"-\" or the decimal separator alone.";
     case SolveStep::ZeroLeadingCoefficient:
-        return info.kind == Kind::Linear
-                   ? "No result: a = 0, so X = -b / a would divide by zero (no single solution)."
-                   : "No result: a = 0, so this is no " + std::string(info.kind == Kind::Cubic ? "cubic" : "quadratic") +
-                         " equation and its formulas would divide by zero.";
+        return info.kind == Kind::Linear ? "No result: a = 0, so X = -b / a would divide by zero (no single solution)."
+                                         : "No result: a = 0, so this is no " +
+                                               std::string(info.kind == Kind::Cubic ? "cubic" : "quadratic") +
+                                               " equation and its formulas would divide by zero.";
     case SolveStep::ZeroDeterminant:
         return "No result: the determinant D of the coefficients is 0, so Cramer's rule would divide by zero "
                "(the system has no single solution).";

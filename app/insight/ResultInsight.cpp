@@ -135,7 +135,8 @@ void ResultInsight::BuildContextMenu()
     for (const auto &entry : entries) {
         QAction *action = m_pumResultInsight->addAction(QString::fromUtf8(entry.caption));
         action->setObjectName(QString::fromLatin1(entry.name));
-        connect(action, &QAction::triggered, this, [this, command = entry.command] { RunReportingErrors([&] { (this->*command)(); }); });
+        connect(action, &QAction::triggered, this,
+                [this, command = entry.command] { RunReportingErrors([&] { (this->*command)(); }); });
     }
     m_pumResultInsight->findChild<QAction *>(QStringLiteral("pmiShowGraph"))
         ->setEnabled(m_showGraph && Morvane::HasGraph(m_info.kind));

@@ -62,7 +62,8 @@ int main(int argc, char *argv[])
     }
     std::nth_element(micros.begin(), micros.begin() + Keystrokes / 2, micros.end());
     const double median = micros[Keystrokes / 2];
-    std::printf("4x4 inverse page, one keystroke to all 16 results: median %.1f us over %d keystrokes (target < %.0f us)\n",
-                median, Keystrokes, TargetMicroseconds);
+    std::printf(
+        "4x4 inverse page, one keystroke to all 16 results: median %.1f us over %d keystrokes (target < %.0f us)\n",
+        median, Keystrokes, TargetMicroseconds);
     return median < TargetMicroseconds ? 0 : 2;
 }

@@ -20,7 +20,8 @@ int main(int argc, char *argv[])
         return 2;
     }
     const std::filesystem::path out = std::filesystem::temp_directory_path() / "morvane-bench-graph.png";
-    const std::vector<std::string> cli{MORVANE_CLI_PATH, "graph", "--png", out.string(), "cubic", "1", "-6", "11", "-6"};
+    const std::vector<std::string> cli{
+        MORVANE_CLI_PATH, "graph", "--png", out.string(), "cubic", "1", "-6", "11", "-6"};
     std::vector<double> times;
     for (int round = -WarmUp; round < rounds; ++round) {
         std::filesystem::remove(out);

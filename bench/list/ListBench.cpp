@@ -19,9 +19,9 @@ namespace {
 constexpr int RowCount = 100000;
 constexpr int Runs = 5;
 
-const QString Solution = QStringLiteral(
-    "MATRIX 3x3:\r\n|1|2|3|\r\n|0|1|4|\r\n|5|6|0|\r\n\r\nINVERSE MATRIX:\r\n|-24.00|18.00|5.00|\r\n"
-    "|20.00|-15.00|-4.00|\r\n|-5.00|4.00|1.00|\r\n");
+const QString Solution =
+    QStringLiteral("MATRIX 3x3:\r\n|1|2|3|\r\n|0|1|4|\r\n|5|6|0|\r\n\r\nINVERSE MATRIX:\r\n|-24.00|18.00|5.00|\r\n"
+                   "|20.00|-15.00|-4.00|\r\n|-5.00|4.00|1.00|\r\n");
 
 void fillTable(const QString &path)
 {

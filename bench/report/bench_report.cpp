@@ -21,8 +21,9 @@ QList<ReportRecord> ManyRecords(int count)
     // Two of three rows hold a quadratic equation (6 lines), one an inverse 4x4 (11 lines).
     const QString quadratic = QStringLiteral("QUADRATIC EQUATION:\r\n1X²-3X+2=0\r\n\r\nSOLUTIONS:\r\n"
                                              "X1=2.00\r\nX2=1.00\r\n");
-    const QString inverse = QStringLiteral("MATRIX 4x4:\r\n") + QStringLiteral("|2|1|0|0|\r\n").repeated(4)
-        + QStringLiteral("\r\nINVERSE MATRIX:\r\n") + QStringLiteral("|0.57|-0.14|0.00|0.00|\r\n").repeated(4);
+    const QString inverse = QStringLiteral("MATRIX 4x4:\r\n") + QStringLiteral("|2|1|0|0|\r\n").repeated(4) +
+                            QStringLiteral("\r\nINVERSE MATRIX:\r\n") +
+                            QStringLiteral("|0.57|-0.14|0.00|0.00|\r\n").repeated(4);
     QList<ReportRecord> records;
     records.reserve(count);
     for (int i = 0; i < count; ++i) {

@@ -19,12 +19,11 @@ using namespace Morvane::Bench;
 namespace {
 
 // Field counts in kind order, and the names morvane-cli knows the kinds by.
-constexpr struct
-{
+constexpr struct {
     const char *name;
     int fields;
-} Kinds[] = {{"quadratic", 3}, {"cubic", 4},    {"linear", 2},   {"system2", 6},   {"system3", 12},  {"det2", 4},
-             {"det3", 9},      {"det4", 16},    {"inverse2", 4}, {"inverse3", 9}, {"inverse4", 16}};
+} Kinds[] = {{"quadratic", 3}, {"cubic", 4}, {"linear", 2},   {"system2", 6},  {"system3", 12}, {"det2", 4},
+             {"det3", 9},      {"det4", 16}, {"inverse2", 4}, {"inverse3", 9}, {"inverse4", 16}};
 
 // Coefficients from a fixed pseudo-random sequence, with a few decimals and signs.
 std::string Coefficient(unsigned &seed)

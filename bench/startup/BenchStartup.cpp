@@ -43,15 +43,13 @@ namespace {
 constexpr double PaintedTargetRatio = 1.3;
 constexpr int MapTimeoutMilliseconds = 20'000;
 
-struct Program
-{
+struct Program {
     std::string name;
     std::string path;
     bool probed; // loads the StartupProbe plugin
 };
 
-struct Run
-{
+struct Run {
     double paintedMilliseconds = -1; // by the probe
     double mappedMilliseconds = -1;  // by the map watcher
     double peakMegabytes = 0;
@@ -155,8 +153,7 @@ Run StartOnce(const Program &program, const std::filesystem::path &work, int fir
     return run;
 }
 
-struct Summary
-{
+struct Summary {
     double median = 0;
     double fastest = 0;
     double peakMegabytes = 0;
@@ -218,7 +215,8 @@ int main(int argc, char *argv[])
     if (!speedCrunch.empty())
         programs.push_back({"SpeedCrunch", speedCrunch, false});
 
-    const std::filesystem::path work = std::filesystem::temp_directory_path() / ("morvane-startup-" + std::to_string(getpid()));
+    const std::filesystem::path work =
+        std::filesystem::temp_directory_path() / ("morvane-startup-" + std::to_string(getpid()));
     const std::vector<int> processors = AllowedProcessors();
     std::vector<std::vector<Run>> runs(programs.size());
     for (int round = -1; round < rounds; ++round) {
@@ -228,7 +226,8 @@ int main(int argc, char *argv[])
             const bool painted = !programs[which].probed || run.paintedMilliseconds >= 0;
             const bool mapped = !watcher || run.mappedMilliseconds >= 0;
             if (!painted || !mapped) {
-                std::fprintf(stderr, "%s did not %s a window\n", programs[which].path.c_str(), mapped ? "paint" : "map");
+                std::fprintf(stderr, "%s did not %s a window\n", programs[which].path.c_str(),
+                             mapped ? "paint" : "map");
                 std::filesystem::remove_all(work);
                 return 1;
             }

@@ -2,9 +2,9 @@
 
 #include "MonotonicClock.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <chrono>
 #include <poll.h>
 #include <thread>
 

@@ -8,8 +8,7 @@
 #include <string>
 #include <xcb/xcb.h>
 
-class MapWatcher
-{
+class MapWatcher {
 public:
     MapWatcher(); // on the display named by DISPLAY
     ~MapWatcher();

@@ -12,8 +12,7 @@
 
 namespace {
 
-class FirstExposeWatcher : public QObject
-{
+class FirstExposeWatcher : public QObject {
 public:
     using QObject::QObject;
 

@@ -8,8 +8,7 @@
 
 #include <QGenericPlugin>
 
-class StartupProbe : public QGenericPlugin
-{
+class StartupProbe : public QGenericPlugin {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "StartupProbe.json")
 

@@ -32,12 +32,12 @@ inline constexpr int MinimumVisibleWidth = 100;
 
 struct MainWindowSettings {
     // Kept between runs, in the order they are read and written.
-    int top = 0;  // the window's outer edges, screen pixels
+    int top = 0; // the window's outer edges, screen pixels
     int left = 0;
     ColorValue background = DefaultBackground;
     ColorValue text = DefaultTextColor; // the page labels' colour
-    int selectedEquation = 0; // kind index of the problem-kind selector; -1 when none is shown
-    int decimalPlaces = 0;    // index of the decimal-places selector; -1 when none is shown
+    int selectedEquation = 0;           // kind index of the problem-kind selector; -1 when none is shown
+    int decimalPlaces = 0;              // index of the decimal-places selector; -1 when none is shown
 
     // Never stored: what the loading places the window by.
     QSize outerSize;          // the window with its frame
@@ -56,9 +56,11 @@ QPoint CentredPosition(QSize screen, QSize outer);
 // when at the stored position less than a title bar's height and
 // MinimumVisibleWidth of it would show on any screen. An error leaves the
 // values read before it in settings and the rest as they were.
-void LoadMainWindowSettings(MainWindowSettings &settings, const SettingsLocation &location = SettingsLocation::Default());
+void LoadMainWindowSettings(MainWindowSettings &settings,
+                            const SettingsLocation &location = SettingsLocation::Default());
 // Writes the six values; nothing, silently, when the store cannot be written.
-void SaveMainWindowSettings(const MainWindowSettings &settings, const SettingsLocation &location = SettingsLocation::Default());
+void SaveMainWindowSettings(const MainWindowSettings &settings,
+                            const SettingsLocation &location = SettingsLocation::Default());
 
 // The folder of the file last chosen in a file dialog; empty when none is kept.
 QString LoadLastFolder(const SettingsLocation &location = SettingsLocation::Default());

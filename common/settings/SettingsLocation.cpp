@@ -8,8 +8,8 @@ SettingsLocation SettingsLocation::Default()
 #ifdef Q_OS_WIN
     return {QStringLiteral("HKEY_CURRENT_USER\\Software\\Morvane"), QSettings::NativeFormat};
 #else
-    return IniFile(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-                   + QStringLiteral("/Morvane/Morvane.ini"));
+    return IniFile(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                   QStringLiteral("/Morvane/Morvane.ini"));
 #endif
 }
 

@@ -45,9 +45,8 @@ qint32 SettingsStore::ReadInteger(const QString &name) const
     // An INI file keeps every value as text (a value with a comma as a list of
     // texts); the registry keeps a type with each value, and text is not a number.
     bool ok = false;
-    const qint32 number = value.typeId() == QMetaType::QString && m_format == QSettings::IniFormat
-                              ? value.toString().toInt(&ok)
-                              : 0;
+    const qint32 number =
+        value.typeId() == QMetaType::QString && m_format == QSettings::IniFormat ? value.toString().toInt(&ok) : 0;
     if (!ok)
         throw errorAbout("Invalid data type for '%1'", name);
     return number;

@@ -34,8 +34,8 @@ ColorListBox *colorList(QWidget *parent, const char *name, int top)
 } // namespace
 
 TfrmColor::TfrmColor(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmColor"));
     setWindowTitle(QStringLiteral("Colors"));
@@ -50,7 +50,8 @@ TfrmColor::TfrmColor(QWidget *parent)
     m_clbTextColor = colorList(this, "clbTextColor", 74);
     // Each list is named by the label above it: Qt reads a drop-down list's
     // name from its label on Linux and from its accessible name elsewhere.
-    for (const auto &[label, list] : {std::pair{backgroundLabel, m_clbBackgroundColor}, std::pair{textLabel, m_clbTextColor}}) {
+    for (const auto &[label, list] :
+         {std::pair{backgroundLabel, m_clbBackgroundColor}, std::pair{textLabel, m_clbTextColor}}) {
         label->setBuddy(list);
         list->setAccessibleName(label->text());
     }

@@ -14,7 +14,8 @@ GraphSizeStore::GraphSizeStore(QString path) : m_path(std::move(path)) {}
 
 QString GraphSizeStore::DefaultPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Morvane/Graph.ini");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Morvane/Graph.ini");
 }
 
 std::optional<QSize> GraphSizeStore::Load() const

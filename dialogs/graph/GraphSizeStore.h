@@ -7,8 +7,7 @@
 #include <QString>
 #include <optional>
 
-class GraphSizeStore
-{
+class GraphSizeStore {
 public:
     explicit GraphSizeStore(QString path = DefaultPath());
 

@@ -35,8 +35,7 @@ QString Number(double value, std::string_view separator)
 } // namespace
 
 TfrmGraph::TfrmGraph(QWidget *parent, GraphSizeStore sizeStore)
-    : QWidget(parent, Qt::Window), m_sizeStore(std::move(sizeStore)),
-      m_colours(GraphColours::OfPage(clMaroon, clWhite))
+    : QWidget(parent, Qt::Window), m_sizeStore(std::move(sizeStore)), m_colours(GraphColours::OfPage(clMaroon, clWhite))
 {
     setWindowTitle(QStringLiteral("Graph"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -105,12 +104,14 @@ void TfrmGraph::CopyAsImage()
 
 void TfrmGraph::SaveAsPng()
 {
-    Save(QStringLiteral("Save Graph as PNG"), QStringLiteral("PNG Image (*.png)"), QStringLiteral("png"), RenderGraphPng);
+    Save(QStringLiteral("Save Graph as PNG"), QStringLiteral("PNG Image (*.png)"), QStringLiteral("png"),
+         RenderGraphPng);
 }
 
 void TfrmGraph::SaveAsSvg()
 {
-    Save(QStringLiteral("Save Graph as SVG"), QStringLiteral("SVG Drawing (*.svg)"), QStringLiteral("svg"), RenderGraphSvg);
+    Save(QStringLiteral("Save Graph as SVG"), QStringLiteral("SVG Drawing (*.svg)"), QStringLiteral("svg"),
+         RenderGraphSvg);
 }
 
 void TfrmGraph::Save(const QString &title, const QString &filter, const QString &suffix,

@@ -11,8 +11,7 @@
 #include <QWidget>
 #include <optional>
 
-class TfrmGraph : public QWidget
-{
+class TfrmGraph : public QWidget {
     Q_OBJECT
 
 public:
@@ -56,7 +55,7 @@ private:
     Morvane::PlotDescription m_plot;
     Morvane::PlotRange m_view;
     GraphColours m_colours;
-    std::optional<QPointF> m_pointer;    // in window pixels
-    std::optional<QPointF> m_dragStart;  // where the left button went down
+    std::optional<QPointF> m_pointer;   // in window pixels
+    std::optional<QPointF> m_dragStart; // where the left button went down
     Morvane::PlotRange m_dragStartView;
 };

@@ -30,8 +30,8 @@ QMenu *CreateInfoMenu(QWidget *parent, std::function<void()> helpIndex, std::fun
         // The style looks its icons up in the icon theme: not before the menu is drawn.
         const auto icon = [standard = entry.icon] { return QApplication::style()->standardIcon(standard); };
         QAction *action = entry.caption
-            ? menu->addAction(DeferredIcon(icon), QString::fromLatin1(entry.caption), entry.handler)
-            : menu->addSeparator();
+                              ? menu->addAction(DeferredIcon(icon), QString::fromLatin1(entry.caption), entry.handler)
+                              : menu->addSeparator();
         action->setObjectName(QString::fromLatin1(entry.name));
     }
     return menu;

@@ -1,5 +1,5 @@
-#include "common/uKnownFolders.h"
 #include "dialogs/info/UpdateCheck.h"
+#include "common/uKnownFolders.h"
 #include "dialogs/shared/MessageBoxes.h"
 #include "dialogs/shared/ShellOpen.h"
 
@@ -31,7 +31,8 @@ UpdateCheck::UpdateCheck(std::unique_ptr<UpdateTransfer> transfer)
 {
 }
 
-UpdateCheck::UpdateCheck(std::unique_ptr<UpdateTransfer> transfer, const QUrl &address, std::chrono::milliseconds deadline)
+UpdateCheck::UpdateCheck(std::unique_ptr<UpdateTransfer> transfer, const QUrl &address,
+                         std::chrono::milliseconds deadline)
     : m_transfer(std::move(transfer)), m_address(address), m_deadline(deadline)
 {
 }
@@ -82,8 +83,8 @@ void UpdateCheck::compareWithOwnVersion(const QByteArray &content)
         ShowCenteredMessage(QStringLiteral("Your version of Morvane is up to date"), TMsgDlgType::mtInformation, mbOK);
         return;
     }
-    const QString offer = QStringLiteral("New version available: ") + published
-                          + QStringLiteral("\r\nDo you want to visit the website to download it?");
+    const QString offer = QStringLiteral("New version available: ") + published +
+                          QStringLiteral("\r\nDo you want to visit the website to download it?");
     if (ShowCenteredMessage(offer, TMsgDlgType::mtInformation, mbYes | mbNo) == mrYes)
         ShellOpen(QString::fromUtf8(Maker::WebsiteAddress));
 }

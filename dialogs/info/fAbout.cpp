@@ -39,8 +39,7 @@ QLabel *label(const char *name, const QString &text, QPoint at, QWidget *parent)
 
 } // namespace
 
-TfrmAbout::TfrmAbout(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+TfrmAbout::TfrmAbout(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Program"));
@@ -96,8 +95,8 @@ TfrmAbout::TfrmAbout(QWidget *parent)
         linkLabel->adjustSize();
         linkLabel->setFocusPolicy(Qt::TabFocus);
         linkLabel->setAccessibleName(QStringLiteral("%1: %2").arg(QString::fromLatin1(link.hint), link.text));
-        linkLabel->setStyleSheet(QStringLiteral(
-            "LinkLabel:focus { background: palette(highlight); color: palette(highlighted-text); }"));
+        linkLabel->setStyleSheet(
+            QStringLiteral("LinkLabel:focus { background: palette(highlight); color: palette(highlighted-text); }"));
         setTabOrder(previous, linkLabel);
         previous = linkLabel;
     }

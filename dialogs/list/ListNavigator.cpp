@@ -5,9 +5,7 @@
 #include <QHBoxLayout>
 #include <QToolButton>
 
-TListNavigator::TListNavigator(const QList<Button> &buttons, QWidget *parent)
-    : QWidget(parent)
-    , m_buttons(buttons)
+TListNavigator::TListNavigator(const QList<Button> &buttons, QWidget *parent) : QWidget(parent), m_buttons(buttons)
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

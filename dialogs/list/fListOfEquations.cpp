@@ -22,8 +22,7 @@ constexpr int ClientHeight = 363;
 constexpr int ColumnWidth = 150;
 } // namespace
 
-TfrmListOfEquations::TfrmListOfEquations(TListStore &store, QWidget *parent)
-    : QDialog(parent), m_store(store)
+TfrmListOfEquations::TfrmListOfEquations(TListStore &store, QWidget *parent) : QDialog(parent), m_store(store)
 {
     setObjectName(QStringLiteral("frmListOfEquations"));
     setWindowTitle(QStringLiteral("List of Equations"));
@@ -64,11 +63,16 @@ void TfrmListOfEquations::createNavigator()
     const auto canGoBack = [this] { return m_store.currentRow() > 0; };
     const auto canGoForward = [this] { return m_store.currentRow() < m_store.rowCount() - 1; };
     const QList<TListNavigator::Button> buttons = {
-        {QStringLiteral("nbFirst"), QStringLiteral("|\u25C0"), QStringLiteral("First record"), [this] { m_store.first(); }, canGoBack},
-        {QStringLiteral("nbPrior"), QStringLiteral("\u25C0"), QStringLiteral("Prior record"), [this] { m_store.prior(); }, canGoBack},
-        {QStringLiteral("nbNext"), QStringLiteral("\u25B6"), QStringLiteral("Next record"), [this] { m_store.next(); }, canGoForward},
-        {QStringLiteral("nbLast"), QStringLiteral("\u25B6|"), QStringLiteral("Last record"), [this] { m_store.last(); }, canGoForward},
-        {QStringLiteral("nbDelete"), QStringLiteral("\u2212"), QStringLiteral("Delete record"), [this] { confirmAndDelete(); }, hasRow},
+        {QStringLiteral("nbFirst"), QStringLiteral("|\u25C0"), QStringLiteral("First record"),
+         [this] { m_store.first(); }, canGoBack},
+        {QStringLiteral("nbPrior"), QStringLiteral("\u25C0"), QStringLiteral("Prior record"),
+         [this] { m_store.prior(); }, canGoBack},
+        {QStringLiteral("nbNext"), QStringLiteral("\u25B6"), QStringLiteral("Next record"), [this] { m_store.next(); },
+         canGoForward},
+        {QStringLiteral("nbLast"), QStringLiteral("\u25B6|"), QStringLiteral("Last record"), [this] { m_store.last(); },
+         canGoForward},
+        {QStringLiteral("nbDelete"), QStringLiteral("\u2212"), QStringLiteral("Delete record"),
+         [this] { confirmAndDelete(); }, hasRow},
         {QStringLiteral("nbPost"), QStringLiteral("\u2714"), QStringLiteral("Post edit"), [this] { m_store.post(); },
          [this] { return m_store.hasPendingEdit(); }},
     };
@@ -88,8 +92,8 @@ void TfrmListOfEquations::createGrid()
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                          | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     grid->setTabKeyNavigation(true);
     grid->setSortingEnabled(false);
     grid->setItemDelegate(new TListCellDelegate(grid));
@@ -104,7 +108,8 @@ void TfrmListOfEquations::createGrid()
 
     auto *deleteShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete), grid);
     deleteShortcut->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(deleteShortcut, &QShortcut::activated, this, [this] { RunReportingErrors([this] { confirmAndDelete(); }); });
+    connect(deleteShortcut, &QShortcut::activated, this,
+            [this] { RunReportingErrors([this] { confirmAndDelete(); }); });
 }
 
 void TfrmListOfEquations::createMemo()
@@ -176,8 +181,8 @@ void TfrmListOfEquations::FormShow()
 
 bool TfrmListOfEquations::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()
-        && (watched == this || isAncestorOf(static_cast<QWidget *>(watched)))) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        (watched == this || isAncestorOf(static_cast<QWidget *>(watched)))) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Escape) {
             FormKeyDown(key);
@@ -186,13 +191,15 @@ bool TfrmListOfEquations::eventFilter(QObject *watched, QEvent *event)
         if (watched == m_dbgListOfEquations && static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier)
             return gridKeyDown(key);
         // Tab goes from cell to cell; Ctrl+Tab leaves the grid.
-        if (watched == m_dbgListOfEquations && static_cast<QKeyEvent *>(event)->modifiers().testFlag(Qt::ControlModifier)
-            && (key == Qt::Key_Tab || key == Qt::Key_Backtab)) {
+        if (watched == m_dbgListOfEquations &&
+            static_cast<QKeyEvent *>(event)->modifiers().testFlag(Qt::ControlModifier) &&
+            (key == Qt::Key_Tab || key == Qt::Key_Backtab)) {
             focusNextPrevChild(key == Qt::Key_Tab);
             return true;
         }
     }
-    if (watched == m_dbgListOfEquations && event->type() == QEvent::FocusOut && leavesGrid(*static_cast<QFocusEvent *>(event)))
+    if (watched == m_dbgListOfEquations && event->type() == QEvent::FocusOut &&
+        leavesGrid(*static_cast<QFocusEvent *>(event)))
         RunReportingErrors([this] { m_store.dropUnchangedNewRow(); });
     return QDialog::eventFilter(watched, event);
 }
@@ -201,8 +208,8 @@ bool TfrmListOfEquations::leavesGrid(const QFocusEvent &event) const
 {
     // The grid's own cell editor and a switch to another window do not leave it.
     const QWidget *now = QApplication::focusWidget();
-    return m_store.isOpen() && event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason
-        && !(now && m_dbgListOfEquations->isAncestorOf(now));
+    return m_store.isOpen() && event.reason() != Qt::ActiveWindowFocusReason &&
+           event.reason() != Qt::PopupFocusReason && !(now && m_dbgListOfEquations->isAncestorOf(now));
 }
 
 void TfrmListOfEquations::FormKeyDown(int key)
@@ -250,11 +257,11 @@ void TfrmListOfEquations::showStoreRow(int row)
     if (row >= 0) {
         const QModelIndex current = m_dbgListOfEquations->currentIndex();
         const int column = current.isValid() && !m_dbgListOfEquations->isColumnHidden(current.column())
-            ? current.column()
-            : int(TListTableModel::NameColumn);
+                               ? current.column()
+                               : int(TListTableModel::NameColumn);
         const QModelIndex cell = m_store.model()->index(row, column);
-        m_dbgListOfEquations->selectionModel()->setCurrentIndex(
-            cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        m_dbgListOfEquations->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect |
+                                                                          QItemSelectionModel::Rows);
         m_dbgListOfEquations->scrollTo(cell);
     }
     m_dbmEquationSolution->setPlainText(m_store.currentValues().solution);

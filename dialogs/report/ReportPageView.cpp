@@ -5,8 +5,7 @@
 
 #include <QPainter>
 
-ReportPageView::ReportPageView(QWidget *parent)
-    : QWidget(parent)
+ReportPageView::ReportPageView(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("pageView"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

@@ -48,13 +48,8 @@ void ShowReportPreview(QWidget *parent, const QList<ReportRecord> &records)
 }
 
 ReportPreview::ReportPreview(const ReportDocument &document, QWidget *parent)
-    : QDialog(parent)
-    , m_view(new ReportPageView)
-    , m_scrollArea(new QScrollArea)
-    , m_outline(new QTreeWidget)
-    , m_findText(new QLineEdit)
-    , m_zoom(new QComboBox)
-    , m_pageLabel(new QLabel)
+    : QDialog(parent), m_view(new ReportPageView), m_scrollArea(new QScrollArea), m_outline(new QTreeWidget),
+      m_findText(new QLineEdit), m_zoom(new QComboBox), m_pageLabel(new QLabel)
 {
     setWindowTitle(QStringLiteral("Preview"));
     resize(1100, 800);
@@ -114,8 +109,10 @@ void ReportPreview::buildToolBars(QToolBar *fileBar, QToolBar *pageBar)
     };
     const Command pageCommands[] = {
         {"actFirstPage", QStringLiteral("First Page"), QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { showPage(0); }},
-        {"actPriorPage", QStringLiteral("Previous Page"), QKeySequence(Qt::Key_PageUp), [this] { showPage(m_pageIndex - 1); }},
-        {"actNextPage", QStringLiteral("Next Page"), QKeySequence(Qt::Key_PageDown), [this] { showPage(m_pageIndex + 1); }},
+        {"actPriorPage", QStringLiteral("Previous Page"), QKeySequence(Qt::Key_PageUp),
+         [this] { showPage(m_pageIndex - 1); }},
+        {"actNextPage", QStringLiteral("Next Page"), QKeySequence(Qt::Key_PageDown),
+         [this] { showPage(m_pageIndex + 1); }},
         {"actLastPage", QStringLiteral("Last Page"), QKeySequence(Qt::CTRL | Qt::Key_End),
          [this] { showPage(m_document.pages.size() - 1); }},
     };
@@ -149,7 +146,8 @@ void ReportPreview::buildToolBars(QToolBar *fileBar, QToolBar *pageBar)
     m_zoom->setObjectName(QStringLiteral("cmbZoom"));
     for (int percent : ZoomPercents)
         m_zoom->addItem(QStringLiteral("%1 %").arg(percent), percent);
-    connect(m_zoom, &QComboBox::activated, this, [this](int index) { setZoomPercent(m_zoom->itemData(index).toInt()); });
+    connect(m_zoom, &QComboBox::activated, this,
+            [this](int index) { setZoomPercent(m_zoom->itemData(index).toInt()); });
     auto *zoomLabel = new QLabel(QStringLiteral("Zoom:"));
     zoomLabel->setBuddy(m_zoom);
     m_zoom->setAccessibleName(QStringLiteral("Zoom"));
@@ -161,7 +159,8 @@ void ReportPreview::buildToolBars(QToolBar *fileBar, QToolBar *pageBar)
         const char *text;
         QKeySequence::StandardKey keys;
         int step;
-    } zoomCommands[] = {{"actZoomIn", "Zoom In", QKeySequence::ZoomIn, +1}, {"actZoomOut", "Zoom Out", QKeySequence::ZoomOut, -1}};
+    } zoomCommands[] = {{"actZoomIn", "Zoom In", QKeySequence::ZoomIn, +1},
+                        {"actZoomOut", "Zoom Out", QKeySequence::ZoomOut, -1}};
     QStringList zoomKeys;
     for (const auto &command : zoomCommands) {
         auto *action = new QAction(QLatin1String(command.text), this);
@@ -329,8 +328,8 @@ void ReportPreview::pageSetup()
 void ReportPreview::saveReport()
 {
     RunReportingErrors([this] {
-        const QString path = AskForFileName(
-            this, {QStringLiteral("Save Report"), QLatin1String(PreparedReportFilter), QLatin1String(PreparedReportSuffix)});
+        const QString path = AskForFileName(this, {QStringLiteral("Save Report"), QLatin1String(PreparedReportFilter),
+                                                   QLatin1String(PreparedReportSuffix)});
         if (!path.isEmpty())
             SaveReportFile(m_document, path);
     });
@@ -351,13 +350,13 @@ void ReportPreview::exportTo(const ReportFormatInfo &format)
     RunReportingErrors([this, &format] {
         const QString name = QLatin1String(format.name);
         // The target is replaced without asking.
-        const QString path = AskForFileName(this, {QStringLiteral("Export to %1").arg(name),
-                                                   QLatin1String(format.fileFilter), QLatin1String(format.suffix),
-                                                   false, true});
+        const QString path =
+            AskForFileName(this, {QStringLiteral("Export to %1").arg(name), QLatin1String(format.fileFilter),
+                                  QLatin1String(format.suffix), false, true});
         if (path.isEmpty())
             return;
-        QProgressDialog progress(QStringLiteral("Exporting to %1...").arg(name), QString(), 0,
-                                 m_document.pages.size(), this);
+        QProgressDialog progress(QStringLiteral("Exporting to %1...").arg(name), QString(), 0, m_document.pages.size(),
+                                 this);
         progress.setWindowModality(Qt::WindowModal);
         progress.setMinimumDuration(500);
         ExportReportDocument(m_document, format.format, path, [&progress](int done, int) { progress.setValue(done); });

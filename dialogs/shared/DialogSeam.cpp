@@ -80,9 +80,9 @@ public:
         box.setTextFormat(Qt::PlainText);
         const QRect screen = box.screen() ? box.screen()->availableGeometry() : QRect(0, 0, 1024, 768);
         const QLabel *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-        box.setText(MessageDisplayText(request.text, label ? label->font() : box.font(),
-                                       QSize(std::min(screen.width() / 2, LargestMessageWidth) - IconRoom,
-                                             screen.height() / 2)));
+        box.setText(MessageDisplayText(
+            request.text, label ? label->font() : box.font(),
+            QSize(std::min(screen.width() / 2, LargestMessageWidth) - IconRoom, screen.height() / 2)));
         const TMsgDlgButtons buttons = TMsgDlgButtons::fromInt(request.buttons);
         QPushButton *yes = buttons & mbYes ? box.addButton(QMessageBox::Yes) : nullptr;
         QPushButton *no = buttons & mbNo ? box.addButton(QMessageBox::No) : nullptr;
@@ -199,7 +199,10 @@ QRect KeptOnScreen(QRect frame, const QRect &screen)
     return frame;
 }
 
-DialogProvider &Dialogs() { return g_provider ? *g_provider : g_qtDialogs; }
+DialogProvider &Dialogs()
+{
+    return g_provider ? *g_provider : g_qtDialogs;
+}
 
 QString AskForFileName(QWidget *parent, FileRequest request)
 {
@@ -223,9 +226,15 @@ void SetFolderKeeper(std::function<QString()> load, std::function<void(const QSt
     g_folderMemory = {std::move(load), std::move(save), std::nullopt};
 }
 
-void SetDialogProvider(DialogProvider *provider) { g_provider = provider; }
+void SetDialogProvider(DialogProvider *provider)
+{
+    g_provider = provider;
+}
 
-ScriptedDialogs::ScriptedDialogs() { SetDialogProvider(this); }
+ScriptedDialogs::ScriptedDialogs()
+{
+    SetDialogProvider(this);
+}
 
 ScriptedDialogs::~ScriptedDialogs()
 {

@@ -20,10 +20,10 @@ class QFont;
 class QWidget;
 
 struct MessageRequest {
-    QString title;        // "Error", "Information", "Confirm", "Warning" or the application title
+    QString title; // "Error", "Information", "Confirm", "Warning" or the application title
     QString text;
-    int type = 0;         // TMsgDlgType as int
-    int buttons = 0;      // TMsgDlgButtons as int
+    int type = 0;             // TMsgDlgType as int
+    int buttons = 0;          // TMsgDlgButtons as int
     bool errorReport = false; // the general error report
 };
 
@@ -35,19 +35,19 @@ struct InputRequest {
 
 struct FileRequest {
     QString title;
-    QString filter;           // Qt filter text, e.g. "Text File (*.txt)"
-    QString defaultSuffix;    // without the dot
+    QString filter;        // Qt filter text, e.g. "Text File (*.txt)"
+    QString defaultSuffix; // without the dot
     bool confirmOverwrite = true;
-    bool save = true;         // false: an open dialog
-    QString folder;           // where the dialog opens; empty: the working folder
+    bool save = true; // false: an open dialog
+    QString folder;   // where the dialog opens; empty: the working folder
 };
 
 class DialogProvider {
 public:
     virtual ~DialogProvider() = default;
-    virtual int message(QWidget *parent, const MessageRequest &request) = 0;     // returns ModalResult
+    virtual int message(QWidget *parent, const MessageRequest &request) = 0;                    // returns ModalResult
     virtual std::optional<QString> inputText(QWidget *parent, const InputRequest &request) = 0; // nullopt: cancelled
-    virtual QString fileName(QWidget *parent, const FileRequest &request) = 0;  // empty: cancelled
+    virtual QString fileName(QWidget *parent, const FileRequest &request) = 0;                  // empty: cancelled
 };
 
 // The provider in use (the real dialogs unless a test installed another).
@@ -80,7 +80,7 @@ QRect KeptOnScreen(QRect frame, const QRect &screen);
 // queued answer is recorded as unexpected and answered with Cancel / nothing.
 class ScriptedDialogs : public DialogProvider {
 public:
-    ScriptedDialogs();   // installs itself
+    ScriptedDialogs();           // installs itself
     ~ScriptedDialogs() override; // restores the real dialogs
 
     void answerMessage(int result) { m_messageAnswers.append(result); }

@@ -25,7 +25,7 @@ void ShowErrorReport(const QString &message)
         text += QLatin1Char('.');
     MessageRequest request;
     request.title = QApplication::applicationDisplayName().isEmpty() ? QApplication::applicationName()
-                                                                      : QApplication::applicationDisplayName();
+                                                                     : QApplication::applicationDisplayName();
     request.text = text;
     request.type = static_cast<int>(TMsgDlgType::mtError);
     request.buttons = mbOK;

@@ -25,7 +25,8 @@ protected:
         // Some window systems frame a window without moving it, so its first
         // paint, after the window manager has taken it, counts as well.
         const QEvent::Type type = event->type();
-        const bool framed = (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Paint) && hasFrame(m_window);
+        const bool framed =
+            (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Paint) && hasFrame(m_window);
         if (framed || type == QEvent::Hide) {
             m_window->removeEventFilter(this);
             deleteLater();

@@ -12,6 +12,9 @@
 /// pixel size, so that a file looks the same whatever the screen.
 QFont GraphExportFont();
 
-QImage RenderGraphImage(const Morvane::PlotDescription &plot, const Morvane::PlotRange &view, const GraphColours &colours, QSize size);
-QByteArray RenderGraphPng(const Morvane::PlotDescription &plot, const Morvane::PlotRange &view, const GraphColours &colours, QSize size);
-QByteArray RenderGraphSvg(const Morvane::PlotDescription &plot, const Morvane::PlotRange &view, const GraphColours &colours, QSize size);
+QImage RenderGraphImage(const Morvane::PlotDescription &plot, const Morvane::PlotRange &view,
+                        const GraphColours &colours, QSize size);
+QByteArray RenderGraphPng(const Morvane::PlotDescription &plot, const Morvane::PlotRange &view,
+                          const GraphColours &colours, QSize size);
+QByteArray RenderGraphSvg(const Morvane::PlotDescription &plot, const Morvane::PlotRange &view,
+                          const GraphColours &colours, QSize size);

@@ -17,7 +17,7 @@ namespace {
 // Marks in a colour of their own, picked from colours that people with the
 // common colour-vision deficiencies still tell apart.
 const std::array<QColor, 5> MarkCandidates = {QColor(255, 194, 10), QColor(12, 123, 220), QColor(230, 97, 0),
-                                       QColor(26, 143, 60), QColor(211, 40, 130)};
+                                              QColor(26, 143, 60), QColor(211, 40, 130)};
 
 double Distance(const QColor &a, const QColor &b)
 {
@@ -64,8 +64,7 @@ PlotTicks XTicks(const PlotDescription &plot, const PlotRange &view, double fram
 }
 
 // Places label rectangles so that they stay inside the frame and clear of one another.
-class LabelPlacer
-{
+class LabelPlacer {
 public:
     explicit LabelPlacer(const QRectF &frame) : m_frame(frame) {}
 
@@ -88,7 +87,8 @@ public:
 private:
     bool overlaps(const QRectF &rect) const
     {
-        return std::any_of(m_placed.begin(), m_placed.end(), [&](const QRectF &other) { return other.intersects(rect); });
+        return std::any_of(m_placed.begin(), m_placed.end(),
+                           [&](const QRectF &other) { return other.intersects(rect); });
     }
 
     QRectF m_frame;
@@ -101,7 +101,8 @@ void PaintMark(QPainter &painter, const PlotMark &mark, const QPointF &at, const
     painter.setBrush(colours.mark);
     if (mark.kind == MarkKind::Vertex) {
         const double r = 5.5;
-        painter.drawPolygon(QPolygonF{at + QPointF(0, -r), at + QPointF(r, 0), at + QPointF(0, r), at + QPointF(-r, 0)});
+        painter.drawPolygon(
+            QPolygonF{at + QPointF(0, -r), at + QPointF(r, 0), at + QPointF(0, r), at + QPointF(-r, 0)});
     } else {
         const double r = mark.kind == MarkKind::Root ? 4.5 : 5.5;
         painter.drawEllipse(at, r, r);
@@ -115,14 +116,18 @@ void PaintAxes(QPainter &painter, const GraphGeometry &geometry, const PlotTicks
     const PlotRange &view = geometry.view();
     painter.setPen(QPen(WithAlpha(colours.text, 45), 1));
     for (double x : xTicks.values)
-        painter.drawLine(QPointF(geometry.toPixel(x, 0).x(), frame.top()), QPointF(geometry.toPixel(x, 0).x(), frame.bottom()));
+        painter.drawLine(QPointF(geometry.toPixel(x, 0).x(), frame.top()),
+                         QPointF(geometry.toPixel(x, 0).x(), frame.bottom()));
     for (double y : yTicks.values)
-        painter.drawLine(QPointF(frame.left(), geometry.toPixel(0, y).y()), QPointF(frame.right(), geometry.toPixel(0, y).y()));
+        painter.drawLine(QPointF(frame.left(), geometry.toPixel(0, y).y()),
+                         QPointF(frame.right(), geometry.toPixel(0, y).y()));
     painter.setPen(QPen(WithAlpha(colours.text, 170), 1.2));
     if (view.xMin <= 0 && view.xMax >= 0)
-        painter.drawLine(QPointF(geometry.toPixel(0, 0).x(), frame.top()), QPointF(geometry.toPixel(0, 0).x(), frame.bottom()));
+        painter.drawLine(QPointF(geometry.toPixel(0, 0).x(), frame.top()),
+                         QPointF(geometry.toPixel(0, 0).x(), frame.bottom()));
     if (view.yMin <= 0 && view.yMax >= 0)
-        painter.drawLine(QPointF(frame.left(), geometry.toPixel(0, 0).y()), QPointF(frame.right(), geometry.toPixel(0, 0).y()));
+        painter.drawLine(QPointF(frame.left(), geometry.toPixel(0, 0).y()),
+                         QPointF(frame.right(), geometry.toPixel(0, 0).y()));
 }
 
 void PaintTickLabels(QPainter &painter, const GraphGeometry &geometry, const PlotDescription &plot,
@@ -134,14 +139,15 @@ void PaintTickLabels(QPainter &painter, const GraphGeometry &geometry, const Plo
     for (double x : xTicks.values) {
         const QString label = Text(TickLabel(x, xTicks.step, plot.separator));
         const double width = metrics.horizontalAdvance(label);
-        const double at = std::clamp(geometry.toPixel(x, 0).x() - width / 2, frame.left() - width / 2,
-                                     frame.right() - width / 2);
+        const double at =
+            std::clamp(geometry.toPixel(x, 0).x() - width / 2, frame.left() - width / 2, frame.right() - width / 2);
         painter.drawText(QPointF(at, frame.bottom() + 4 + metrics.ascent()), label);
     }
     for (double y : yTicks.values) {
         const QString label = Text(TickLabel(y, yTicks.step, plot.separator));
         const double width = metrics.horizontalAdvance(label);
-        painter.drawText(QPointF(frame.left() - 6 - width, geometry.toPixel(0, y).y() + metrics.ascent() / 2 - 1), label);
+        painter.drawText(QPointF(frame.left() - 6 - width, geometry.toPixel(0, y).y() + metrics.ascent() / 2 - 1),
+                         label);
     }
 }
 
@@ -152,7 +158,8 @@ void PaintCurvesAndMarks(QPainter &painter, const GraphGeometry &geometry, const
     painter.save();
     painter.setClipRect(frame);
     for (std::size_t i = 0; i < plot.curves.size(); ++i) {
-        const std::vector<PlotPoint> points = SampleCurve(plot.curves[i], geometry.view(), frame.width(), frame.height());
+        const std::vector<PlotPoint> points =
+            SampleCurve(plot.curves[i], geometry.view(), frame.width(), frame.height());
         if (points.empty())
             continue;
         QPainterPath path(geometry.toPixel(points.front().x, points.front().y));

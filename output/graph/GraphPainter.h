@@ -26,12 +26,11 @@ struct GraphColours {
 };
 
 /// Where the plot lies in an area, and the map between the plane and pixels.
-class GraphGeometry
-{
+class GraphGeometry {
 public:
     /// The frame within `area` for text in `font` on `device` (nullptr: the screen).
-    GraphGeometry(const QRectF &area, const Morvane::PlotDescription &plot, const Morvane::PlotRange &view, const QFont &font,
-                  const QPaintDevice *device = nullptr);
+    GraphGeometry(const QRectF &area, const Morvane::PlotDescription &plot, const Morvane::PlotRange &view,
+                  const QFont &font, const QPaintDevice *device = nullptr);
 
     const QRectF &frame() const { return m_frame; }
     const Morvane::PlotRange &view() const { return m_view; }
@@ -46,5 +45,5 @@ private:
 /// Paints the plot over `area`, with `view` as the range in view, in the
 /// painter's font. Nothing is drawn outside the area, and nothing of the
 /// curves and marks outside the frame.
-void PaintGraph(QPainter &painter, const QRectF &area, const Morvane::PlotDescription &plot, const Morvane::PlotRange &view,
-                const GraphColours &colours);
+void PaintGraph(QPainter &painter, const QRectF &area, const Morvane::PlotDescription &plot,
+                const Morvane::PlotRange &view, const GraphColours &colours);

@@ -6,6 +6,6 @@
 
 QString ListDatabasePath()
 {
-    return GetSpecialFolderPath(CSIDL_PERSONAL) + QDir::separator() + QStringLiteral("Morvane")
-           + QDir::separator() + QStringLiteral("database.sdb");
+    return GetSpecialFolderPath(CSIDL_PERSONAL) + QDir::separator() + QStringLiteral("Morvane") + QDir::separator() +
+           QStringLiteral("database.sdb");
 }

@@ -26,6 +26,6 @@ QString TimeFormatWithoutZone(const QLocale &locale)
 
 QString ListDateText(const QDateTime &moment, const QLocale &locale)
 {
-    return locale.toString(moment.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-        + locale.toString(moment.time(), TimeFormatWithoutZone(locale));
+    return locale.toString(moment.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           locale.toString(moment.time(), TimeFormatWithoutZone(locale));
 }

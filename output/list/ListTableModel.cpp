@@ -30,9 +30,15 @@ const QStringList &TListTableModel::ColumnNames()
     return names;
 }
 
-int TListTableModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
+int TListTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
 
-int TListTableModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : ColumnCount; }
+int TListTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
 
 QVariant TListTableModel::data(const QModelIndex &index, int role) const
 {
@@ -82,7 +88,10 @@ QVariant TListTableModel::headerData(int section, Qt::Orientation orientation, i
     return section == m_editRow && editChanged() ? QStringLiteral("\u270E") : QStringLiteral("\u25B6");
 }
 
-ListRow TListTableModel::values(int row) const { return row == m_editRow ? m_edit : m_rows.at(row); }
+ListRow TListTableModel::values(int row) const
+{
+    return row == m_editRow ? m_edit : m_rows.at(row);
+}
 
 void TListTableModel::setRows(QList<ListRow> rows)
 {

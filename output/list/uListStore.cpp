@@ -15,8 +15,7 @@ namespace {
 const QString CreateTableStatement = QStringLiteral(
     "create table TheList (ID Integer Primary Key, Name varchar(35), Type varchar(35), Date varchar(35), Solution Text)");
 const QString SelectStatement = QStringLiteral("select * from TheList");
-const QString InsertStatement =
-    QStringLiteral("insert into TheList (Name, Type, Date, Solution) values (?, ?, ?, ?)");
+const QString InsertStatement = QStringLiteral("insert into TheList (Name, Type, Date, Solution) values (?, ?, ?, ?)");
 const QString DeleteStatement = QStringLiteral("delete from TheList where ID = ?");
 
 [[noreturn]] void failWith(const QString &message)
@@ -33,8 +32,7 @@ const QString DeleteStatement = QStringLiteral("delete from TheList where ID = ?
 } // namespace
 
 TListStore::TListStore(QObject *parent)
-    : QObject(parent)
-    , m_connectionName(QStringLiteral("TheList-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+    : QObject(parent), m_connectionName(QStringLiteral("TheList-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
 }
 
@@ -95,15 +93,30 @@ void TListStore::dropConnection()
         QSqlDatabase::removeDatabase(m_connectionName);
 }
 
-bool TListStore::isOpen() const { return m_model != nullptr; }
+bool TListStore::isOpen() const
+{
+    return m_model != nullptr;
+}
 
-TListTableModel *TListStore::model() const { return m_model; }
+TListTableModel *TListStore::model() const
+{
+    return m_model;
+}
 
-int TListStore::rowCount() const { return m_model ? m_model->rowCount() : 0; }
+int TListStore::rowCount() const
+{
+    return m_model ? m_model->rowCount() : 0;
+}
 
-int TListStore::currentRow() const { return m_currentRow; }
+int TListStore::currentRow() const
+{
+    return m_currentRow;
+}
 
-ListRow TListStore::currentValues() const { return m_currentRow < 0 ? ListRow() : m_model->values(m_currentRow); }
+ListRow TListStore::currentValues() const
+{
+    return m_currentRow < 0 ? ListRow() : m_model->values(m_currentRow);
+}
 
 void TListStore::setCurrentRow(int row)
 {
@@ -121,12 +134,27 @@ void TListStore::setCurrentRow(int row)
     moveTo(row);
 }
 
-void TListStore::first() { setCurrentRow(0); }
-void TListStore::prior() { setCurrentRow(m_currentRow - 1); }
-void TListStore::next() { setCurrentRow(m_currentRow + 1); }
-void TListStore::last() { setCurrentRow(rowCount() - 1); }
+void TListStore::first()
+{
+    setCurrentRow(0);
+}
+void TListStore::prior()
+{
+    setCurrentRow(m_currentRow - 1);
+}
+void TListStore::next()
+{
+    setCurrentRow(m_currentRow + 1);
+}
+void TListStore::last()
+{
+    setCurrentRow(rowCount() - 1);
+}
 
-bool TListStore::hasPendingEdit() const { return m_model && m_model->editRow() >= 0; }
+bool TListStore::hasPendingEdit() const
+{
+    return m_model && m_model->editRow() >= 0;
+}
 
 void TListStore::setSolution(const QString &solution)
 {
@@ -298,7 +326,10 @@ qint64 TListStore::dataVersion()
     return query.next() ? query.value(0).toLongLong() : -1;
 }
 
-bool TListStore::changedByOthers() { return dataVersion() != m_dataVersion; }
+bool TListStore::changedByOthers()
+{
+    return dataVersion() != m_dataVersion;
+}
 
 void TListStore::readAll(qint64 keepId, int fallbackRow)
 {

@@ -34,8 +34,8 @@ bool IsWhiteSpace(char c)
 
 bool IsDelimiter(char c)
 {
-    return c == '(' || c == ')' || c == '<' || c == '>' || c == '[' || c == ']' || c == '{' || c == '}' || c == '/'
-        || c == '%';
+    return c == '(' || c == ')' || c == '<' || c == '>' || c == '[' || c == ']' || c == '{' || c == '}' || c == '/' ||
+           c == '%';
 }
 
 bool IsDigits(QByteArrayView text)
@@ -56,8 +56,7 @@ std::optional<QByteArrayView> Find(const Dictionary &dictionary, QByteArrayView 
 }
 
 // Reads tokens and direct objects from a position in the file.
-class PdfReader
-{
+class PdfReader {
 public:
     PdfReader(QByteArrayView bytes, qsizetype at) : m_bytes(bytes), m_at(std::min(at, bytes.size())) {}
 
@@ -220,8 +219,7 @@ private:
     qsizetype m_at;
 };
 
-struct XrefEntry
-{
+struct XrefEntry {
     qint64 offset = 0;
     qint64 generation = 0;
     bool inUse = false;
@@ -258,8 +256,8 @@ Dictionary ReadXrefSection(QByteArrayView pdf, qint64 offset, Xref &xref)
             // "oooooooooo ggggg n" and a two-byte end of line: 20 bytes each.
             const QByteArrayView entry = reader.take(20);
             const QByteArrayView end = entry.sliced(18);
-            if (!IsDigits(entry.first(10)) || entry[10] != ' ' || !IsDigits(entry.sliced(11, 5)) || entry[16] != ' '
-                || (entry[17] != 'n' && entry[17] != 'f') || (end != " \n" && end != " \r" && end != "\r\n"))
+            if (!IsDigits(entry.first(10)) || entry[10] != ' ' || !IsDigits(entry.sliced(11, 5)) || entry[16] != ' ' ||
+                (entry[17] != 'n' && entry[17] != 'f') || (end != " \n" && end != " \r" && end != "\r\n"))
                 Fail("a malformed cross-reference entry" + At(reader.at() - 20));
             xref[*first + i] = {entry.first(10).toLongLong(), entry.sliced(11, 5).toLongLong(), entry[17] == 'n'};
         }
@@ -277,8 +275,7 @@ std::pair<qint64, qint64> Reference(QByteArrayView text, QByteArrayView what)
     return {*number, *generation};
 }
 
-struct PdfObject
-{
+struct PdfObject {
     qint64 number = 0;
     qint64 generation = 0;
     Dictionary dictionary;
@@ -373,8 +370,8 @@ QByteArray WithPdfDocumentInfo(const QByteArray &pdf, const QList<PdfInfoEntry> 
     const qsizetype xrefOffset = updated.size();
     updated += "xref\n";
     for (const auto &[number, entry] : written)
-        updated += QByteArray::number(number) + " 1\n" + QByteArray::number(entry.offset).rightJustified(10, '0') + ' '
-            + QByteArray::number(entry.generation).rightJustified(5, '0') + " n\r\n";
+        updated += QByteArray::number(number) + " 1\n" + QByteArray::number(entry.offset).rightJustified(10, '0') +
+                   ' ' + QByteArray::number(entry.generation).rightJustified(5, '0') + " n\r\n";
     updated += "trailer\n<<\n/Size " + QByteArray::number(infoNumber + 1) + '\n';
     updated += "/Root " + QByteArray::number(catalog.number) + ' ' + QByteArray::number(catalog.generation) + " R\n";
     updated += "/Info " + QByteArray::number(infoNumber) + " 0 R\n/Prev " + QByteArray::number(lastXref) + '\n';

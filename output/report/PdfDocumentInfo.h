@@ -7,8 +7,7 @@
 #include <QString>
 
 // One document information entry: the key without its slash ("Title") and its text.
-struct PdfInfoEntry
-{
+struct PdfInfoEntry {
     QByteArray key;
     QString value;
 };

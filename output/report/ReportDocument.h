@@ -15,10 +15,10 @@ struct ReportItem {
     enum class Kind { Text, Rule, Separator };
 
     Kind kind = Kind::Text;
-    QRectF rect;        // mm; text shows in the whole lines that fit (see ReportTextBox.h)
+    QRectF rect; // mm; text shows in the whole lines that fit (see ReportTextBox.h)
     ReportStyle style = ReportStyle::Data;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
-    QString text;       // lines separated by '\n'
+    QString text; // lines separated by '\n'
 
     friend bool operator==(const ReportItem &, const ReportItem &) = default;
 };

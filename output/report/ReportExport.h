@@ -12,9 +12,9 @@ enum class ReportFormat { Pdf, Html, Rtf };
 
 struct ReportFormatInfo {
     ReportFormat format;
-    const char *name;          // "PDF", "HTML", "RTF"
-    const char *fileFilter;    // for the save dialog
-    const char *suffix;        // without the dot
+    const char *name;       // "PDF", "HTML", "RTF"
+    const char *fileFilter; // for the save dialog
+    const char *suffix;     // without the dot
     QByteArray (*render)(const ReportDocument &, const ReportProgress &);
 };
 

@@ -28,19 +28,20 @@ QString ShownHeight(const ReportItem &item)
 
 QString StyleSheet()
 {
-    QString css = QStringLiteral(
-        "body { margin: 0; }\n"
-        ".page { position: relative; width: %1; height: %2; overflow: hidden; page-break-after: always; }\n"
-        ".page > * { position: absolute; box-sizing: border-box; margin: 0; padding: 0; overflow: hidden; }\n"
-        // Lines wrap at the box's width, between any two characters where a
-        // line has no break point; the inner block shows whole lines only.
-        ".text { font-family: Arial, \"Liberation Sans\", sans-serif; white-space: pre-wrap;"
-        " overflow-wrap: anywhere; word-break: break-word; tab-size: 12.7mm; }\n"
-        ".text > div { overflow: hidden; }\n"
-        ".center { display: flex; align-items: center; justify-content: center; text-align: center; }\n"
-        ".right { text-align: right; }\n"
-        ".rule { background: #000000; }\n")
-                      .arg(Mm(ReportPaper::Width), Mm(ReportPaper::Height));
+    QString css =
+        QStringLiteral(
+            "body { margin: 0; }\n"
+            ".page { position: relative; width: %1; height: %2; overflow: hidden; page-break-after: always; }\n"
+            ".page > * { position: absolute; box-sizing: border-box; margin: 0; padding: 0; overflow: hidden; }\n"
+            // Lines wrap at the box's width, between any two characters where a
+            // line has no break point; the inner block shows whole lines only.
+            ".text { font-family: Arial, \"Liberation Sans\", sans-serif; white-space: pre-wrap;"
+            " overflow-wrap: anywhere; word-break: break-word; tab-size: 12.7mm; }\n"
+            ".text > div { overflow: hidden; }\n"
+            ".center { display: flex; align-items: center; justify-content: center; text-align: center; }\n"
+            ".right { text-align: right; }\n"
+            ".rule { background: #000000; }\n")
+            .arg(Mm(ReportPaper::Width), Mm(ReportPaper::Height));
     for (ReportStyle style : {ReportStyle::Title, ReportStyle::Header, ReportStyle::Data, ReportStyle::Footer}) {
         const ReportStyleInfo &info = StyleInfo(style);
         css += QStringLiteral(".%1 { font-size: %2pt; font-weight: %3; line-height: %4; color: %5;%6 }\n")
@@ -86,7 +87,8 @@ QString ItemHtml(const ReportItem &item, const QString &separatorSource)
 
 QByteArray ReportHtml(const ReportDocument &document, const ReportProgress &progress)
 {
-    const QString separatorSource = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(SeparatorPng().toBase64());
+    const QString separatorSource =
+        QStringLiteral("data:image/png;base64,") + QString::fromLatin1(SeparatorPng().toBase64());
     QString html = QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n"
                                   "<meta name=\"author\" content=\"%1\">\n<meta name=\"generator\" content=\"%2\">\n"
                                   "<title>%3</title>\n<style>\n%4</style>\n</head>\n<body>\n")

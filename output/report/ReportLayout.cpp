@@ -92,8 +92,7 @@ QList<ReportItem> FooterItems(int pageNumber, const QString &dateText)
 // record blocks below it, and the page footer on every page.
 class PageFiller {
 public:
-    explicit PageFiller(QString dateText)
-        : m_dateText(std::move(dateText))
+    explicit PageFiller(QString dateText) : m_dateText(std::move(dateText))
     {
         m_page.items.append(TextItem({Margin, m_y, UsableWidth, TitleBoxHeight}, ReportStyle::Title,
                                      QStringLiteral("Morvane - Report"), Qt::AlignCenter));
@@ -118,7 +117,8 @@ public:
         for (const FieldRow &row : FieldRows) {
             add(TextItem({LabelLeft, row.top, LabelWidth, FieldHeight}, ReportStyle::Header, QLatin1String(row.label)),
                 m_y);
-            add(TextItem({ValueLeft, row.top, ValueWidth, FieldHeight}, ReportStyle::Data, PlainLines(record.*row.value)),
+            add(TextItem({ValueLeft, row.top, ValueWidth, FieldHeight}, ReportStyle::Data,
+                         PlainLines(record.*row.value)),
                 m_y);
         }
         addSolution(solution, PlainLines(record.name));
@@ -193,14 +193,14 @@ QString PrintDateText(const QDateTime &printedAt)
     // The long time format without its time-zone part.
     static const QRegularExpression zone(QStringLiteral("\\s*t+"));
     const QString timeFormat = locale.timeFormat(QLocale::LongFormat).remove(zone).trimmed();
-    return locale.toString(printedAt.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-        + locale.toString(printedAt.time(), timeFormat);
+    return locale.toString(printedAt.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           locale.toString(printedAt.time(), timeFormat);
 }
 
 QString WebsiteHostText()
 {
-    QString host = QUrl(QString::fromUtf8(Maker::WebsiteAddress))
-                       .toString(QUrl::RemoveScheme | QUrl::StripTrailingSlash);
+    QString host =
+        QUrl(QString::fromUtf8(Maker::WebsiteAddress)).toString(QUrl::RemoveScheme | QUrl::StripTrailingSlash);
     if (host.startsWith(QLatin1String("//")))
         host.remove(0, 2);
     return host;

@@ -41,7 +41,8 @@ QString RtfText(const QString &text)
 
 bool IsFooterItem(const ReportItem &item)
 {
-    return item.kind == ReportItem::Kind::Rule || (item.kind == ReportItem::Kind::Text && item.style == ReportStyle::Footer);
+    return item.kind == ReportItem::Kind::Rule ||
+           (item.kind == ReportItem::Kind::Text && item.style == ReportStyle::Footer);
 }
 
 // The page footer's items, which RTF writes once, as the document's footer.
@@ -99,12 +100,12 @@ public:
                               "{\\info%3%4%5%6%7{\\*\\company %2}}\n")
                    .arg(colors, creator, info("title", ReportMetadata::Title), info("subject", ReportMetadata::Subject),
                         info("author", ReportMetadata::Author), info("operator", ReportMetadata::Author),
-                        info("keywords", ReportMetadata::Keywords))
-            + QStringLiteral("\\paperw%1\\paperh%2\\margl%3\\margr%3\\margt%3\\margb%4\n")
-                  .arg(Twips(ReportPaper::Width))
-                  .arg(Twips(ReportPaper::Height))
-                  .arg(Twips(ReportPaper::Margin))
-                  .arg(Twips(ReportPaper::Height - footer.rule.rect.top()));
+                        info("keywords", ReportMetadata::Keywords)) +
+               QStringLiteral("\\paperw%1\\paperh%2\\margl%3\\margr%3\\margt%3\\margb%4\n")
+                   .arg(Twips(ReportPaper::Width))
+                   .arg(Twips(ReportPaper::Height))
+                   .arg(Twips(ReportPaper::Margin))
+                   .arg(Twips(ReportPaper::Height - footer.rule.rect.top()));
     }
 
     // One line with the date at the left, the first centred line and "Page"
@@ -166,7 +167,8 @@ private:
     // heightTwips: the frame's exact height; what does not fit is cut off.
     static QString frame(const ReportItem &item, int heightTwips)
     {
-        return QStringLiteral("\\pard\\plain\\phpg\\posx%1\\pvpg\\posy%2\\absw%3\\absh-%4\\dxfrtext0\\dfrmtxtx0\\dfrmtxty0")
+        return QStringLiteral(
+                   "\\pard\\plain\\phpg\\posx%1\\pvpg\\posy%2\\absw%3\\absh-%4\\dxfrtext0\\dfrmtxtx0\\dfrmtxty0")
             .arg(Twips(item.rect.x()))
             .arg(Twips(item.rect.y()))
             .arg(Twips(item.rect.width()))

@@ -15,11 +15,11 @@ enum class ReportStyle { Title, Header, Data, Footer };
 
 struct ReportStyleInfo {
     ReportStyle style;
-    const char *name;     // as written to a saved report
+    const char *name; // as written to a saved report
     int pointSize;
     bool bold;
     QColor textColor;
-    QColor fill;          // invalid: no fill
+    QColor fill; // invalid: no fill
 };
 
 const ReportStyleInfo &StyleInfo(ReportStyle style);
@@ -30,5 +30,11 @@ QFont StyleFont(ReportStyle style);
 
 inline constexpr double LayoutDpi = 720.0;
 inline constexpr double MmPerInch = 25.4;
-inline constexpr double MmToLayoutUnits(double mm) { return mm * LayoutDpi / MmPerInch; }
-inline constexpr double LayoutUnitsToMm(double units) { return units * MmPerInch / LayoutDpi; }
+inline constexpr double MmToLayoutUnits(double mm)
+{
+    return mm * LayoutDpi / MmPerInch;
+}
+inline constexpr double LayoutUnitsToMm(double units)
+{
+    return units * MmPerInch / LayoutDpi;
+}

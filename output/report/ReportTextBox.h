@@ -15,8 +15,7 @@ class QPainter;
 class ReportTextBox {
 public:
     // text: lines separated by '\n'; widthMm: the box's width.
-    ReportTextBox(const QString &text, ReportStyle style, double widthMm,
-                  Qt::Alignment alignment = Qt::AlignLeft);
+    ReportTextBox(const QString &text, ReportStyle style, double widthMm, Qt::Alignment alignment = Qt::AlignLeft);
     ReportTextBox(const ReportTextBox &) = delete;
     ReportTextBox &operator=(const ReportTextBox &) = delete;
 

@@ -67,8 +67,12 @@ std::vector<std::string> BuildResultBodyLines(Kind kind, const ControlText &text
             lines.push_back(std::string(line.unknown) + std::string(line.subscript) + textOf(info.resultLabels[index]));
         }
         break;
-    case Family::Determinant: lines.push_back(textOf(info.resultLabels.front())); break;
-    case Family::Matrix: AddMatrixRows(lines, info, info.fieldCount + 1, textOf); break;
+    case Family::Determinant:
+        lines.push_back(textOf(info.resultLabels.front()));
+        break;
+    case Family::Matrix:
+        AddMatrixRows(lines, info, info.fieldCount + 1, textOf);
+        break;
     }
     return lines;
 }

@@ -15,9 +15,9 @@ using ExactSolver = std::optional<ExactSolution> (*)(const KindInfo &info, const
 
 // In kind-index order.
 constexpr std::array<ExactSolver, KindCount> Solvers = {
-    SolveQuadraticExactly,   SolveCubicExactly,       SolveLinearExactly,     SolveSystemExactly,
-    SolveSystemExactly,      SolveDeterminantExactly, SolveDeterminantExactly, SolveDeterminantExactly,
-    SolveInverseExactly,     SolveInverseExactly,     SolveInverseExactly,
+    SolveQuadraticExactly, SolveCubicExactly,       SolveLinearExactly,      SolveSystemExactly,
+    SolveSystemExactly,    SolveDeterminantExactly, SolveDeterminantExactly, SolveDeterminantExactly,
+    SolveInverseExactly,   SolveInverseExactly,     SolveInverseExactly,
 };
 
 // True when the decimal run wrote its results: the exact answers stand beside them
@@ -61,7 +61,8 @@ std::vector<ExactStep> ExactWorking(Kind kind, const FieldTexts &fields, std::st
     std::vector<ExactStep> steps;
     if (const std::optional<ExactSolution> solution = SolveExact(kind, fields, separator)) {
         for (const ExactQuantity &quantity : solution->working)
-            steps.push_back({std::string(quantity.name), quantity.index, ExactText(quantity.value), ExactLatex(quantity.value)});
+            steps.push_back(
+                {std::string(quantity.name), quantity.index, ExactText(quantity.value), ExactLatex(quantity.value)});
     }
     return steps;
 }

@@ -17,8 +17,7 @@ namespace Morvane {
 
 /// The exact value of one result control (a result label, or a result field of
 /// an inverse page), named as the solvers name it.
-struct ExactResult
-{
+struct ExactResult {
     std::string control;
     ExactValue value;
 };
@@ -27,15 +26,13 @@ struct ExactResult
 /// solvers' trace gives it: "D", "sqrtD" (quadratic); "f", "g", "h" (cubic);
 /// "D", "Dx", "Dy", "Dz" (systems); "D" (determinants); "D", "R" (1/D) and "b"
 /// (the adjugate, index in result-field order) for inverses.
-struct ExactQuantity
-{
+struct ExactQuantity {
     std::string_view name;
     int index = 0;
     ExactValue value;
 };
 
-struct ExactSolution
-{
+struct ExactSolution {
     std::vector<ExactResult> results; // in the kind table's order of the controls
     std::vector<ExactQuantity> working;
 };
@@ -48,8 +45,7 @@ struct ExactSolution
 std::optional<ExactSolution> SolveExact(Kind kind, const FieldTexts &fields, std::string_view separator);
 
 /// One result control's exact answer as text and as LaTeX (ExactNotation.h).
-struct ExactAnswer
-{
+struct ExactAnswer {
     std::string control;
     std::string text;
     std::string latex;
@@ -59,8 +55,7 @@ struct ExactAnswer
 std::vector<ExactAnswer> ExactAnswers(Kind kind, const FieldTexts &fields, std::string_view separator);
 
 /// One step of the working, exactly.
-struct ExactStep
-{
+struct ExactStep {
     std::string name;
     int index = 0;
     std::string text;

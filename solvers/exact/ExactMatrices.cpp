@@ -9,8 +9,7 @@ namespace Morvane {
 namespace {
 
 // A square matrix of rationals, a(r, c) counted from 0.
-class Matrix
-{
+class Matrix {
 public:
     explicit Matrix(int order) : m_order(order), m_entries(static_cast<std::size_t>(order * order)) {}
 

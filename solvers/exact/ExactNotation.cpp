@@ -7,8 +7,7 @@ namespace Morvane {
 namespace {
 
 // The few shapes that differ between the text and the LaTeX notation.
-class Notation
-{
+class Notation {
 public:
     explicit Notation(bool latex) : m_latex(latex) {}
 
@@ -91,8 +90,8 @@ public:
     std::string trigonometric(const TrigonometricRoot &root) const
     {
         const std::string amplitude = surd(root.amplitude);
-        std::string angle = m_latex ? "\\frac{1}{3}\\arccos" + parenthesized(surd(root.cosine))
-                                    : "arccos(" + surd(root.cosine) + ")/3";
+        std::string angle =
+            m_latex ? "\\frac{1}{3}\\arccos" + parenthesized(surd(root.cosine)) : "arccos(" + surd(root.cosine) + ")/3";
         const std::string turn = m_latex ? "\\frac{2\\pi}{3}" : "2\u03C0/3";
         angle = Sum({{1, angle}, {root.turn, turn}});
         const std::string cosine = (m_latex ? "\\cos" : "cos") + parenthesized(angle);

@@ -16,8 +16,7 @@ namespace Morvane {
 /// A real surd has coefficient 0 (a rational number) or a square-free
 /// radicand > 1; an imaginary one has a non-zero coefficient and a radicand of 1
 /// (i itself) or more.
-struct Surd
-{
+struct Surd {
     mpq_class rational;
     mpq_class coefficient;
     mpz_class radicand = 1;
@@ -27,8 +26,7 @@ struct Surd
 };
 
 /// coefficient·∛(radicand), the real cube root of a real surd.
-struct CubeRootTerm
-{
+struct CubeRootTerm {
     mpq_class coefficient;
     Surd radicand;
 };
@@ -37,8 +35,7 @@ struct CubeRootTerm
 /// depressed cubic: shift + S + U for the real root (`pair` 0), and
 /// shift - (S + U)/2 ± √3(S - U)/2 i for the complex pair (`pair` +1 or -1,
 /// the sign before the imaginary part, which is positive since S > U).
-struct CardanoRoot
-{
+struct CardanoRoot {
     std::vector<CubeRootTerm> terms; // S, then U when it is not zero
     mpq_class shift;
     int pair = 0;
@@ -46,8 +43,7 @@ struct CardanoRoot
 
 /// shift + amplitude·cos(arccos(cosine)/3 + turn·2π/3), turn -1, 0 or 1: a root
 /// of a cubic with three irrational real roots, which no real radicals express.
-struct TrigonometricRoot
-{
+struct TrigonometricRoot {
     Surd amplitude; // positive
     Surd cosine;    // in [-1, 1]
     mpq_class shift;

@@ -10,8 +10,7 @@ namespace Morvane {
 /// divided out, and what remains is tested for a perfect k-th power; so inside
 /// is free of k-th powers unless a k-th power of a prime above that limit meets
 /// another such prime (possible only when n ≥ TrialPrimeLimit^(k+1)).
-struct PowerSplit
-{
+struct PowerSplit {
     mpz_class outside;
     mpz_class inside;
 };

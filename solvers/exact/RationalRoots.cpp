@@ -10,8 +10,7 @@ namespace Morvane {
 namespace {
 
 // y³ + B·y² + C·y + D with integer coefficients.
-struct MonicCubic
-{
+struct MonicCubic {
     mpz_class b, c, d;
 
     int signAt(const mpz_class &y) const
@@ -63,9 +62,9 @@ std::optional<mpz_class> IntegerRoot(const MonicCubic &cubic)
     if (cubic.d == 0)
         return mpz_class(0);
     // Every root lies within 2·max(|B|, |C|^(1/2), |D|^(1/3)) (Fujiwara's bound).
-    const std::size_t bits = std::max({mpz_sizeinbase(cubic.b.get_mpz_t(), 2),
-                                       (mpz_sizeinbase(cubic.c.get_mpz_t(), 2) + 1) / 2,
-                                       (mpz_sizeinbase(cubic.d.get_mpz_t(), 2) + 2) / 3});
+    const std::size_t bits =
+        std::max({mpz_sizeinbase(cubic.b.get_mpz_t(), 2), (mpz_sizeinbase(cubic.c.get_mpz_t(), 2) + 1) / 2,
+                  (mpz_sizeinbase(cubic.d.get_mpz_t(), 2) + 2) / 3});
     mpz_class bound;
     mpz_ui_pow_ui(bound.get_mpz_t(), 2, bits + 1);
 

@@ -65,8 +65,7 @@ PlotDescription Describe(Kind kind, const FieldTexts &fields, std::string_view p
 
 } // namespace
 
-PlotDescription DescribePlot(Kind kind, const FieldTexts &fields, std::string_view pattern,
-                             std::string_view separator)
+PlotDescription DescribePlot(Kind kind, const FieldTexts &fields, std::string_view pattern, std::string_view separator)
 {
     PlotDescription plot = Describe(kind, fields, pattern, separator);
     plot.separator = separator;

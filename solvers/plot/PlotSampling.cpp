@@ -13,8 +13,7 @@ constexpr double Tolerance = 0.25;
 constexpr int FirstIntervals = 32;
 constexpr int DeepestSplit = 24;
 
-class Sampler
-{
+class Sampler {
 public:
     Sampler(const PlotCurve &curve, const PlotRange &view, double pixelsWide, double pixelsHigh)
         : m_curve(curve), m_low(view.yMin - view.height()), m_high(view.yMax + view.height()),
@@ -76,8 +75,7 @@ Extended EvaluateCurve(const PlotCurve &curve, Extended x)
     return value;
 }
 
-std::vector<PlotPoint> SampleCurve(const PlotCurve &curve, const PlotRange &view, double pixelsWide,
-                                   double pixelsHigh)
+std::vector<PlotPoint> SampleCurve(const PlotCurve &curve, const PlotRange &view, double pixelsWide, double pixelsHigh)
 {
     if (curve.coefficients.empty()) {
         if (curve.verticalAt < view.xMin || curve.verticalAt > view.xMax)

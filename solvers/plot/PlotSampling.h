@@ -19,7 +19,6 @@ Extended EvaluateCurve(const PlotCurve &curve, Extended x);
 /// no chord strays more than a quarter pixel from the curve. Values beyond the
 /// view are held one view height above or below it, so every coordinate is
 /// finite and a painter that clips to the view draws the true curve.
-std::vector<PlotPoint> SampleCurve(const PlotCurve &curve, const PlotRange &view, double pixelsWide,
-                                   double pixelsHigh);
+std::vector<PlotPoint> SampleCurve(const PlotCurve &curve, const PlotRange &view, double pixelsWide, double pixelsHigh);
 
 } // namespace Morvane

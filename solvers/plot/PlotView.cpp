@@ -25,8 +25,8 @@ bool Holdable(const PlotRange &range)
 
 PlotRange ZoomAbout(const PlotRange &view, double x, double y, double factor)
 {
-    const PlotRange zoomed{x + (view.xMin - x) * factor, x + (view.xMax - x) * factor,
-                           y + (view.yMin - y) * factor, y + (view.yMax - y) * factor};
+    const PlotRange zoomed{x + (view.xMin - x) * factor, x + (view.xMax - x) * factor, y + (view.yMin - y) * factor,
+                           y + (view.yMax - y) * factor};
     return Holdable(zoomed) ? zoomed : view;
 }
 

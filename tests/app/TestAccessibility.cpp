@@ -8,8 +8,8 @@
 #include "app/PageAccessibility.h"
 #include "solvers/KindTable.h"
 
-#include <QAccessible>
 #include <QAbstractButton>
+#include <QAccessible>
 #include <optional>
 #include <set>
 
@@ -39,8 +39,8 @@ private:
     static void record(QAccessibleEvent *event)
     {
         const QString value = event->type() == QAccessible::ValueChanged
-            ? static_cast<QAccessibleValueChangeEvent *>(event)->value().toString()
-            : QStringLiteral("event %1").arg(int(event->type()));
+                                  ? static_cast<QAccessibleValueChangeEvent *>(event)->value().toString()
+                                  : QStringLiteral("event %1").arg(int(event->type()));
         s_seen.append(event->object()->objectName() + QStringLiteral(": ") + value);
     }
     static inline QStringList s_seen;
@@ -90,8 +90,9 @@ private slots:
             QCOMPARE(accessible->text(QAccessible::Value), Utf8(caption));
             QVERIFY(accessible->state().readOnly);
         }
-        QCOMPARE(Accessible(m_main->control(Utf8(Morvane::FieldName(info, 1)))->parentWidget())->text(QAccessible::Name),
-                 Utf8(info.typeName));
+        QCOMPARE(
+            Accessible(m_main->control(Utf8(Morvane::FieldName(info, 1)))->parentWidget())->text(QAccessible::Name),
+            Utf8(info.typeName));
     }
 
     void bandControlsAreNamed_data()
@@ -99,12 +100,24 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description"); // empty: the hint
-        QTest::addRow("add") << "spbAddEquation" << "Add equation to the list" << "Add equation to the list (Alt+A)";
-        QTest::addRow("list") << "btnList" << "List of equations" << "";
-        QTest::addRow("info") << "btnInfo" << "Information about the program" << "";
-        QTest::addRow("colours") << "spbChangeColors" << "Change colors" << "Change colors (Alt+O)";
-        QTest::addRow("clear") << "btnClearFields" << "Clear all fields" << "";
-        QTest::addRow("save") << "btnSaveToTXT" << "Save to TXT file" << "";
+        QTest::addRow("add") << "spbAddEquation"
+                             << "Add equation to the list"
+                             << "Add equation to the list (Alt+A)";
+        QTest::addRow("list") << "btnList"
+                              << "List of equations"
+                              << "";
+        QTest::addRow("info") << "btnInfo"
+                              << "Information about the program"
+                              << "";
+        QTest::addRow("colours") << "spbChangeColors"
+                                 << "Change colors"
+                                 << "Change colors (Alt+O)";
+        QTest::addRow("clear") << "btnClearFields"
+                               << "Clear all fields"
+                               << "";
+        QTest::addRow("save") << "btnSaveToTXT"
+                              << "Save to TXT file"
+                              << "";
     }
 
     void bandControlsAreNamed()
@@ -124,8 +137,12 @@ private slots:
         QTest::addColumn<QString>("selector");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("label");
-        QTest::addRow("problem kind") << "cmbListOfEquations" << "Problem kind" << "Choose equation:";
-        QTest::addRow("decimal places") << "cmbDecimalPlaces" << "Decimal places" << "Decimal places:";
+        QTest::addRow("problem kind") << "cmbListOfEquations"
+                                      << "Problem kind"
+                                      << "Choose equation:";
+        QTest::addRow("decimal places") << "cmbDecimalPlaces"
+                                        << "Decimal places"
+                                        << "Decimal places:";
     }
 
     // Qt names a drop-down list by its accessible name on Windows and by the
@@ -148,12 +165,15 @@ private slots:
         QTest::addColumn<int>("kindIndex");
         QTest::addColumn<QStringList>("values");
         QTest::addColumn<QStringList>("announced");
-        QTest::addRow("quadratic") << 0 << QStringList{"1", "-3", "2"} << QStringList{"lblKVJ6: =2.00", "lblKVJ9: =1.00"};
+        QTest::addRow("quadratic") << 0 << QStringList{"1", "-3", "2"}
+                                   << QStringList{"lblKVJ6: =2.00", "lblKVJ9: =1.00"};
         QTest::addRow("determinant 2x2") << 5 << QStringList{"1", "2", "3", "4"} << QStringList{"lblDETD2: D=-2.00"};
         QTest::addRow("inverse 2x2") << 8 << QStringList{"2", "0", "0", "4"}
-                                     << QStringList{"edtMATD5: 0.50", "edtMATD6: 0.00", "edtMATD7: 0.00", "edtMATD8: 0.25"};
-        QTest::addRow("singular 2x2") << 8 << QStringList{"1", "2", "2", "4"}
-                                      << QStringList{"lblMATD2: A\u02C9\u00B9 = The matrix is singular. It does not have an inverse."};
+                                     << QStringList{"edtMATD5: 0.50", "edtMATD6: 0.00", "edtMATD7: 0.00",
+                                                    "edtMATD8: 0.25"};
+        QTest::addRow("singular 2x2")
+            << 8 << QStringList{"1", "2", "2", "4"}
+            << QStringList{"lblMATD2: A\u02C9\u00B9 = The matrix is singular. It does not have an inverse."};
     }
 
     // Only the keystroke that completes the page changes a result, and each
@@ -194,8 +214,10 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("selector");
         QTest::addColumn<QString>("chosen");
-        QTest::addRow("Alt+E, problem kind") << int(Qt::Key_E) << "cmbListOfEquations" << "Cubic Equation";
-        QTest::addRow("Alt+D, decimal places") << int(Qt::Key_D) << "cmbDecimalPlaces" << "0.000";
+        QTest::addRow("Alt+E, problem kind") << int(Qt::Key_E) << "cmbListOfEquations"
+                                             << "Cubic Equation";
+        QTest::addRow("Alt+D, decimal places") << int(Qt::Key_D) << "cmbDecimalPlaces"
+                                               << "0.000";
     }
 
     // The selectors take no focus; their key opens the list, Down and Enter

@@ -11,7 +11,8 @@
 #include <optional>
 
 namespace {
-const QString SingularMessage = QStringLiteral("Aˉ¹ = The matrix is singular.\r\n          It does not have an inverse.");
+const QString SingularMessage =
+    QStringLiteral("Aˉ¹ = The matrix is singular.\r\n          It does not have an inverse.");
 }
 
 class TestCoefficientFields : public QObject {
@@ -38,18 +39,30 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("expected");
 
-        QTest::addRow("digits and one separator") << "" << 0 << 0 << "12.5" << "12.5";
-        QTest::addRow("second separator at the end") << "12.5" << 4 << 0 << "." << "12.5";
-        QTest::addRow("second separator at the start") << "12.5" << 0 << 0 << "." << "12.5";
-        QTest::addRow("minus after digits") << "12" << 2 << 0 << "-" << "12";
-        QTest::addRow("minus at the start, once") << "12" << 0 << 0 << "--" << "-12";
-        QTest::addRow("minus alone") << "" << 0 << 0 << "-" << "-";
-        QTest::addRow("minus over a selected -5") << "-5" << 0 << 2 << "-" << "-5";
-        QTest::addRow("digit over a selected -5") << "-5" << 0 << 2 << "7" << "7";
-        QTest::addRow("digit in front of the minus") << "-5" << 0 << 0 << "3" << "3-5";
-        QTest::addRow("separator in front of the minus") << "-5" << 0 << 0 << "." << ".-5";
-        QTest::addRow("space, plus, exponent, letters, comma") << "1" << 1 << 0 << " +eEx," << "1";
-        QTest::addRow("backspace") << "123" << 3 << 0 << "\b" << "12";
+        QTest::addRow("digits and one separator") << "" << 0 << 0 << "12.5"
+                                                  << "12.5";
+        QTest::addRow("second separator at the end") << "12.5" << 4 << 0 << "."
+                                                     << "12.5";
+        QTest::addRow("second separator at the start") << "12.5" << 0 << 0 << "."
+                                                       << "12.5";
+        QTest::addRow("minus after digits") << "12" << 2 << 0 << "-"
+                                            << "12";
+        QTest::addRow("minus at the start, once") << "12" << 0 << 0 << "--"
+                                                  << "-12";
+        QTest::addRow("minus alone") << "" << 0 << 0 << "-"
+                                     << "-";
+        QTest::addRow("minus over a selected -5") << "-5" << 0 << 2 << "-"
+                                                  << "-5";
+        QTest::addRow("digit over a selected -5") << "-5" << 0 << 2 << "7"
+                                                  << "7";
+        QTest::addRow("digit in front of the minus") << "-5" << 0 << 0 << "3"
+                                                     << "3-5";
+        QTest::addRow("separator in front of the minus") << "-5" << 0 << 0 << "."
+                                                         << ".-5";
+        QTest::addRow("space, plus, exponent, letters, comma") << "1" << 1 << 0 << " +eEx,"
+                                                               << "1";
+        QTest::addRow("backspace") << "123" << 3 << 0 << "\b"
+                                   << "12";
     }
 
     void keyFilter()
@@ -132,16 +145,17 @@ private slots:
         QTest::addColumn<QStringList>("controls");
         QTest::addColumn<QStringList>("expected");
 
-        QTest::addRow("quadratic") << 0 << "KVJ" << QStringList{"1", "-3", "2"}
-                                   << QStringList{"lblKVJ6", "lblKVJ9"} << QStringList{"=2.00", "=1.00"};
-        QTest::addRow("quadratic, one field missing") << 0 << "KVJ" << QStringList{"1", "-3"}
-                                                      << QStringList{"lblKVJ6", "lblKVJ9"} << QStringList{"=?", "=?"};
+        QTest::addRow("quadratic") << 0 << "KVJ" << QStringList{"1", "-3", "2"} << QStringList{"lblKVJ6", "lblKVJ9"}
+                                   << QStringList{"=2.00", "=1.00"};
+        QTest::addRow("quadratic, one field missing")
+            << 0 << "KVJ" << QStringList{"1", "-3"} << QStringList{"lblKVJ6", "lblKVJ9"} << QStringList{"=?", "=?"};
         QTest::addRow("cubic") << 1 << "KBJ" << QStringList{"1", "-6", "11", "-6"}
-                               << QStringList{"lblKBJ7", "lblKBJ10", "lblKBJ13"} << QStringList{"=3.00", "=1.00", "=2.00"};
+                               << QStringList{"lblKBJ7", "lblKBJ10", "lblKBJ13"}
+                               << QStringList{"=3.00", "=1.00", "=2.00"};
         QTest::addRow("system 2x2") << 3 << "DSD" << QStringList{"1", "1", "3", "1", "-1", "1"}
                                     << QStringList{"lblDSD6", "lblDSD8"} << QStringList{"=2.00", "=1.00"};
-        QTest::addRow("determinant 2x2") << 5 << "DETD" << QStringList{"1", "2", "3", "4"}
-                                         << QStringList{"lblDETD2"} << QStringList{"D=-2.00"};
+        QTest::addRow("determinant 2x2") << 5 << "DETD" << QStringList{"1", "2", "3", "4"} << QStringList{"lblDETD2"}
+                                         << QStringList{"D=-2.00"};
         QTest::addRow("inverse 2x2") << 8 << "MATD" << QStringList{"1", "2", "3", "4"}
                                      << QStringList{"edtMATD5", "edtMATD6", "edtMATD7", "edtMATD8", "lblMATD2"}
                                      << QStringList{"-2.00", "1.00", "1.50", "-0.50", "Aˉ¹ ="};
@@ -176,9 +190,9 @@ private slots:
         m_main->chooseKind(9);
         m_main->typeAll(QStringLiteral("MATT"), {"1", "2", "3", "4", "5", "6", "7", "8", "9"});
         QCOMPARE(m_main->text(QStringLiteral("lblMATT2")), SingularMessage);
-        const QStringList resultArea = {"edtMATT10", "edtMATT14", "edtMATT18", "bvlMATTLeftBracket2",
-                                        "bvlMATTRightBracket2", "bvlMATTSerif5", "bvlMATTSerif6",
-                                        "bvlMATTSerif7", "bvlMATTSerif8"};
+        const QStringList resultArea = {
+            "edtMATT10",     "edtMATT14",     "edtMATT18",     "bvlMATTLeftBracket2", "bvlMATTRightBracket2",
+            "bvlMATTSerif5", "bvlMATTSerif6", "bvlMATTSerif7", "bvlMATTSerif8"};
         for (const QString &name : resultArea)
             QVERIFY2(!m_main->control(name)->isVisible(), qPrintable(name));
         if (deleteAnEntryFirst) {
@@ -249,8 +263,10 @@ private slots:
         QTest::addRow("letters") << "abc" << QString();
         QTest::addRow("emoji") << "😀" << QString();
         QTest::addRow("NUL character") << QString(QChar(0)) << QString();
-        QTest::addRow("lone separator") << "." << "=?";
-        QTest::addRow("number with exponent") << "1e0" << "=2.00";
+        QTest::addRow("lone separator") << "."
+                                        << "=?";
+        QTest::addRow("number with exponent") << "1e0"
+                                              << "=2.00";
     }
 
     void pastedJunkGivesResultsOrTheErrorReport()

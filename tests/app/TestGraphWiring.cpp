@@ -5,8 +5,8 @@
 #include "MainWindowFixture.h"
 #include "TestMain.h"
 #include "app/MorvaneProgram.h"
-#include "dialogs/shared/DialogSeam.h"
 #include "dialogs/graph/fGraph.h"
+#include "dialogs/shared/DialogSeam.h"
 #include "output/list/ListDatabasePath.h"
 
 #include <QMenu>

@@ -25,9 +25,9 @@ QString Utf8(std::string_view text)
 QStringList PageLabelNames()
 {
     QStringList names;
-    const std::pair<const char *, int> ranges[] = {{"KVJ", 9}, {"KBJ", 13}, {"LNJ", 4}, {"DSD", 8}, {"TST", 15},
-                                                   {"DETD", 2}, {"DETT", 2}, {"DETC", 2}, {"MATD", 2},
-                                                   {"MATT", 2}, {"MATC", 2}};
+    const std::pair<const char *, int> ranges[] = {{"KVJ", 9},  {"KBJ", 13}, {"LNJ", 4},  {"DSD", 8},
+                                                   {"TST", 15}, {"DETD", 2}, {"DETT", 2}, {"DETC", 2},
+                                                   {"MATD", 2}, {"MATT", 2}, {"MATC", 2}};
     for (const auto &[prefix, count] : ranges) {
         for (int number = 1; number <= count; ++number)
             names.append(QStringLiteral("lbl%1%2").arg(QLatin1String(prefix)).arg(number));
@@ -102,17 +102,28 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
-        QTest::addRow("quadratic X²") << "lblKVJ1" << "X² + ";
-        QTest::addRow("quadratic = 0") << "lblKVJ3" << "= 0";
-        QTest::addRow("quadratic subscript 2") << "lblKVJ8" << "2";
-        QTest::addRow("cubic X³") << "lblKBJ1" << "X³ + ";
-        QTest::addRow("cubic subscript 3") << "lblKBJ12" << "3";
-        QTest::addRow("linear X") << "lblLNJ3" << "X";
-        QTest::addRow("system 2 second row Y =") << "lblDSD4" << "Y =";
-        QTest::addRow("system 3 third row Z =") << "lblTST9" << "Z =";
-        QTest::addRow("system 3 result Z") << "lblTST14" << "Z";
-        QTest::addRow("determinant D =") << "lblDETC1" << "D =";
-        QTest::addRow("inverse A =") << "lblMATT1" << "A =";
+        QTest::addRow("quadratic X²") << "lblKVJ1"
+                                      << "X² + ";
+        QTest::addRow("quadratic = 0") << "lblKVJ3"
+                                       << "= 0";
+        QTest::addRow("quadratic subscript 2") << "lblKVJ8"
+                                               << "2";
+        QTest::addRow("cubic X³") << "lblKBJ1"
+                                  << "X³ + ";
+        QTest::addRow("cubic subscript 3") << "lblKBJ12"
+                                           << "3";
+        QTest::addRow("linear X") << "lblLNJ3"
+                                  << "X";
+        QTest::addRow("system 2 second row Y =") << "lblDSD4"
+                                                 << "Y =";
+        QTest::addRow("system 3 third row Z =") << "lblTST9"
+                                                << "Z =";
+        QTest::addRow("system 3 result Z") << "lblTST14"
+                                           << "Z";
+        QTest::addRow("determinant D =") << "lblDETC1"
+                                         << "D =";
+        QTest::addRow("inverse A =") << "lblMATT1"
+                                     << "A =";
     }
 
     void formulaLabelsShowTheirCaptions()
@@ -125,17 +136,24 @@ private slots:
     void bracketLinesFrameTheMatrices_data()
     {
         QTest::addColumn<QString>("prefix");
-        QTest::addColumn<QString>("suffix");    // of the bar names
-        QTest::addColumn<int>("firstField");    // of the framed matrix
+        QTest::addColumn<QString>("suffix"); // of the bar names
+        QTest::addColumn<int>("firstField"); // of the framed matrix
         QTest::addColumn<int>("order");
-        QTest::addColumn<int>("firstSerif");    // 0: bars without serifs
-        QTest::addRow("determinant 2x2") << "DETD" << "" << 1 << 2 << 0;
-        QTest::addRow("determinant 4x4") << "DETC" << "" << 1 << 4 << 0;
-        QTest::addRow("inverse 2x2 matrix") << "MATD" << "1" << 1 << 2 << 1;
-        QTest::addRow("inverse 2x2 result") << "MATD" << "2" << 5 << 2 << 5;
-        QTest::addRow("inverse 3x3 result") << "MATT" << "2" << 10 << 3 << 5;
-        QTest::addRow("inverse 4x4 matrix") << "MATC" << "1" << 1 << 4 << 1;
-        QTest::addRow("inverse 4x4 result") << "MATC" << "2" << 17 << 4 << 5;
+        QTest::addColumn<int>("firstSerif"); // 0: bars without serifs
+        QTest::addRow("determinant 2x2") << "DETD"
+                                         << "" << 1 << 2 << 0;
+        QTest::addRow("determinant 4x4") << "DETC"
+                                         << "" << 1 << 4 << 0;
+        QTest::addRow("inverse 2x2 matrix") << "MATD"
+                                            << "1" << 1 << 2 << 1;
+        QTest::addRow("inverse 2x2 result") << "MATD"
+                                            << "2" << 5 << 2 << 5;
+        QTest::addRow("inverse 3x3 result") << "MATT"
+                                            << "2" << 10 << 3 << 5;
+        QTest::addRow("inverse 4x4 matrix") << "MATC"
+                                            << "1" << 1 << 4 << 1;
+        QTest::addRow("inverse 4x4 result") << "MATC"
+                                            << "2" << 17 << 4 << 5;
     }
 
     // The bars stand left and right of the matrix over its full height; each
@@ -170,13 +188,24 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("hint");
         QTest::addColumn<QRect>("geometry");
-        QTest::addRow("add") << "spbAddEquation" << "" << "Add equation to the list" << QRect(271, 14, 23, 22);
-        QTest::addRow("list") << "btnList" << "&List" << "List of the Equations" << QRect(327, 13, 100, 25);
-        QTest::addRow("info") << "btnInfo" << "&Info" << "Information about the program" << QRect(433, 13, 100, 25);
-        QTest::addRow("colours") << "spbChangeColors" << "" << "Change colors" << QRect(271, 321, 23, 22);
-        QTest::addRow("clear") << "btnClearFields" << "&Clear" << "Clear all fields (Ctrl+D)" << QRect(327, 320, 100, 25);
-        QTest::addRow("save") << "btnSaveToTXT" << "&Save to TXT" << "Save equation to a text file (Ctrl+S)"
-                              << QRect(433, 320, 100, 25);
+        QTest::addRow("add") << "spbAddEquation"
+                             << ""
+                             << "Add equation to the list" << QRect(271, 14, 23, 22);
+        QTest::addRow("list") << "btnList"
+                              << "&List"
+                              << "List of the Equations" << QRect(327, 13, 100, 25);
+        QTest::addRow("info") << "btnInfo"
+                              << "&Info"
+                              << "Information about the program" << QRect(433, 13, 100, 25);
+        QTest::addRow("colours") << "spbChangeColors"
+                                 << ""
+                                 << "Change colors" << QRect(271, 321, 23, 22);
+        QTest::addRow("clear") << "btnClearFields"
+                               << "&Clear"
+                               << "Clear all fields (Ctrl+D)" << QRect(327, 320, 100, 25);
+        QTest::addRow("save") << "btnSaveToTXT"
+                              << "&Save to TXT"
+                              << "Save equation to a text file (Ctrl+S)" << QRect(433, 320, 100, 25);
     }
 
     void bandControls()
@@ -200,8 +229,8 @@ private slots:
             kinds.append(m_main->kinds()->itemText(i));
         QCOMPARE(kinds, (QStringList{"Quadratic Equation", "Cubic Equation", "Equation with 1 Unknown",
                                      "2 Equations with 2 Unknowns", "3 Equations with 3 Unknowns", "Determinant 2x2",
-                                     "Determinant 3x3", "Determinant 4x4", "Inverse Matrix 2x2",
-                                     "Inverse Matrix 3x3", "Inverse Matrix 4x4"}));
+                                     "Determinant 3x3", "Determinant 4x4", "Inverse Matrix 2x2", "Inverse Matrix 3x3",
+                                     "Inverse Matrix 4x4"}));
         QCOMPARE(m_main->decimalPlaces()->count(), 11);
         QCOMPARE(m_main->decimalPlaces()->itemText(0), QStringLiteral("0"));
         QCOMPARE(m_main->decimalPlaces()->itemText(10), QStringLiteral("0.0000000000"));
@@ -302,7 +331,8 @@ private slots:
         m_main->chooseKind(10);
         for (const char *name : {"edtMATC1", "edtMATC32", "lblMATC2", "bvlMATCLeftBracket2"})
             QVERIFY2(m_main->control(name)->isVisible(), name);
-        QCOMPARE(m_main->control<QLabel>(QStringLiteral("lblMATC1"))->palette().color(QPalette::WindowText), QColor(Qt::yellow));
+        QCOMPARE(m_main->control<QLabel>(QStringLiteral("lblMATC1"))->palette().color(QPalette::WindowText),
+                 QColor(Qt::yellow));
         QVERIFY(firstFieldFocusedAndSelected(QStringLiteral("edtMATC1")));
         const QStringList identity = {"1", "0", "0", "0", "0", "1", "0", "0", "0", "0", "1", "0", "0", "0", "0", "1"};
         m_main->typeAll(QStringLiteral("MATC"), identity);
@@ -401,7 +431,8 @@ private slots:
         const int middle = result->height() / 2;
         QTest::mousePress(window, Qt::LeftButton, {}, result->mapTo(&m_main->window, QPoint(2, middle)));
         QTest::mouseMove(window, result->mapTo(&m_main->window, QPoint(result->width() - 2, middle)));
-        QTest::mouseRelease(window, Qt::LeftButton, {}, result->mapTo(&m_main->window, QPoint(result->width() - 2, middle)));
+        QTest::mouseRelease(window, Qt::LeftButton, {},
+                            result->mapTo(&m_main->window, QPoint(result->width() - 2, middle)));
         QCOMPARE(focused(), before);
         QVERIFY(result->hasSelectedText());
     }
@@ -411,17 +442,20 @@ private slots:
     void aResultTooWideIsShownShortened()
     {
         MainWindowFixture::choose(m_main->decimalPlaces(), 10);
-        for (const auto &[name, text] : {std::pair{"edtKVJ1", "1"}, std::pair{"edtKVJ2", "0"}, std::pair{"edtKVJ3", "1E34"}})
+        for (const auto &[name, text] :
+             {std::pair{"edtKVJ1", "1"}, std::pair{"edtKVJ2", "0"}, std::pair{"edtKVJ3", "1E34"}})
             m_main->field(QLatin1String(name))->setText(QLatin1String(text)); // as pasted: E cannot be typed
         auto *label = dynamic_cast<ElidingLabel *>(m_main->control(QStringLiteral("lblKVJ6")));
         QVERIFY(label);
         QCOMPARE(label->text(), QStringLiteral("=0.0000000000+i100000000000000000.0000000000"));
         const QString shown = label->shownText();
-        QVERIFY2(shown.endsWith(QChar(0x2026)) && shown.startsWith(QStringLiteral("=0.0000000000+i1")), qPrintable(shown));
+        QVERIFY2(shown.endsWith(QChar(0x2026)) && shown.startsWith(QStringLiteral("=0.0000000000+i1")),
+                 qPrintable(shown));
         QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width());
         QVERIFY(label->geometry().right() < m_main->window.width());
         // A caption that fits is drawn as it is.
-        QCOMPARE(dynamic_cast<ElidingLabel *>(m_main->control(QStringLiteral("lblKVJ1")))->shownText(), m_main->text(QStringLiteral("lblKVJ1")));
+        QCOMPARE(dynamic_cast<ElidingLabel *>(m_main->control(QStringLiteral("lblKVJ1")))->shownText(),
+                 m_main->text(QStringLiteral("lblKVJ1")));
     }
 
     // The field's context menu keeps its actions but names none of the Ctrl
@@ -429,15 +463,18 @@ private slots:
     void fieldContextMenuNamesNoRefusedShortcut()
     {
         QLineEdit *field = m_main->field(QStringLiteral("edtKVJ1"));
-        QContextMenuEvent event(QContextMenuEvent::Mouse, field->rect().center(), field->mapToGlobal(field->rect().center()));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, field->rect().center(),
+                                field->mapToGlobal(field->rect().center()));
         QApplication::sendEvent(field, &event);
         QMenu *menu = nullptr;
-        QTRY_VERIFY((menu = field->findChild<QMenu *>()) || (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+        QTRY_VERIFY((menu = field->findChild<QMenu *>()) ||
+                    (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
         QStringList texts;
         for (const QAction *action : menu->actions())
             if (!action->isSeparator())
                 texts.append(action->text());
-        QVERIFY2(texts.contains(QStringLiteral("&Copy")) && texts.contains(QStringLiteral("&Paste")), qPrintable(texts.join('|')));
+        QVERIFY2(texts.contains(QStringLiteral("&Copy")) && texts.contains(QStringLiteral("&Paste")),
+                 qPrintable(texts.join('|')));
         QVERIFY2(!texts.join('|').contains(QStringLiteral("Ctrl")), qPrintable(texts.join('|')));
         menu->close();
     }

@@ -31,7 +31,8 @@ namespace {
 constexpr ColorValue Navy = 0x800000;
 constexpr ColorValue Yellow = 0x00FFFF;
 
-const QStringList SettingNames = {"Top", "Left", "Background Color", "Text Color", "Selected Equation", "Decimal Places"};
+const QStringList SettingNames = {"Top",           "Left", "Background Color", "Text Color", "Selected Equation",
+                                  "Decimal Places"};
 
 QString SettingsPath()
 {
@@ -422,8 +423,9 @@ private slots:
             auto *text = dialog->findChild<QComboBox *>(QStringLiteral("clbTextColor"));
             background->setCurrentIndex(background->findText(QStringLiteral("Navy")));
             text->setCurrentIndex(text->findText(QStringLiteral("Yellow")));
-            QTest::mouseClick(dialog->findChild<QPushButton *>(ok ? QStringLiteral("btnOK") : QStringLiteral("btnCancel")),
-                              Qt::LeftButton);
+            QTest::mouseClick(
+                dialog->findChild<QPushButton *>(ok ? QStringLiteral("btnOK") : QStringLiteral("btnCancel")),
+                Qt::LeftButton);
         });
 
         QTest::mouseClick(control(QStringLiteral("spbChangeColors")), Qt::LeftButton);
@@ -555,8 +557,10 @@ private slots:
         // The help document lies beside the program, not beside the test programs.
         const bool helpBeside = QFileInfo::exists(HelpFilePath(QCoreApplication::applicationDirPath()));
         QTest::addRow("help") << "pmiHelpIndex" << (helpBeside ? "" : "Help file is missing") << false;
-        QTest::addRow("updates, no connection") << "pmiCheckforUpdates" << "Internet connection problem" << false;
-        QTest::addRow("about") << "pmiAboutProgram" << "" << true;
+        QTest::addRow("updates, no connection") << "pmiCheckforUpdates"
+                                                << "Internet connection problem" << false;
+        QTest::addRow("about") << "pmiAboutProgram"
+                               << "" << true;
     }
 
     void infoMenuEntriesRunAndReturnTheFocus()
@@ -566,7 +570,8 @@ private slots:
         QFETCH(bool, aboutShown);
         start();
         typeQuadratic();
-        main().UseUpdateCheck(std::make_unique<UpdateCheck>(std::make_unique<UpdateDownload>(), ClosedLocalAddress(), std::chrono::seconds(5)));
+        main().UseUpdateCheck(std::make_unique<UpdateCheck>(std::make_unique<UpdateDownload>(), ClosedLocalAddress(),
+                                                            std::chrono::seconds(5)));
         bool aboutWasShown = false;
         if (aboutShown) {
             WhenModal([&](QWidget *about) {
@@ -582,7 +587,8 @@ private slots:
         menu->close();
 
         const bool helpOpened = entry == QLatin1String("pmiHelpIndex") && message.isEmpty();
-        QCOMPARE(m_shellOpened, helpOpened ? QStringList{HelpFilePath(QCoreApplication::applicationDirPath())} : QStringList());
+        QCOMPARE(m_shellOpened,
+                 helpOpened ? QStringList{HelpFilePath(QCoreApplication::applicationDirPath())} : QStringList());
         QCOMPARE(aboutWasShown, aboutShown);
         QCOMPARE(m_dialogs->messages.size(), message.isEmpty() ? 0 : 1);
         if (!message.isEmpty())

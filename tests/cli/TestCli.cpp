@@ -9,8 +9,7 @@
 
 namespace {
 
-struct Run
-{
+struct Run {
     int exitCode = -1;
     QByteArray out;
     QByteArray err;
@@ -52,8 +51,7 @@ QStringList Strings(const QJsonArray &array)
 
 } // namespace
 
-class TestCli : public QObject
-{
+class TestCli : public QObject {
     Q_OBJECT
 
 private slots:
@@ -84,8 +82,9 @@ private slots:
         QVERIFY(object.value("error").isNull());
         const QJsonObject captions = object.value("captions").toObject();
         QCOMPARE(captions.keys().size(), 5);
-        QCOMPARE(captions.value("lblMATD2").toString(),
-                 QString::fromUtf8("A\u02C9\u00B9 = The matrix is singular.\r\n          It does not have an inverse."));
+        QCOMPARE(
+            captions.value("lblMATD2").toString(),
+            QString::fromUtf8("A\u02C9\u00B9 = The matrix is singular.\r\n          It does not have an inverse."));
         QCOMPARE(captions.value("edtMATD5").toString(), "");
         QCOMPARE(Strings(object.value("body").toArray()),
                  (QStringList{"MATRIX 2x2:", "|1|2|", "|2|4|", "", "INVERSE MATRIX:", "|||", "|||"}));
@@ -118,9 +117,9 @@ private slots:
         const Run run = RunCli({"--exact", "--explain", "quadratic", "1", "-1", "-1"});
         QCOMPARE(run.exitCode, 0);
         const QStringList lines = QString::fromUtf8(run.out).split('\n');
-        QCOMPARE(lines.mid(0, 11), (QStringList{"QUADRATIC EQUATION:", "1X\u00B2-1X-1=0", "", "SOLUTIONS:", "X1=1.62",
-                                                "X2=-0.62", "", "EXACT:", "X1 = 1/2 + \u221A5/2",
-                                                "X2 = 1/2 - \u221A5/2", ""}));
+        QCOMPARE(lines.mid(0, 11),
+                 (QStringList{"QUADRATIC EQUATION:", "1X\u00B2-1X-1=0", "", "SOLUTIONS:", "X1=1.62", "X2=-0.62", "",
+                              "EXACT:", "X1 = 1/2 + \u221A5/2", "X2 = 1/2 - \u221A5/2", ""}));
         QVERIFY(lines.contains("Discriminant D = b\u00B7b - (4\u00B7a)\u00B7c = 5.00"));
 
         QVERIFY(RunCli({"--exact", "--separator", ",", "inverse2", "1", "2", "3", "0,5"})
@@ -134,15 +133,17 @@ private slots:
     {
         QTest::addColumn<QByteArray>("problem"); // a batch line
         QTest::addColumn<QStringList>("exact");  // "control: text", sorted
-        QTest::addRow("quadratic, complex") << QByteArray("quadratic\t1\t1\t1")
-                                            << QStringList{"lblKVJ6: -1/2 + \u221A3/2 i", "lblKVJ9: -1/2 - \u221A3/2 i"};
+        QTest::addRow("quadratic, complex")
+            << QByteArray("quadratic\t1\t1\t1")
+            << QStringList{"lblKVJ6: -1/2 + \u221A3/2 i", "lblKVJ9: -1/2 - \u221A3/2 i"};
         QTest::addRow("cubic, Cardano") << QByteArray("cubic\t1\t0\t0\t-2")
                                         << QStringList{"lblKBJ10: -\u221B(2)/2 + \u221A3\u221B(2)/2 i",
-                                                       "lblKBJ13: -\u221B(2)/2 - \u221A3\u221B(2)/2 i", "lblKBJ7: \u221B(2)"};
+                                                       "lblKBJ13: -\u221B(2)/2 - \u221A3\u221B(2)/2 i",
+                                                       "lblKBJ7: \u221B(2)"};
         QTest::addRow("system3") << QByteArray("system3\t2\t0\t0\t1\t0\t3\t0\t1\t0\t0\t4\t1")
                                  << QStringList{"lblTST11: 1/2", "lblTST13: 1/3", "lblTST15: 1/4"};
-        QTest::addRow("det3 of decimals") << QByteArray("det3\t0.1\t0.2\t0.3\t0.4\t0.5\t0.6\t0.7\t0.8\t0.9")
-                                          << QStringList{"lblDETT2: 0"};
+        QTest::addRow("det3 of decimals")
+            << QByteArray("det3\t0.1\t0.2\t0.3\t0.4\t0.5\t0.6\t0.7\t0.8\t0.9") << QStringList{"lblDETT2: 0"};
         QTest::addRow("inverse2") << QByteArray("inverse2\t1\t2\t3\t4")
                                   << QStringList{"edtMATD5: -2", "edtMATD6: 1", "edtMATD7: 3/2", "edtMATD8: -1/2"};
         QTest::addRow("singular") << QByteArray("inverse2\t1\t2\t2\t4") << QStringList{};
@@ -195,7 +196,8 @@ private slots:
         QTest::addRow("two-character separator") << QStringList{"--separator", "ab", "linear", "1", "2"};
         // A separator that can be part of a number would change what the fields read as.
         for (const char *separator : {"5", "0", "+", "-", "e", "E", " ", "\t"})
-            QTest::addRow("separator '%s'", separator) << QStringList{"--separator", separator, "--json", "linear", "2", "-3"};
+            QTest::addRow("separator '%s'", separator)
+                << QStringList{"--separator", separator, "--json", "linear", "2", "-3"};
         QTest::addRow("option without value") << QStringList{"--separator"};
         QTest::addRow("unknown option") << QStringList{"--verbose", "linear", "1", "2"};
         QTest::addRow("batch with a kind") << QStringList{"--batch", "linear", "1", "2"};
@@ -264,8 +266,10 @@ private slots:
     {
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<QString>("error");
-        QTest::addRow("2 MiB of digits") << "linear\t" + QByteArray(2 << 20, '7') + "\t1" << "line longer than 1 MiB";
-        QTest::addRow("900 KiB of tabs") << "linear" + QByteArray(900 << 10, '\t') << "linear takes 2 fields, the line has 921600";
+        QTest::addRow("2 MiB of digits") << "linear\t" + QByteArray(2 << 20, '7') + "\t1"
+                                         << "line longer than 1 MiB";
+        QTest::addRow("900 KiB of tabs") << "linear" + QByteArray(900 << 10, '\t')
+                                         << "linear takes 2 fields, the line has 921600";
     }
     void batchRefusesOversizedLines()
     {
@@ -307,7 +311,8 @@ private slots:
     {
         QProcess objdump;
         objdump.start(MORVANE_OBJDUMP_PATH, {"-p", MORVANE_CLI_PATH});
-        QVERIFY2(objdump.waitForFinished(60000) && objdump.exitCode() == 0, "objdump (binutils) cannot read morvane-cli");
+        QVERIFY2(objdump.waitForFinished(60000) && objdump.exitCode() == 0,
+                 "objdump (binutils) cannot read morvane-cli");
         QStringList needed;
         for (const QString &line : QString::fromUtf8(objdump.readAllStandardOutput()).split('\n')) {
             const QStringList words = line.split(' ', Qt::SkipEmptyParts);

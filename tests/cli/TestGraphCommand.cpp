@@ -10,8 +10,7 @@
 
 namespace {
 
-struct Run
-{
+struct Run {
     int exitCode = -1;
     QString err;
 };
@@ -55,8 +54,7 @@ QStringList CurveStrokes(const QString &path)
 
 } // namespace
 
-class TestGraphCommand : public QObject
-{
+class TestGraphCommand : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
@@ -67,9 +65,11 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QSize>("size");
         QTest::addRow("default size") << QStringList{"quadratic", "1", "-3", "2"} << QSize(800, 600);
-        QTest::addRow("asked size") << QStringList{"--size", "1024x300", "cubic", "1", "-6", "11", "-6"} << QSize(1024, 300);
+        QTest::addRow("asked size") << QStringList{"--size", "1024x300", "cubic", "1", "-6", "11", "-6"}
+                                    << QSize(1024, 300);
         QTest::addRow("with decimals and separator")
-            << QStringList{"--decimals", "3", "--separator", ",", "--size", "320x200", "system2", "1", "1", "3", "1", "-1", "1"}
+            << QStringList{"--decimals", "3", "--separator", ",", "--size", "320x200", "system2",
+                           "1",          "1", "3",           "1", "-1",     "1"}
             << QSize(320, 200);
     }
     void pngHasTheAskedSize()
@@ -113,11 +113,12 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addRow("kind without a graph") << QStringList{"det2", "1", "2", "3", "4"} << 2 << false
                                               << "No graph for a determinant: it is a single number.";
-        QTest::addRow("incomplete entries") << QStringList{"quadratic", "1", "", "2"} << 1 << true
-                                            << "No result yet: b is empty";
-        QTest::addRow("beyond what a graph shows") << QStringList{"linear", "1e-300", "1e300"} << 1 << true
-                                                   << "lie beyond \u00B11E306";
-        QTest::addRow("fields missing") << QStringList{"cubic", "1", "2"} << 2 << false << "cubic takes 4 fields, 2 given";
+        QTest::addRow("incomplete entries")
+            << QStringList{"quadratic", "1", "", "2"} << 1 << true << "No result yet: b is empty";
+        QTest::addRow("beyond what a graph shows")
+            << QStringList{"linear", "1e-300", "1e300"} << 1 << true << "lie beyond \u00B11E306";
+        QTest::addRow("fields missing") << QStringList{"cubic", "1", "2"} << 2 << false
+                                        << "cubic takes 4 fields, 2 given";
         QTest::addRow("bad size") << QStringList{"--size", "10x10", "linear", "1", "2"} << 2 << false
                                   << "--size takes WIDTHxHEIGHT";
         QTest::addRow("two outputs") << QStringList{"--svg", "b.svg", "linear", "1", "2"} << 2 << false

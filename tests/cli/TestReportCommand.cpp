@@ -12,8 +12,7 @@
 
 namespace {
 
-struct Run
-{
+struct Run {
     int exitCode = -1;
     QString err;
     QByteArray out;
@@ -89,8 +88,7 @@ void CreateList(const QString &path)
 
 } // namespace
 
-class TestReportCommand : public QObject
-{
+class TestReportCommand : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
@@ -200,8 +198,12 @@ private slots:
         QTest::addColumn<QString>("database"); // relative to the test folder, or the sample list
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("message");
-        QTest::addRow("list is not a database") << "not-a-list.sdb" << "report.pdf" << "file is not a database";
-        QTest::addRow("output folder missing") << "list.sdb" << "missing/report.pdf" << "Cannot create file";
+        QTest::addRow("list is not a database") << "not-a-list.sdb"
+                                                << "report.pdf"
+                                                << "file is not a database";
+        QTest::addRow("output folder missing") << "list.sdb"
+                                               << "missing/report.pdf"
+                                               << "Cannot create file";
     }
     void failureExitsWithOne()
     {
@@ -313,8 +315,8 @@ private slots:
 
         const Run run = RunCli({"report", "--db", database, "--html", out});
         QCOMPARE(run.exitCode, 1);
-        QCOMPARE(run.err, "morvane-cli: The table TheList lacks these columns: Type, Date, Solution\n\""
-                              + QDir::toNativeSeparators(database) + "\"\n");
+        QCOMPARE(run.err, "morvane-cli: The table TheList lacks these columns: Type, Date, Solution\n\"" +
+                              QDir::toNativeSeparators(database) + "\"\n");
         QCOMPARE(ReadFile(database), before);
         QVERIFY(!QFileInfo::exists(out));
     }

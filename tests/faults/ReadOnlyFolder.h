@@ -5,8 +5,7 @@
 
 #include <QString>
 
-class ReadOnlyFolder
-{
+class ReadOnlyFolder {
 public:
     explicit ReadOnlyFolder(const QString &path);
     ~ReadOnlyFolder();

@@ -42,16 +42,15 @@ QString FailureOf(Action action)
 bool IsSqliteMessageNaming(const QString &failure, const QString &path)
 {
     const QStringList lines = failure.split(u'\n');
-    return lines.size() == 2 && !lines[0].isEmpty() && !lines[0].contains(QStringLiteral("Unable to"))
-        && lines[1] == u'"' + QDir::toNativeSeparators(path) + u'"';
+    return lines.size() == 2 && !lines[0].isEmpty() && !lines[0].contains(QStringLiteral("Unable to")) &&
+           lines[1] == u'"' + QDir::toNativeSeparators(path) + u'"';
 }
 
 enum class Change { Deleted, Overwritten, Replaced };
 
 } // namespace
 
-class TestListStoreFaults : public QObject
-{
+class TestListStoreFaults : public QObject {
     Q_OBJECT
 
 private slots:

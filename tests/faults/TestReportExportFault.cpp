@@ -17,8 +17,7 @@ using namespace ReportFixtures;
 using WriteReport = std::function<void(const ReportDocument &, const QString &)>;
 Q_DECLARE_METATYPE(WriteReport)
 
-class TestReportExportFault : public QObject
-{
+class TestReportExportFault : public QObject {
     Q_OBJECT
 
 private slots:
@@ -27,9 +26,10 @@ private slots:
         QTest::addColumn<WriteReport>("write");
         for (const ReportFormatInfo &info : ReportFormats()) {
             const ReportFormat format = info.format;
-            QTest::addRow("%s", info.name) << WriteReport([format](const ReportDocument &document, const QString &path) {
-                ExportReportDocument(document, format, path);
-            });
+            QTest::addRow("%s", info.name)
+                << WriteReport([format](const ReportDocument &document, const QString &path) {
+                       ExportReportDocument(document, format, path);
+                   });
         }
         QTest::addRow("prepared report") << WriteReport(&SaveReportFile);
     }

@@ -11,8 +11,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-class TestTextExportFault : public QObject
-{
+class TestTextExportFault : public QObject {
     Q_OBJECT
 
 private slots:
@@ -49,8 +48,9 @@ private slots:
         QCOMPARE(dialogs.messages.size(), 1);
         const MessageRequest &report = dialogs.messages.constFirst();
         QVERIFY(report.errorReport);
-        QVERIFY2(report.text.startsWith(QStringLiteral("Cannot create file \"%1\".").arg(QDir::toNativeSeparators(path))),
-                 qPrintable(report.text));
+        QVERIFY2(
+            report.text.startsWith(QStringLiteral("Cannot create file \"%1\".").arg(QDir::toNativeSeparators(path))),
+            qPrintable(report.text));
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), before);
         // No half-written temporary file is left beside it.

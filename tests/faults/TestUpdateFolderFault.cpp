@@ -13,8 +13,7 @@
 
 using namespace std::chrono_literals;
 
-class TestUpdateFolderFault : public QObject
-{
+class TestUpdateFolderFault : public QObject {
     Q_OBJECT
 
 private slots:
@@ -45,8 +44,9 @@ private slots:
         QCOMPARE(dialogs.messages.size(), 1);
         const MessageRequest &report = dialogs.messages.constFirst();
         QVERIFY(report.errorReport);
-        QVERIFY2(report.text.startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(QDir::toNativeSeparators(path))),
-                 qPrintable(report.text));
+        QVERIFY2(
+            report.text.startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(QDir::toNativeSeparators(path))),
+            qPrintable(report.text));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), previous);

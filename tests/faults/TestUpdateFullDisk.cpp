@@ -13,8 +13,7 @@
 
 using namespace std::chrono_literals;
 
-class TestUpdateFullDisk : public QObject
-{
+class TestUpdateFullDisk : public QObject {
     Q_OBJECT
 
 private slots:

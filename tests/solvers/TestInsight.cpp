@@ -45,8 +45,7 @@ const QStringList Decimal01To09 = {"0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.
 
 } // namespace
 
-class TestInsight : public QObject
-{
+class TestInsight : public QObject {
     Q_OBJECT
 
 private slots:
@@ -62,28 +61,35 @@ private slots:
         QTest::addColumn<double>("largestCheck");
 
         QTest::addRow("quadratic real roots") << "quadratic" << QStringList{"1", "0", "-2"} << "lblKVJ6"
-                                              << "X1 = 1.41421356237309505" << "Check: P(X1) = " << 2e-19;
+                                              << "X1 = 1.41421356237309505"
+                                              << "Check: P(X1) = " << 2e-19;
         QTest::addRow("quadratic double root, complex by rounding")
-            << "quadratic" << QStringList{"1", "-1.4", "0.49"} << "lblKVJ9" << "X2 = 0.7-i1.64636126995679812E-10"
+            << "quadratic" << QStringList{"1", "-1.4", "0.49"} << "lblKVJ9"
+            << "X2 = 0.7-i1.64636126995679812E-10"
             << "Check: |P(X2)| = " << 1e-18;
         QTest::addRow("cubic three real roots") << "cubic" << QStringList{"1", "-6", "11", "-6"} << "lblKBJ10"
-                                                << "X2 = 0.999999999999999957" << "Check: P(X2) = " << 1e-15;
+                                                << "X2 = 0.999999999999999957"
+                                                << "Check: P(X2) = " << 1e-15;
         QTest::addRow("cubic Cardano pair") << "cubic" << QStringList{"1", "0", "0", "1"} << "lblKBJ13"
-                                            << "X3 = 0.5-i0.866025403784438647" << "Check: |P(X3)| = " << 1e-18;
-        QTest::addRow("cubic triple root") << "cubic" << QStringList{"1", "-3", "3", "-1"} << "lblKBJ7" << "X1 = 1"
+                                            << "X3 = 0.5-i0.866025403784438647"
+                                            << "Check: |P(X3)| = " << 1e-18;
+        QTest::addRow("cubic triple root") << "cubic" << QStringList{"1", "-3", "3", "-1"} << "lblKBJ7"
+                                           << "X1 = 1"
                                            << "Check: P(X1) = " << 0.0;
-        QTest::addRow("linear") << "linear" << QStringList{"3", "1"} << "lblLNJ4" << "X = -0.333333333333333333"
+        QTest::addRow("linear") << "linear" << QStringList{"3", "1"} << "lblLNJ4"
+                                << "X = -0.333333333333333333"
                                 << "Check: a\u00B7X + b = " << 1e-18;
-        QTest::addRow("system of three, each equation") << "system3"
-                                                        << QStringList{"2", "1", "-1", "8", "-3", "-1", "2", "-11",
-                                                                       "-2", "1", "2", "-3"}
-                                                        << "lblTST13" << "Y = 3" << "Check: equation " << 1e-17;
+        QTest::addRow("system of three, each equation")
+            << "system3" << QStringList{"2", "1", "-1", "8", "-3", "-1", "2", "-11", "-2", "1", "2", "-3"} << "lblTST13"
+            << "Y = 3"
+            << "Check: equation " << 1e-17;
         QTest::addRow("inverse entry") << "inverse2" << QStringList{"1", "2", "3", "4"} << "edtMATD7"
                                        << "A\u207B\u00B9 row 2, column 1 = 1.5"
                                        << "Check: the largest entry of A\u00B7A\u207B\u00B9 - I is " << 0.0;
-        QTest::addRow("inverse caption holds D") << "inverse3" << QStringList{"2", "0", "0", "0", "4", "0", "0", "0", "8"}
-                                                 << "lblMATT2" << "D = 64, 1/D = 0.015625"
-                                                 << "Check: the largest entry of A\u00B7A\u207B\u00B9 - I is " << 0.0;
+        QTest::addRow("inverse caption holds D")
+            << "inverse3" << QStringList{"2", "0", "0", "0", "4", "0", "0", "0", "8"} << "lblMATT2"
+            << "D = 64, 1/D = 0.015625"
+            << "Check: the largest entry of A\u00B7A\u207B\u00B9 - I is " << 0.0;
     }
     void valuesAndChecks()
     {
@@ -136,31 +142,35 @@ private slots:
 
         QTest::addRow("quadratic two real roots")
             << "quadratic" << QStringList{"1", "-3", "2"} << "0.00"
-            << QStringList{"  1X\u00B2-3X+2=0", "Coefficients: a = 1, b = -3, c = 2",
+            << QStringList{"  1X\u00B2-3X+2=0",
+                           "Coefficients: a = 1, b = -3, c = 2",
                            "Discriminant D = b\u00B7b - (4\u00B7a)\u00B7c = 1.00",
                            "D > 0: two real roots, X = (-b \u00B1 \u221AD) / (2\u00B7a).",
-                           "X1 = (-b + \u221AD) / (2\u00B7a) = 2.00", "X2 = (-b - \u221AD) / (2\u00B7a) = 1.00"};
+                           "X1 = (-b + \u221AD) / (2\u00B7a) = 2.00",
+                           "X2 = (-b - \u221AD) / (2\u00B7a) = 1.00"};
         QTest::addRow("quadratic double root at ten decimals")
             << "quadratic" << QStringList{"1", "-1.4", "0.49"} << "0.0000000000"
-            << QStringList{"Discriminant D = b\u00B7b - (4\u00B7a)\u00B7c = 0.0000000000 (full precision "
-                           "-1.08420217248550443E-19)",
-                           "D < 0: a complex conjugate pair, X = -b / (2\u00B7a) \u00B1 i\u00B7\u221A(-D) / (2\u00B7a).",
-                           "Imaginary part \u221A(-D) / (2\u00B7a) = 0.0000000002", "X1 = 0.7000000000+i0.0000000002",
-                           "X2 = 0.7000000000-i0.0000000002"};
+            << QStringList{
+                   "Discriminant D = b\u00B7b - (4\u00B7a)\u00B7c = 0.0000000000 (full precision "
+                   "-1.08420217248550443E-19)",
+                   "D < 0: a complex conjugate pair, X = -b / (2\u00B7a) \u00B1 i\u00B7\u221A(-D) / (2\u00B7a).",
+                   "Imaginary part \u221A(-D) / (2\u00B7a) = 0.0000000002", "X1 = 0.7000000000+i0.0000000002",
+                   "X2 = 0.7000000000-i0.0000000002"};
         QTest::addRow("cubic three real roots")
             << "cubic" << QStringList{"1", "-6", "11", "-6"} << "0.00"
             << QStringList{"f = (3\u00B7c/a - b\u00B2/a\u00B2) / 3 = -1.00",
                            "h = g\u00B2/4 + f\u00B3/27 = -0.04 (full precision -0.037037037037037037)",
                            "h \u2264 0: three real roots, in trigonometric form.", "k = arccos(-g / (2\u00B7i)) = 1.57",
                            "X1 = 2\u00B7j\u00B7cos(k/3) - b/(3\u00B7a) = 3.00"};
-        QTest::addRow("cubic Cardano") << "cubic" << QStringList{"1", "0", "0", "-8"} << "0.00"
-                                       << QStringList{"h > 0: one real root and a complex conjugate pair, by Cardano's formula.",
-                                                      "S = \u221B(-g/2 + \u221Ah) = 2.00",
-                                                      "X2 = -(S + U)/2 - b/(3\u00B7a) + i\u00B7\u221A3\u00B7(S - U)/2 = -1.00+i1.73"};
-        QTest::addRow("cubic triple root") << "cubic" << QStringList{"1", "-1.5", "0.75", "-0.125"} << "0.00"
-                                           << QStringList{"f = (3\u00B7c/a - b\u00B2/a\u00B2) / 3 = 0.00",
-                                                          "f = g = h = 0: one triple root, X = -\u221B(d/a).",
-                                                          "X1 = X2 = X3 = 0.50"};
+        QTest::addRow("cubic Cardano")
+            << "cubic" << QStringList{"1", "0", "0", "-8"} << "0.00"
+            << QStringList{"h > 0: one real root and a complex conjugate pair, by Cardano's formula.",
+                           "S = \u221B(-g/2 + \u221Ah) = 2.00",
+                           "X2 = -(S + U)/2 - b/(3\u00B7a) + i\u00B7\u221A3\u00B7(S - U)/2 = -1.00+i1.73"};
+        QTest::addRow("cubic triple root")
+            << "cubic" << QStringList{"1", "-1.5", "0.75", "-0.125"} << "0.00"
+            << QStringList{"f = (3\u00B7c/a - b\u00B2/a\u00B2) / 3 = 0.00",
+                           "f = g = h = 0: one triple root, X = -\u221B(d/a).", "X1 = X2 = X3 = 0.50"};
         QTest::addRow("cubic stopped by a zero divisor")
             << "cubic" << QStringList{"3", "-6.3", "4.41", "-1.029"} << "0.00"
             << QStringList{"i = \u221A(g\u00B2/4 - h) = 0.00", "i is 0, so -g / (2\u00B7i) divides by zero.",
@@ -168,9 +178,13 @@ private slots:
                            "be left from earlier entries."};
         QTest::addRow("system of two by Cramer's rule")
             << "system2" << QStringList{"1", "2", "3", "4", "5", "6"} << "0.00"
-            << QStringList{"  1X+2Y=3", "  4X+5Y=6", "D = a1\u00B7b2 - a2\u00B7b1 = -3.00",
-                           "Dx = c1\u00B7b2 - c2\u00B7b1 = 3.00", "Dy = a1\u00B7c2 - a2\u00B7c1 = -6.00",
-                           "X = Dx / D = -1.00", "Y = Dy / D = 2.00"};
+            << QStringList{"  1X+2Y=3",
+                           "  4X+5Y=6",
+                           "D = a1\u00B7b2 - a2\u00B7b1 = -3.00",
+                           "Dx = c1\u00B7b2 - c2\u00B7b1 = 3.00",
+                           "Dy = a1\u00B7c2 - a2\u00B7c1 = -6.00",
+                           "X = Dx / D = -1.00",
+                           "Y = Dy / D = 2.00"};
         QTest::addRow("system of three with a zero determinant")
             << "system3" << QStringList{"1", "2", "3", "1", "2", "4", "6", "2", "3", "6", "9", "3"} << "0.00"
             << QStringList{"D, the determinant of the coefficients of X, Y and Z (rule of Sarrus) = 0.00",
@@ -185,15 +199,15 @@ private slots:
             << "0.00" << QStringList{"Sum of the even products = 1772.00", "D = 72.00"};
         QTest::addRow("inverse with its adjugate")
             << "inverse2" << QStringList{"1", "2", "3", "4"} << "0.00"
-            << QStringList{"D = -2.00", "1/D = -0.50", "adj(A) =", "  |  4.00 -2.00 |", "  | -3.00  1.00 |",
-                           "A\u207B\u00B9 = (1/D)\u00B7adj(A) =", "  | -2.00  1.00 |", "  |  1.50 -0.50 |"};
-        QTest::addRow("singular inverse") << "inverse3" << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"}
-                                          << "0.00"
-                                          << QStringList{"D = 0.00",
-                                                         "No inverse: the determinant D is 0, so the matrix is singular."};
-        QTest::addRow("incomplete input") << "system2" << QStringList{"1", "2", "3", "4", "-", "6"} << "0.00"
-                                          << QStringList{"  4X-Y=6",
-                                                         "No result yet: b2 is empty, \"-\" or the decimal separator alone."};
+            << QStringList{"D = -2.00",         "1/D = -0.50",       "adj(A) =",
+                           "  |  4.00 -2.00 |", "  | -3.00  1.00 |", "A\u207B\u00B9 = (1/D)\u00B7adj(A) =",
+                           "  | -2.00  1.00 |", "  |  1.50 -0.50 |"};
+        QTest::addRow("singular inverse")
+            << "inverse3" << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"} << "0.00"
+            << QStringList{"D = 0.00", "No inverse: the determinant D is 0, so the matrix is singular."};
+        QTest::addRow("incomplete input")
+            << "system2" << QStringList{"1", "2", "3", "4", "-", "6"} << "0.00"
+            << QStringList{"  4X-Y=6", "No result yet: b2 is empty, \"-\" or the decimal separator alone."};
         QTest::addRow("zero leading coefficient") << "quadratic" << QStringList{"0", "3-5", "1"} << "0.00"
                                                   << QStringList{"No result: a = 0, so this is no quadratic equation "
                                                                  "and its formulas would divide by zero."};
@@ -220,13 +234,14 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::addRow("incomplete") << "det2" << QStringList{"1", "", "3", "4"}
                                     << "No result yet: a12 is empty, \"-\" or the decimal separator alone.";
-        QTest::addRow("zero leading coefficient") << "linear" << QStringList{"-.", "5"}
-                                                  << "No result: a = 0, so X = -b / a would divide by zero (no single solution).";
+        QTest::addRow("zero leading coefficient")
+            << "linear" << QStringList{"-.", "5"}
+            << "No result: a = 0, so X = -b / a would divide by zero (no single solution).";
         QTest::addRow("singular") << "inverse2" << QStringList{"1", "2", "2", "4"}
                                   << "No inverse: the determinant D is 0, so the matrix is singular.";
         QTest::addRow("overflow midway") << "inverse4"
-                                         << QStringList{"1E-2000", "1E1000", "0", "0", "0", "1E-2000", "0", "0", "0", "0",
-                                                        "1", "0", "0", "0", "0", "1"}
+                                         << QStringList{"1E-2000", "1E1000", "0", "0", "0", "1E-2000", "0", "0",
+                                                        "0",       "0",      "1", "0", "0", "0",       "0", "1"}
                                          << "No result for these entries: Floating point overflow. Results on the page "
                                             "may be left from earlier entries.";
     }
@@ -249,9 +264,10 @@ private slots:
         QTest::addColumn<QStringList>("fields");
         QTest::addRow("quadratic pair") << "quadratic" << QStringList{"1", "1", "1"};
         QTest::addRow("cubic") << "cubic" << QStringList{"2", "-4", "-22", "24"};
-        QTest::addRow("system3") << "system3" << QStringList{"2", "1", "-1", "8", "-3", "-1", "2", "-11", "-2", "1", "2", "-3"};
-        QTest::addRow("inverse4") << "inverse4"
-                                  << QStringList{"2", "1", "0", "3", "1", "5", "2", "0", "0", "2", "7", "1", "3", "0", "1", "9"};
+        QTest::addRow("system3") << "system3"
+                                 << QStringList{"2", "1", "-1", "8", "-3", "-1", "2", "-11", "-2", "1", "2", "-3"};
+        QTest::addRow("inverse4") << "inverse4" << QStringList{"2", "1", "0", "3", "1", "5", "2", "0",
+                                                               "0", "2", "7", "1", "3", "0", "1", "9"};
     }
     void traceMatchesTheCaptions()
     {
@@ -281,27 +297,41 @@ private slots:
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QString>("latex");
         QTest::addRow("quadratic, complex pair")
-            << "quadratic" << QStringList{"edtKVJ1=1", "edtKVJ2=-1.4", "edtKVJ3=0.49", "lblKVJ6==0.70+i0.00",
-                                          "lblKVJ9==0.70-i0.00"}
-            << "." << "\\begin{gather*}\n1X^{2}-1.4X+0.49=0 \\\\\nX_{1} = 0.70+i0.00,\\quad X_{2} = 0.70-i0.00\n\\end{gather*}\n";
+            << "quadratic"
+            << QStringList{"edtKVJ1=1", "edtKVJ2=-1.4", "edtKVJ3=0.49", "lblKVJ6==0.70+i0.00", "lblKVJ9==0.70-i0.00"}
+            << "."
+            << "\\begin{gather*}\n1X^{2}-1.4X+0.49=0 \\\\\nX_{1} = 0.70+i0.00,\\quad X_{2} = 0.70-i0.00\n\\end{gather*}\n";
         QTest::addRow("system, comma separator, error caption")
-            << "system2" << QStringList{"edtDSD1=1", "edtDSD2=2,5", "edtDSD3=3", "edtDSD4=2", "edtDSD5=5", "edtDSD6=6",
-                                        "lblDSD6== Error! (Division by zero)", "lblDSD8== Error! (Division by zero)"}
+            << "system2"
+            << QStringList{"edtDSD1=1",
+                           "edtDSD2=2,5",
+                           "edtDSD3=3",
+                           "edtDSD4=2",
+                           "edtDSD5=5",
+                           "edtDSD6=6",
+                           "lblDSD6== Error! (Division by zero)",
+                           "lblDSD8== Error! (Division by zero)"}
             << ","
             << "\\begin{gather*}\n\\begin{cases} 1X+2{,}5Y=3 \\\\ 2X+5Y=6 \\end{cases} \\\\\n"
                "X = \\text{Error! (Division by zero)},\\quad Y = \\text{Error! (Division by zero)}\n\\end{gather*}\n";
         QTest::addRow("determinant in exponent form")
-            << "det2" << QStringList{"edtDETD1=1000000000", "edtDETD2=0", "edtDETD3=0", "edtDETD4=1e9", "lblDETD2=D=1E18"}
-            << "."
+            << "det2"
+            << QStringList{"edtDETD1=1000000000", "edtDETD2=0", "edtDETD3=0", "edtDETD4=1e9", "lblDETD2=D=1E18"} << "."
             << "\\begin{gather*}\nD = \\begin{vmatrix} 1000000000 & 0 \\\\ 0 & 1e9 \\end{vmatrix} = 1\\times 10^{18}\n"
                "\\end{gather*}\n";
-        QTest::addRow("inverse") << "inverse2"
-                                 << QStringList{"edtMATD1=1", "edtMATD2=2", "edtMATD3=3", "edtMATD4=4",
-                                                "lblMATD2=A\u02C9\u00B9 =", "edtMATD5=-2.00", "edtMATD6=1.00",
-                                                "edtMATD7=1.50", "edtMATD8=-0.50"}
-                                 << "."
-                                 << "\\begin{gather*}\nA = \\begin{bmatrix} 1 & 2 \\\\ 3 & 4 \\end{bmatrix} \\\\\n"
-                                    "A^{-1} = \\begin{bmatrix} -2.00 & 1.00 \\\\ 1.50 & -0.50 \\end{bmatrix}\n\\end{gather*}\n";
+        QTest::addRow("inverse")
+            << "inverse2" << QStringList{"edtMATD1=1",
+                                         "edtMATD2=2",
+                                         "edtMATD3=3",
+                                         "edtMATD4=4",
+                                         "lblMATD2=A\u02C9\u00B9 =",
+                                         "edtMATD5=-2.00",
+                                         "edtMATD6=1.00",
+                                         "edtMATD7=1.50",
+                                         "edtMATD8=-0.50"}
+            << "."
+            << "\\begin{gather*}\nA = \\begin{bmatrix} 1 & 2 \\\\ 3 & 4 \\end{bmatrix} \\\\\n"
+               "A^{-1} = \\begin{bmatrix} -2.00 & 1.00 \\\\ 1.50 & -0.50 \\end{bmatrix}\n\\end{gather*}\n";
         QTest::addRow("singular inverse, pasted text escaped")
             << "inverse2"
             << QStringList{"edtMATD1=1", "edtMATD2=2", "edtMATD3=2", "edtMATD4=4 #&_",
@@ -320,7 +350,10 @@ private slots:
         for (const QString &text : texts)
             shown.insert(text.section('=', 0, 0), text.section('=', 1));
         const std::string fragment = BuildLatexFragment(
-            KindOf(kind), [&](std::string_view name) { return shown.value(QString::fromUtf8(name.data(), qsizetype(name.size()))).toStdString(); },
+            KindOf(kind),
+            [&](std::string_view name) {
+                return shown.value(QString::fromUtf8(name.data(), qsizetype(name.size()))).toStdString();
+            },
             separator.toStdString());
         QCOMPARE(QString::fromStdString(fragment), latex);
     }

@@ -8,8 +8,7 @@
 
 using namespace Morvane;
 
-class TestKindTable : public QObject
-{
+class TestKindTable : public QObject {
     Q_OBJECT
 
 private slots:
@@ -53,8 +52,9 @@ private slots:
         QTest::addRow("system 2") << 3 << QStringList{"lblDSD6: =?", "lblDSD8: =?"};
         QTest::addRow("system 3") << 4 << QStringList{"lblTST11: =?", "lblTST13: =?", "lblTST15: =?"};
         QTest::addRow("determinant 4") << 7 << QStringList{"lblDETC2: D=?"};
-        QTest::addRow("inverse 2")
-            << 8 << QStringList{"lblMATD2: A\u02C9\u00B9 =", "edtMATD5: ", "edtMATD6: ", "edtMATD7: ", "edtMATD8: "};
+        QTest::addRow("inverse 2") << 8
+                                   << QStringList{"lblMATD2: A\u02C9\u00B9 =", "edtMATD5: ", "edtMATD6: ", "edtMATD7: ",
+                                                  "edtMATD8: "};
     }
     void designedCaptions()
     {
@@ -79,25 +79,44 @@ private slots:
         QTest::addColumn<int>("kindIndex");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
-        QTest::addRow("quadratic a") << 0 << "edtKVJ1" << "Coefficient of X squared";
-        QTest::addRow("quadratic c") << 0 << "edtKVJ3" << "Constant term";
-        QTest::addRow("quadratic X2") << 0 << "lblKVJ9" << "X2, second root";
-        QTest::addRow("cubic a") << 1 << "edtKBJ1" << "Coefficient of X cubed";
-        QTest::addRow("cubic c") << 1 << "edtKBJ3" << "Coefficient of X";
-        QTest::addRow("cubic X3") << 1 << "lblKBJ13" << "X3, third root";
-        QTest::addRow("linear a") << 2 << "edtLNJ1" << "Coefficient of X";
-        QTest::addRow("linear X") << 2 << "lblLNJ4" << "X, solution";
-        QTest::addRow("system 2 second row b") << 3 << "edtDSD5" << "Equation 2, coefficient of Y";
-        QTest::addRow("system 2 Y") << 3 << "lblDSD8" << "Y, solution";
-        QTest::addRow("system 3 first row d") << 4 << "edtTST4" << "Equation 1, right-hand side";
-        QTest::addRow("system 3 third row c") << 4 << "edtTST11" << "Equation 3, coefficient of Z";
-        QTest::addRow("system 3 Z") << 4 << "lblTST15" << "Z, solution";
-        QTest::addRow("determinant 3 entry") << 6 << "edtDETT6" << "Row 2, column 3";
-        QTest::addRow("determinant 4 result") << 7 << "lblDETC2" << "Determinant";
-        QTest::addRow("inverse 2 entry") << 8 << "edtMATD2" << "Row 1, column 2";
-        QTest::addRow("inverse 2 result entry") << 8 << "edtMATD6" << "Inverse, row 1, column 2";
-        QTest::addRow("inverse 3 result caption") << 9 << "lblMATT2" << "Inverse matrix";
-        QTest::addRow("inverse 4 last result entry") << 10 << "edtMATC32" << "Inverse, row 4, column 4";
+        QTest::addRow("quadratic a") << 0 << "edtKVJ1"
+                                     << "Coefficient of X squared";
+        QTest::addRow("quadratic c") << 0 << "edtKVJ3"
+                                     << "Constant term";
+        QTest::addRow("quadratic X2") << 0 << "lblKVJ9"
+                                      << "X2, second root";
+        QTest::addRow("cubic a") << 1 << "edtKBJ1"
+                                 << "Coefficient of X cubed";
+        QTest::addRow("cubic c") << 1 << "edtKBJ3"
+                                 << "Coefficient of X";
+        QTest::addRow("cubic X3") << 1 << "lblKBJ13"
+                                  << "X3, third root";
+        QTest::addRow("linear a") << 2 << "edtLNJ1"
+                                  << "Coefficient of X";
+        QTest::addRow("linear X") << 2 << "lblLNJ4"
+                                  << "X, solution";
+        QTest::addRow("system 2 second row b") << 3 << "edtDSD5"
+                                               << "Equation 2, coefficient of Y";
+        QTest::addRow("system 2 Y") << 3 << "lblDSD8"
+                                    << "Y, solution";
+        QTest::addRow("system 3 first row d") << 4 << "edtTST4"
+                                              << "Equation 1, right-hand side";
+        QTest::addRow("system 3 third row c") << 4 << "edtTST11"
+                                              << "Equation 3, coefficient of Z";
+        QTest::addRow("system 3 Z") << 4 << "lblTST15"
+                                    << "Z, solution";
+        QTest::addRow("determinant 3 entry") << 6 << "edtDETT6"
+                                             << "Row 2, column 3";
+        QTest::addRow("determinant 4 result") << 7 << "lblDETC2"
+                                              << "Determinant";
+        QTest::addRow("inverse 2 entry") << 8 << "edtMATD2"
+                                         << "Row 1, column 2";
+        QTest::addRow("inverse 2 result entry") << 8 << "edtMATD6"
+                                                << "Inverse, row 1, column 2";
+        QTest::addRow("inverse 3 result caption") << 9 << "lblMATT2"
+                                                  << "Inverse matrix";
+        QTest::addRow("inverse 4 last result entry") << 10 << "edtMATC32"
+                                                     << "Inverse, row 4, column 4";
     }
     void spokenNamesSayWhatEachControlIs()
     {
@@ -131,8 +150,9 @@ private slots:
 
     void singularCaptionHasTwoLines()
     {
-        QCOMPARE(QString::fromStdString(std::string(SingularMatrixCaption)),
-                 QString::fromUtf8("A\u02C9\u00B9 = The matrix is singular.\r\n          It does not have an inverse."));
+        QCOMPARE(
+            QString::fromStdString(std::string(SingularMatrixCaption)),
+            QString::fromUtf8("A\u02C9\u00B9 = The matrix is singular.\r\n          It does not have an inverse."));
     }
 };
 

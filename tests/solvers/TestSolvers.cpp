@@ -72,8 +72,7 @@ SquareMatrix Matrix(int order, const QStringList &texts)
 
 } // namespace
 
-class TestSolvers : public QObject
-{
+class TestSolvers : public QObject {
     Q_OBJECT
 
 private slots:
@@ -99,10 +98,10 @@ private slots:
         const QString notANumber = "'3-5' is not a valid floating point value";
 
         // Quadratic
-        QTest::addRow("quadratic 1,-3,2") << "quadratic" << QStringList{"1", "-3", "2"} << two
-                                          << roots(quadratic, {"=2.00", "=1.00"}) << "";
-        QTest::addRow("quadratic double root") << "quadratic" << QStringList{"1", "-2", "1"} << two
-                                               << roots(quadratic, {"=1.00", "=1.00"}) << "";
+        QTest::addRow("quadratic 1,-3,2")
+            << "quadratic" << QStringList{"1", "-3", "2"} << two << roots(quadratic, {"=2.00", "=1.00"}) << "";
+        QTest::addRow("quadratic double root")
+            << "quadratic" << QStringList{"1", "-2", "1"} << two << roots(quadratic, {"=1.00", "=1.00"}) << "";
         QTest::addRow("quadratic 1,0,1 complex") << "quadratic" << QStringList{"1", "0", "1"} << two
                                                  << roots(quadratic, {"=0.00+i1.00", "=0.00-i1.00"}) << "";
         QTest::addRow("quadratic -1,0,-1 negative im") << "quadratic" << QStringList{"-1", "0", "-1"} << two
@@ -111,8 +110,8 @@ private slots:
                                          << roots(quadratic, {"=-0.50+i0.87", "=-0.50-i0.87"}) << "";
         QTest::addRow("quadratic 2,0,0") << "quadratic" << QStringList{"2", "0", "0"} << two
                                          << roots(quadratic, {"=0.00", "=0.00"}) << "";
-        QTest::addRow("quadratic -2,0,0") << "quadratic" << QStringList{"-2", "0", "0"} << two
-                                          << roots(quadratic, {"=0.00", "=0.00"}) << "";
+        QTest::addRow("quadratic -2,0,0")
+            << "quadratic" << QStringList{"-2", "0", "0"} << two << roots(quadratic, {"=0.00", "=0.00"}) << "";
         QTest::addRow("quadratic 1,-1.4,0.49") << "quadratic" << QStringList{"1", "-1.4", "0.49"} << two
                                                << roots(quadratic, {"=0.70+i0.00", "=0.70-i0.00"}) << "";
         QTest::addRow("quadratic 1,-1.4,0.49 ten decimals")
@@ -120,38 +119,38 @@ private slots:
             << roots(quadratic, {"=0.7000000000+i0.0000000002", "=0.7000000000-i0.0000000002"}) << "";
         QTest::addRow("quadratic 1,0,-2 ten decimals") << "quadratic" << QStringList{"1", "0", "-2"} << ten
                                                        << roots(quadratic, {"=1.4142135624", "=-1.4142135624"}) << "";
-        QTest::addRow("quadratic a = 0, b not read") << "quadratic" << QStringList{"0", "3-5", "1"} << two
-                                                     << Labels(quadratic, DivisionByZero) << "";
-        QTest::addRow("quadratic a = -.") << "quadratic" << QStringList{"-.", "1", "1"} << two
-                                          << Labels(quadratic, DivisionByZero) << "";
-        QTest::addRow("quadratic c empty") << "quadratic" << QStringList{"0", "1", ""} << two
-                                           << Labels(quadratic, "=?") << "";
-        QTest::addRow("quadratic b is minus") << "quadratic" << QStringList{"1", "-", "1"} << two
-                                              << Labels(quadratic, "=?") << "";
-        QTest::addRow("quadratic a is the separator") << "quadratic" << QStringList{".", "1", "1"} << two
-                                                      << Labels(quadratic, "=?") << "";
-        QTest::addRow("quadratic a not a number") << "quadratic" << QStringList{"3-5", "1", "1"} << two
-                                                  << QStringList{} << notANumber;
-        QTest::addRow("quadratic overflow") << "quadratic" << QStringList{"1", "1E4000", "1"} << two << QStringList{}
-                                            << "Floating point overflow";
+        QTest::addRow("quadratic a = 0, b not read")
+            << "quadratic" << QStringList{"0", "3-5", "1"} << two << Labels(quadratic, DivisionByZero) << "";
+        QTest::addRow("quadratic a = -.")
+            << "quadratic" << QStringList{"-.", "1", "1"} << two << Labels(quadratic, DivisionByZero) << "";
+        QTest::addRow("quadratic c empty")
+            << "quadratic" << QStringList{"0", "1", ""} << two << Labels(quadratic, "=?") << "";
+        QTest::addRow("quadratic b is minus")
+            << "quadratic" << QStringList{"1", "-", "1"} << two << Labels(quadratic, "=?") << "";
+        QTest::addRow("quadratic a is the separator")
+            << "quadratic" << QStringList{".", "1", "1"} << two << Labels(quadratic, "=?") << "";
+        QTest::addRow("quadratic a not a number")
+            << "quadratic" << QStringList{"3-5", "1", "1"} << two << QStringList{} << notANumber;
+        QTest::addRow("quadratic overflow")
+            << "quadratic" << QStringList{"1", "1E4000", "1"} << two << QStringList{} << "Floating point overflow";
 
         // Cubic
-        QTest::addRow("cubic 1,-6,11,-6") << "cubic" << QStringList{"1", "-6", "11", "-6"} << two
-                                          << roots(cubic, {"=3.00", "=1.00", "=2.00"}) << "";
+        QTest::addRow("cubic 1,-6,11,-6")
+            << "cubic" << QStringList{"1", "-6", "11", "-6"} << two << roots(cubic, {"=3.00", "=1.00", "=2.00"}) << "";
         QTest::addRow("cubic 2,-4,-22,24") << "cubic" << QStringList{"2", "-4", "-22", "24"} << two
                                            << roots(cubic, {"=4.00", "=-3.00", "=1.00"}) << "";
         QTest::addRow("cubic 1,0,-1,0") << "cubic" << QStringList{"1", "0", "-1", "0"} << two
                                         << roots(cubic, {"=1.00", "=-1.00", "=0.00"}) << "";
-        QTest::addRow("cubic 1,0,-3,2 h = 0") << "cubic" << QStringList{"1", "0", "-3", "2"} << two
-                                              << roots(cubic, {"=1.00", "=-2.00", "=1.00"}) << "";
+        QTest::addRow("cubic 1,0,-3,2 h = 0")
+            << "cubic" << QStringList{"1", "0", "-3", "2"} << two << roots(cubic, {"=1.00", "=-2.00", "=1.00"}) << "";
         QTest::addRow("cubic 1,0,0,1") << "cubic" << QStringList{"1", "0", "0", "1"} << two
                                        << roots(cubic, {"=-1.00", "=0.50+i0.87", "=0.50-i0.87"}) << "";
         QTest::addRow("cubic -1,0,0,-1") << "cubic" << QStringList{"-1", "0", "0", "-1"} << two
                                          << roots(cubic, {"=-1.00", "=0.50+i0.87", "=0.50-i0.87"}) << "";
         QTest::addRow("cubic 1,0,0,-8") << "cubic" << QStringList{"1", "0", "0", "-8"} << two
                                         << roots(cubic, {"=2.00", "=-1.00+i1.73", "=-1.00-i1.73"}) << "";
-        QTest::addRow("cubic triple root 1") << "cubic" << QStringList{"1", "-3", "3", "-1"} << two
-                                             << roots(cubic, {"=1.00", "=1.00", "=1.00"}) << "";
+        QTest::addRow("cubic triple root 1")
+            << "cubic" << QStringList{"1", "-3", "3", "-1"} << two << roots(cubic, {"=1.00", "=1.00", "=1.00"}) << "";
         QTest::addRow("cubic triple root 0.5") << "cubic" << QStringList{"1", "-1.5", "0.75", "-0.125"} << two
                                                << roots(cubic, {"=0.50", "=0.50", "=0.50"}) << "";
         QTest::addRow("cubic 1,0,0,0") << "cubic" << QStringList{"1", "0", "0", "0"} << two
@@ -167,28 +166,30 @@ private slots:
                                                 << QStringList{} << "Invalid floating point operation";
         QTest::addRow("cubic a = 0") << "cubic" << QStringList{"0", "1", "2", "3"} << two
                                      << Labels(cubic, DivisionByZero) << "";
-        QTest::addRow("cubic d incomplete") << "cubic" << QStringList{"1", "2", "3", "-"} << two
-                                            << Labels(cubic, "=?") << "";
+        QTest::addRow("cubic d incomplete")
+            << "cubic" << QStringList{"1", "2", "3", "-"} << two << Labels(cubic, "=?") << "";
 
         // Linear
-        QTest::addRow("linear 2,-3") << "linear" << QStringList{"2", "-3"} << two << QStringList{"lblLNJ4: =1.50"} << "";
+        QTest::addRow("linear 2,-3") << "linear" << QStringList{"2", "-3"} << two << QStringList{"lblLNJ4: =1.50"}
+                                     << "";
         QTest::addRow("linear 3,1") << "linear" << QStringList{"3", "1"} << two << QStringList{"lblLNJ4: =-0.33"} << "";
         QTest::addRow("linear 1,-1.005") << "linear" << QStringList{"1", "-1.005"} << two
                                          << QStringList{"lblLNJ4: =1.01"} << "";
-        QTest::addRow("linear -5,0") << "linear" << QStringList{"-5", "0"} << two << QStringList{"lblLNJ4: =0.00"} << "";
+        QTest::addRow("linear -5,0") << "linear" << QStringList{"-5", "0"} << two << QStringList{"lblLNJ4: =0.00"}
+                                     << "";
         QTest::addRow("linear 0,0") << "linear" << QStringList{"0", "0"} << two
                                     << QStringList{"lblLNJ4: " + DivisionByZero} << "";
-        QTest::addRow("linear a = 0, b not read") << "linear" << QStringList{"0", "3-5"} << two
-                                                  << QStringList{"lblLNJ4: " + DivisionByZero} << "";
+        QTest::addRow("linear a = 0, b not read")
+            << "linear" << QStringList{"0", "3-5"} << two << QStringList{"lblLNJ4: " + DivisionByZero} << "";
         QTest::addRow("linear 1,-10^20") << "linear" << QStringList{"1", "-100000000000000000000"} << "0"
                                          << QStringList{"lblLNJ4: =1E20"} << "";
         QTest::addRow("linear b empty") << "linear" << QStringList{"0", ""} << two << QStringList{"lblLNJ4: =?"} << "";
-        QTest::addRow("linear b not a number") << "linear" << QStringList{"1", "3-5"} << two << QStringList{}
-                                               << notANumber;
+        QTest::addRow("linear b not a number")
+            << "linear" << QStringList{"1", "3-5"} << two << QStringList{} << notANumber;
         const QString withNul = QString("1") + QChar(u'\0') + "x";
-        QTest::addRow("linear b holding NUL, named whole") << "linear" << QStringList{"1", withNul} << two
-                                                           << QStringList{}
-                                                           << "'" + withNul + "' is not a valid floating point value";
+        QTest::addRow("linear b holding NUL, named whole")
+            << "linear" << QStringList{"1", withNul} << two << QStringList{}
+            << "'" + withNul + "' is not a valid floating point value";
 
         // Systems
         QTest::addRow("system2 x+y=3, x-y=1") << "system2" << QStringList{"1", "1", "3", "1", "-1", "1"} << two
@@ -197,42 +198,41 @@ private slots:
                                                 << QStringList{"lblDSD6: =0.20", "lblDSD8: =0.20"} << "";
         QTest::addRow("system2 dependent") << "system2" << QStringList{"2", "4", "6", "1", "2", "3"} << two
                                            << Labels({"lblDSD6", "lblDSD8"}, DivisionByZero) << "";
-        QTest::addRow("system2 near-singular") << "system2" << QStringList{"0.1", "0.3", "1", "0.3", "0.9", "2"} << two
-                                               << QStringList{"lblDSD6: =-4.42721857769029E19",
-                                                              "lblDSD8: =1.47573952589676E19"}
-                                               << "";
+        QTest::addRow("system2 near-singular")
+            << "system2" << QStringList{"0.1", "0.3", "1", "0.3", "0.9", "2"} << two
+            << QStringList{"lblDSD6: =-4.42721857769029E19", "lblDSD8: =1.47573952589676E19"} << "";
         QTest::addRow("system2 zeros without sign") << "system2" << QStringList{"1", "0", "0", "0", "-1", "0"} << two
                                                     << QStringList{"lblDSD6: =0.00", "lblDSD8: =0.00"} << "";
-        QTest::addRow("system2 first bad field named") << "system2" << QStringList{"1", "3-5", "1", "1", "x", "1"}
-                                                       << two << QStringList{} << notANumber;
+        QTest::addRow("system2 first bad field named")
+            << "system2" << QStringList{"1", "3-5", "1", "1", "x", "1"} << two << QStringList{} << notANumber;
         QTest::addRow("system3 1,2,3") << "system3"
-                                       << QStringList{"1", "1", "1", "6", "1", "-1", "1", "2", "1", "1", "-1", "0"} << two
-                                       << roots(system3, {"=1.00", "=2.00", "=3.00"}) << "";
-        QTest::addRow("system3 2,3,-1") << "system3"
-                                        << QStringList{"2", "1", "-1", "8", "-3", "-1", "2", "-11", "-2", "1", "2", "-3"}
+                                       << QStringList{"1", "1", "1", "6", "1", "-1", "1", "2", "1", "1", "-1", "0"}
+                                       << two << roots(system3, {"=1.00", "=2.00", "=3.00"}) << "";
+        QTest::addRow("system3 2,3,-1") << "system3" << QStringList{"2", "1",   "-1", "8", "-3", "-1",
+                                                                    "2", "-11", "-2", "1", "2",  "-3"}
                                         << two << roots(system3, {"=2.00", "=3.00", "=-1.00"}) << "";
-        QTest::addRow("system3 singular") << "system3"
-                                          << QStringList{"1", "2", "3", "4", "2", "4", "6", "8", "1", "1", "1", "1"}
-                                          << two << Labels(system3, DivisionByZero) << "";
-        QTest::addRow("system3 incomplete") << "system3"
-                                            << QStringList{"1", "2", "3", "4", "2", "4", "6", "8", "1", "1", "1", "."}
-                                            << two << Labels(system3, "=?") << "";
+        QTest::addRow("system3 singular")
+            << "system3" << QStringList{"1", "2", "3", "4", "2", "4", "6", "8", "1", "1", "1", "1"} << two
+            << Labels(system3, DivisionByZero) << "";
+        QTest::addRow("system3 incomplete")
+            << "system3" << QStringList{"1", "2", "3", "4", "2", "4", "6", "8", "1", "1", "1", "."} << two
+            << Labels(system3, "=?") << "";
 
         // Determinants
         QTest::addRow("det2 1,2,3,4") << "det2" << QStringList{"1", "2", "3", "4"} << two
                                       << QStringList{"lblDETD2: D=-2.00"} << "";
-        QTest::addRow("det2 no decimals") << "det2" << QStringList{"1", "2", "3", "4"} << "0"
-                                          << QStringList{"lblDETD2: D=-2"} << "";
-        QTest::addRow("det2 ten decimals") << "det2" << QStringList{"1", "2", "3", "4"} << ten
-                                           << QStringList{"lblDETD2: D=-2.0000000000"} << "";
+        QTest::addRow("det2 no decimals")
+            << "det2" << QStringList{"1", "2", "3", "4"} << "0" << QStringList{"lblDETD2: D=-2"} << "";
+        QTest::addRow("det2 ten decimals")
+            << "det2" << QStringList{"1", "2", "3", "4"} << ten << QStringList{"lblDETD2: D=-2.0000000000"} << "";
         QTest::addRow("det2 identity") << "det2" << QStringList{"1", "0", "0", "1"} << two
                                        << QStringList{"lblDETD2: D=1.00"} << "";
-        QTest::addRow("det2 near-singular") << "det2" << QStringList{"0.1", "0.3", "0.3", "0.9"} << two
-                                            << QStringList{"lblDETD2: D=0.00"} << "";
+        QTest::addRow("det2 near-singular")
+            << "det2" << QStringList{"0.1", "0.3", "0.3", "0.9"} << two << QStringList{"lblDETD2: D=0.00"} << "";
         QTest::addRow("det2 10^18") << "det2" << QStringList{"1000000000", "0", "0", "1000000000"} << two
                                     << QStringList{"lblDETD2: D=1E18"} << "";
-        QTest::addRow("det2 negative zero entry") << "det2" << QStringList{"-.", "2", "3", "4"} << two
-                                                  << QStringList{"lblDETD2: D=-6.00"} << "";
+        QTest::addRow("det2 negative zero entry")
+            << "det2" << QStringList{"-.", "2", "3", "4"} << two << QStringList{"lblDETD2: D=-6.00"} << "";
         QTest::addRow("det2 incomplete") << "det2" << QStringList{"1", "", "3", "4"} << two
                                          << QStringList{"lblDETD2: D=?"} << "";
         QTest::addRow("det2 overflow") << "det2" << QStringList{"1E4000", "0", "0", "1E4000"} << two << QStringList{}
@@ -246,48 +246,47 @@ private slots:
         QTest::addRow("det3 0.1..0.9 general form")
             << "det3" << QStringList{"0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9"} << ""
             << QStringList{"lblDETT2: D=-1.35525271560688E-20"} << "";
-        QTest::addRow("det4 72") << "det4"
-                                 << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "2", "6", "4", "8", "3", "1", "1", "2"}
+        QTest::addRow("det4 72") << "det4" << QStringList{"1", "2", "3", "4", "5", "6", "7", "8",
+                                                          "2", "6", "4", "8", "3", "1", "1", "2"}
                                  << two << QStringList{"lblDETC2: D=72.00"} << "";
         QTest::addRow("det4 1..16") << "det4" << Numbers(1, 16) << two << QStringList{"lblDETC2: D=0.00"} << "";
 
         // Inverses
-        QTest::addRow("inverse2 1,2,3,4") << "inverse2" << QStringList{"1", "2", "3", "4"} << two
-                                          << QStringList{"lblMATD2: " + Inverse, "show"} +
-                                                 ResultFields("MATD", 5, {"-2.00", "1.00", "1.50", "-0.50"})
-                                          << "";
-        QTest::addRow("inverse2 identity") << "inverse2" << QStringList{"1", "0", "0", "1"} << two
-                                           << QStringList{"lblMATD2: " + Inverse, "show"} +
-                                                  ResultFields("MATD", 5, {"1.00", "0.00", "0.00", "1.00"})
-                                           << "";
-        QTest::addRow("inverse2 singular") << "inverse2" << QStringList{"1", "2", "2", "4"} << two
-                                           << QStringList{"hide"} + ResultFields("MATD", 5, {"", "", "", ""}) +
-                                                  QStringList{"lblMATD2: " + Singular}
-                                           << "";
-        QTest::addRow("inverse2 incomplete") << "inverse2" << QStringList{"1", "2", "-", "4"} << two
-                                             << ResultFields("MATD", 5, {"", "", "", ""}) << "";
+        QTest::addRow("inverse2 1,2,3,4")
+            << "inverse2" << QStringList{"1", "2", "3", "4"} << two
+            << QStringList{"lblMATD2: " + Inverse, "show"} + ResultFields("MATD", 5, {"-2.00", "1.00", "1.50", "-0.50"})
+            << "";
+        QTest::addRow("inverse2 identity")
+            << "inverse2" << QStringList{"1", "0", "0", "1"} << two
+            << QStringList{"lblMATD2: " + Inverse, "show"} + ResultFields("MATD", 5, {"1.00", "0.00", "0.00", "1.00"})
+            << "";
+        QTest::addRow("inverse2 singular")
+            << "inverse2" << QStringList{"1", "2", "2", "4"} << two
+            << QStringList{"hide"} + ResultFields("MATD", 5, {"", "", "", ""}) + QStringList{"lblMATD2: " + Singular}
+            << "";
+        QTest::addRow("inverse2 incomplete")
+            << "inverse2" << QStringList{"1", "2", "-", "4"} << two << ResultFields("MATD", 5, {"", "", "", ""}) << "";
         QTest::addRow("inverse2 reciprocal overflows")
             << "inverse2" << QStringList{"1E-2470", "0", "0", "1E-2470"} << two
             << QStringList{"lblMATD2: " + Inverse, "show"} << "Floating point overflow";
-        QTest::addRow("inverse2 not a number") << "inverse2" << QStringList{"1", "2", "3", "3-5"} << two
-                                               << QStringList{} << notANumber;
+        QTest::addRow("inverse2 not a number")
+            << "inverse2" << QStringList{"1", "2", "3", "3-5"} << two << QStringList{} << notANumber;
         QTest::addRow("inverse3 diagonal 2,4,8")
             << "inverse3" << QStringList{"2", "0", "0", "0", "4", "0", "0", "0", "8"} << two
             << QStringList{"lblMATT2: " + Inverse, "show"} +
-                   ResultFields("MATT", 10,
-                                {"0.50", "0.00", "0.00", "0.00", "0.25", "0.00", "0.00", "0.00", "0.13"})
+                   ResultFields("MATT", 10, {"0.50", "0.00", "0.00", "0.00", "0.25", "0.00", "0.00", "0.00", "0.13"})
             << "";
-        QTest::addRow("inverse3 singular") << "inverse3" << Numbers(1, 9) << two
-                                           << QStringList{"hide"} + ResultFields("MATT", 10, QStringList(9, "")) +
-                                                  QStringList{"lblMATT2: " + Singular}
-                                           << "";
+        QTest::addRow("inverse3 singular")
+            << "inverse3" << Numbers(1, 9) << two
+            << QStringList{"hide"} + ResultFields("MATT", 10, QStringList(9, "")) + QStringList{"lblMATT2: " + Singular}
+            << "";
         QTest::addRow("inverse4 diagonal 2")
             << "inverse4" << QStringList{"2", "0", "0", "0", "0", "2", "0", "0", "0", "0", "2", "0", "0", "0", "0", "2"}
             << two
             << QStringList{"lblMATC2: " + Inverse, "show"} +
                    ResultFields("MATC", 17,
-                                {"0.50", "0.00", "0.00", "0.00", "0.00", "0.50", "0.00", "0.00", "0.00", "0.00",
-                                 "0.50", "0.00", "0.00", "0.00", "0.00", "0.50"})
+                                {"0.50", "0.00", "0.00", "0.00", "0.00", "0.50", "0.00", "0.00", "0.00", "0.00", "0.50",
+                                 "0.00", "0.00", "0.00", "0.00", "0.50"})
             << "";
         QTest::addRow("inverse4 singular") << "inverse4" << Numbers(1, 16) << two
                                            << QStringList{"hide"} + ResultFields("MATC", 17, QStringList(16, "")) +
@@ -295,8 +294,8 @@ private slots:
                                            << "";
         // D = 10^-4000: the first entry is 10^2000, the second overflows.
         QTest::addRow("inverse4 overflow after one field")
-            << "inverse4"
-            << QStringList{"1E-2000", "1E1000", "0", "0", "0", "1E-2000", "0", "0", "0", "0", "1", "0", "0", "0", "0", "1"}
+            << "inverse4" << QStringList{"1E-2000", "1E1000", "0", "0", "0", "1E-2000", "0", "0",
+                                         "0",       "0",      "1", "0", "0", "0",       "0", "1"}
             << two << QStringList{"lblMATC2: " + Inverse, "show", "edtMATC17: 1E2000"} << "Floating point overflow";
     }
     void solve()

@@ -4,8 +4,8 @@
 // run, so no test reads or writes the real user's files, and windows are
 // drawn offscreen.
 
-#include <QtTest/QtTest>
 #include <QTemporaryDir>
+#include <QtTest/QtTest>
 #include <cstdlib>
 
 namespace TestSupport {
@@ -32,15 +32,15 @@ inline QString isolateUserFolders()
 
 // Like QTEST_MAIN, with the user's folders isolated first. ApplicationClass is
 // QApplication for window tests and QCoreApplication for the rest.
-#define MORVANE_TEST_MAIN_WITH(TestObject, ApplicationClass)                                       \
-    int main(int argc, char *argv[])                                                              \
-    {                                                                                             \
-        TestSupport::isolateUserFolders();                                                        \
-        ApplicationClass app(argc, argv);                                                         \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                  \
-        TestObject tc;                                                                            \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                \
-        return QTest::qExec(&tc, argc, argv);                                                     \
+#define MORVANE_TEST_MAIN_WITH(TestObject, ApplicationClass)                                                           \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        TestSupport::isolateUserFolders();                                                                             \
+        ApplicationClass app(argc, argv);                                                                              \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
+        TestObject tc;                                                                                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&tc, argc, argv);                                                                          \
     }
 
 #define MORVANE_TEST_MAIN(TestObject) MORVANE_TEST_MAIN_WITH(TestObject, QApplication)

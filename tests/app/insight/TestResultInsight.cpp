@@ -24,7 +24,8 @@ namespace {
 // The kind's page, built by asking for its first field.
 QWidget *PageOf(TfrmMain &window, Kind kind)
 {
-    return window.PageControl(QString::fromStdString(Morvane::InputFieldNames(Morvane::InfoOf(kind)).front()))->parentWidget();
+    return window.PageControl(QString::fromStdString(Morvane::InputFieldNames(Morvane::InfoOf(kind)).front()))
+        ->parentWidget();
 }
 
 void Enter(TfrmMain &window, Kind kind, const QStringList &texts)
@@ -110,8 +111,9 @@ private slots:
         QTest::addColumn<QStringList>("fields");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("toolTip");
-        QTest::addRow("quadratic double root") << Kind::Quadratic << QStringList{"1", "-1.4", "0.49"} << "lblKVJ6"
-                                               << "X1 = 0.7+i1.64636126995679812E-10\nCheck: |P(X1)| = 0, P the left-hand side";
+        QTest::addRow("quadratic double root")
+            << Kind::Quadratic << QStringList{"1", "-1.4", "0.49"} << "lblKVJ6"
+            << "X1 = 0.7+i1.64636126995679812E-10\nCheck: |P(X1)| = 0, P the left-hand side";
         QTest::addRow("system residuals") << Kind::System2 << QStringList{"1", "2", "3", "4", "5", "6"} << "lblDSD8"
                                           << "Y = 2\nCheck: equation 1, left side - right side = 0\n"
                                              "Check: equation 2, left side - right side = 0";
@@ -142,7 +144,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         QWidget *page = PageOf(*m_window, Kind::Linear);
         auto *label = page->findChild<QLabel *>(QStringLiteral("lblLNJ4"));
-        QHelpEvent overLabel(QEvent::ToolTip, label->geometry().center(), page->mapToGlobal(label->geometry().center()));
+        QHelpEvent overLabel(QEvent::ToolTip, label->geometry().center(),
+                             page->mapToGlobal(label->geometry().center()));
         QApplication::sendEvent(page, &overLabel);
         QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), Qt::convertFromPlainText(label->toolTip(), Qt::WhiteSpacePre));
@@ -163,14 +166,18 @@ private slots:
         QTest::addColumn<QString>("exactLine"); // empty for none
         QTest::addRow("quadratic with surds") << Kind::Quadratic << QStringList{"1", "-1", "-1"} << "lblKVJ9"
                                               << "Exact: 1/2 - √5/2";
-        QTest::addRow("linear fraction") << Kind::Linear << QStringList{"3", "-7"} << "lblLNJ4" << "Exact: 7/3";
+        QTest::addRow("linear fraction") << Kind::Linear << QStringList{"3", "-7"} << "lblLNJ4"
+                                         << "Exact: 7/3";
         QTest::addRow("inverse result field") << Kind::Inverse2 << QStringList{"1", "2", "3", "0.5"} << "edtMATD6"
                                               << "Exact: 4/11";
         QTest::addRow("long form shortened") << Kind::Cubic << QStringList{"1", "0", "1", "0.123456789"} << "lblKBJ7"
                                              << "Exact form: 100 digits; copy it with Copy exact answers";
-        QTest::addRow("singular inverse") << Kind::Inverse2 << QStringList{"1", "2", "2", "4"} << "edtMATD5" << "";
-        QTest::addRow("zero divisor") << Kind::Linear << QStringList{"0", "3"} << "lblLNJ4" << "";
-        QTest::addRow("incomplete") << Kind::System2 << QStringList{"1", "2", "3", "4", "", "6"} << "lblDSD6" << "";
+        QTest::addRow("singular inverse") << Kind::Inverse2 << QStringList{"1", "2", "2", "4"} << "edtMATD5"
+                                          << "";
+        QTest::addRow("zero divisor") << Kind::Linear << QStringList{"0", "3"} << "lblLNJ4"
+                                      << "";
+        QTest::addRow("incomplete") << Kind::System2 << QStringList{"1", "2", "3", "4", "", "6"} << "lblDSD6"
+                                    << "";
     }
     void exactLineWhenShown()
     {
@@ -209,7 +216,8 @@ private slots:
         auto *label = page->findChild<QLabel *>(QStringLiteral("lblLNJ4"));
         QCOMPARE(label->textFormat(), Qt::PlainText);
         QVERIFY2(label->toolTip().contains(pasted), qPrintable(label->toolTip()));
-        QHelpEvent overLabel(QEvent::ToolTip, label->geometry().center(), page->mapToGlobal(label->geometry().center()));
+        QHelpEvent overLabel(QEvent::ToolTip, label->geometry().center(),
+                             page->mapToGlobal(label->geometry().center()));
         QApplication::sendEvent(page, &overLabel);
         QTRY_VERIFY(QToolTip::isVisible());
         QVERIFY2(QToolTip::text().contains("&lt;a") && !QToolTip::text().contains("<a"), qPrintable(QToolTip::text()));
@@ -230,7 +238,8 @@ private slots:
                 QVERIFY(!(label->focusPolicy() & Qt::TabFocus));
             }
             for (const std::string &name : Morvane::ResultFieldNames(info))
-                QVERIFY(page->findChild<QWidget *>(QString::fromStdString(name))->toolTip().startsWith("No result yet: "));
+                QVERIFY(
+                    page->findChild<QWidget *>(QString::fromStdString(name))->toolTip().startsWith("No result yet: "));
         }
     }
 
@@ -332,7 +341,8 @@ private slots:
         QVERIFY(modal);
         QVERIFY(readOnly);
         QCOMPARE(lineAfterDown, 1);
-        QVERIFY2(shown.contains("\nProduct difference: D = a11\u00B7a22 - a12\u00B7a21.\na11\u00B7a22 = 4.00\n"), qPrintable(shown));
+        QVERIFY2(shown.contains("\nProduct difference: D = a11\u00B7a22 - a12\u00B7a21.\na11\u00B7a22 = 4.00\n"),
+                 qPrintable(shown));
         QVERIFY2(shown.endsWith("\nD = -2.00\n  exact: -2"), qPrintable(shown));
         QCOMPARE(QGuiApplication::clipboard()->text(), shown);
         QVERIFY(!QApplication::activeModalWidget());
@@ -345,8 +355,8 @@ private slots:
         QTest::addColumn<QStringList>("fields");
         QTest::addRow("cubic") << Kind::Cubic << QStringList{"1", "0", "0", "1"};
         QTest::addRow("singular inverse") << Kind::Inverse3 << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"};
-        QTest::addRow("near-singular inverse") << Kind::Inverse3
-                                               << QStringList{"0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9"};
+        QTest::addRow("near-singular inverse")
+            << Kind::Inverse3 << QStringList{"0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9"};
     }
     void nothingOnThePagesChanges()
     {
@@ -359,7 +369,8 @@ private slots:
             if (QWidget *dialog = QApplication::activeModalWidget())
                 dialog->close();
         });
-        for (const char *entry : {"pmiCopyProblemAndSolution", "pmiCopyExactAnswers", "pmiCopyAsLatex", "pmiShowWorking"})
+        for (const char *entry :
+             {"pmiCopyProblemAndSolution", "pmiCopyExactAnswers", "pmiCopyAsLatex", "pmiShowWorking"})
             MenuEntry(page, entry)->trigger();
         OpenContextMenu(page)->close();
         QCOMPARE(Snapshot(page), before);

@@ -91,7 +91,8 @@ class TestMainWindowSettings : public QObject {
         return ThrownMessage([&] { SaveMainWindowSettings(settings, m_location); });
     }
 
-    static MainWindowSettings windowWith(int top, int left, ColorValue background, ColorValue text, int kind, int decimals)
+    static MainWindowSettings windowWith(int top, int left, ColorValue background, ColorValue text, int kind,
+                                         int decimals)
     {
         MainWindowSettings settings = unloaded();
         settings.top = top;
@@ -132,7 +133,7 @@ private slots:
         MainWindowSettings window = unloaded(screen, outer);
         QCOMPARE(loadAll(window), QString());
         QCOMPARE(appliedBy(window), QStringList({QStringLiteral("top %1").arg(top), QStringLiteral("left %1").arg(left),
-                                              "background 128", "text 16777215"}));
+                                                 "background 128", "text 16777215"}));
         QVERIFY(!QFileInfo::exists(m_location.path));
     }
 
@@ -158,7 +159,8 @@ private slots:
         QTest::addColumn<int>("decimals");
         QTest::addRow("navy and yellow, 3x3 system, five places") << 10 << 20 << Navy << Yellow << 4 << 5;
         QTest::addRow("defaults") << 191 << 407 << DefaultBackground << DefaultTextColor << 0 << 2;
-        QTest::addRow("colours outside the sixteen") << 0 << 0 << ColorValue(0x123456) << ColorValue(0xFEDCBA) << 0 << 0;
+        QTest::addRow("colours outside the sixteen")
+            << 0 << 0 << ColorValue(0x123456) << ColorValue(0xFEDCBA) << 0 << 0;
         QTest::addRow("selectors showing no entry") << 1 << 2 << Navy << Yellow << -1 << -1;
         QTest::addRow("indexes out of range, unchecked") << 1 << 2 << Navy << Yellow << 11 << 99;
     }
@@ -187,10 +189,10 @@ private slots:
 
         MainWindowSettings starting = unloaded();
         QCOMPARE(loadAll(starting), QString());
-        QCOMPARE(appliedBy(starting), QStringList({QStringLiteral("top %1").arg(top), QStringLiteral("left %1").arg(left),
-                                                QStringLiteral("background %1").arg(background),
-                                                QStringLiteral("text %1").arg(text), QStringLiteral("kind %1").arg(kind),
-                                                QStringLiteral("decimals %1").arg(decimals)}));
+        QCOMPARE(appliedBy(starting),
+                 QStringList({QStringLiteral("top %1").arg(top), QStringLiteral("left %1").arg(left),
+                              QStringLiteral("background %1").arg(background), QStringLiteral("text %1").arg(text),
+                              QStringLiteral("kind %1").arg(kind), QStringLiteral("decimals %1").arg(decimals)}));
     }
 
     // A stored position that would leave less than a title bar's height and
@@ -228,10 +230,12 @@ private slots:
         const QStringList window{"top 10", "left 20", "background 8388608", "text 65535"};
         QTest::addRow("Top as text") << "Top" << QVariant("ten") << QStringList();
         QTest::addRow("Left beyond 32 bits") << "Left" << QVariant("4294967296") << window.mid(0, 1);
-        QTest::addRow("Background Color as a list") << "Background Color" << QVariant(QStringList{"128", "0"}) << window.mid(0, 2);
+        QTest::addRow("Background Color as a list")
+            << "Background Color" << QVariant(QStringList{"128", "0"}) << window.mid(0, 2);
         QTest::addRow("Text Color as a fraction") << "Text Color" << QVariant("1.5") << window.mid(0, 3);
         QTest::addRow("Selected Equation as text") << "Selected Equation" << QVariant("Cubic") << window;
-        QTest::addRow("Decimal Places below 32 bits") << "Decimal Places" << QVariant("-2147483649") << window + QStringList{"kind 4"};
+        QTest::addRow("Decimal Places below 32 bits")
+            << "Decimal Places" << QVariant("-2147483649") << window + QStringList{"kind 4"};
     }
 
     void wrongTypedValueEndsLoadingThere()

@@ -34,8 +34,8 @@ private slots:
 #endif
         const SettingsLocation location = SettingsLocation::Default();
         QCOMPARE(location.format, QSettings::IniFormat);
-        QCOMPARE(location.path, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-                                    + QStringLiteral("/Morvane/Morvane.ini"));
+        QCOMPARE(location.path, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                                    QStringLiteral("/Morvane/Morvane.ini"));
     }
 
     void missingStoreIsCreatedByTheFirstWrite()

@@ -91,19 +91,36 @@ void TestVersionInfo::rejectsTextThatIsNotANumber_data()
     QTest::addColumn<QString>("own");
     QTest::addColumn<QString>("message");
 
-    QTest::addRow("comma separator") << "1,8" << "1.70" << "'1,8' is not a valid floating point value";
-    QTest::addRow("empty value") << "" << "1.70" << "'' is not a valid floating point value";
-    QTest::addRow("two points") << "1.7.1" << "1.70" << "'1.7.1' is not a valid floating point value";
-    QTest::addRow("letters") << "v1.8" << "1.70" << "'v1.8' is not a valid floating point value";
-    QTest::addRow("sign alone") << "-" << "1.70" << "'-' is not a valid floating point value";
-    QTest::addRow("exponent without digits") << "1e" << "1.70" << "'1e' is not a valid floating point value";
-    QTest::addRow("exponent too long") << "1e5000" << "1.70" << "'1e5000' is not a valid floating point value";
+    QTest::addRow("comma separator") << "1,8"
+                                     << "1.70"
+                                     << "'1,8' is not a valid floating point value";
+    QTest::addRow("empty value") << ""
+                                 << "1.70"
+                                 << "'' is not a valid floating point value";
+    QTest::addRow("two points") << "1.7.1"
+                                << "1.70"
+                                << "'1.7.1' is not a valid floating point value";
+    QTest::addRow("letters") << "v1.8"
+                             << "1.70"
+                             << "'v1.8' is not a valid floating point value";
+    QTest::addRow("sign alone") << "-"
+                                << "1.70"
+                                << "'-' is not a valid floating point value";
+    QTest::addRow("exponent without digits") << "1e"
+                                             << "1.70"
+                                             << "'1e' is not a valid floating point value";
+    QTest::addRow("exponent too long") << "1e5000"
+                                       << "1.70"
+                                       << "'1e5000' is not a valid floating point value";
     QTest::addRow("closing zeros do not hide what follows")
-        << QStringLiteral("1.8") + QString(5000, u'0') + "x" << "1.70"
-        << QStringLiteral("'1.8") + QString(5000, u'0') + "x' is not a valid floating point value";
-    QTest::addRow("own version unreadable") << "2" << "1,70" << "'1,70' is not a valid floating point value";
-    QTest::addRow("NUL inside, left out of the message")
-        << QString("1") + QChar(u'\0') + "x" << "1.70" << "'1x' is not a valid floating point value";
+        << QStringLiteral("1.8") + QString(5000, u'0') + "x"
+        << "1.70" << QStringLiteral("'1.8") + QString(5000, u'0') + "x' is not a valid floating point value";
+    QTest::addRow("own version unreadable") << "2"
+                                            << "1,70"
+                                            << "'1,70' is not a valid floating point value";
+    QTest::addRow("NUL inside, left out of the message") << QString("1") + QChar(u'\0') + "x"
+                                                         << "1.70"
+                                                         << "'1x' is not a valid floating point value";
 }
 
 void TestVersionInfo::rejectsTextThatIsNotANumber()

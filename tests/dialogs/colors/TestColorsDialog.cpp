@@ -35,8 +35,7 @@ private:
 
     // Runs the modal dialog and performs `steps` once it is on screen. A dialog
     // the steps leave open is closed and reported, so that no test hangs.
-    std::optional<ColorChoice> run(ColorValue background, ColorValue text,
-                                   const std::function<void()> &steps)
+    std::optional<ColorChoice> run(ColorValue background, ColorValue text, const std::function<void()> &steps)
     {
         bool leftOpen = false;
         QTimer::singleShot(0, m_dialog.get(), [&] {
@@ -88,10 +87,10 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<ColorValue>("value");
         const QList<QPair<QString, ColorValue>> expected{
-            {"Black", 0},         {"Maroon", 128},      {"Green", 32768},      {"Olive", 32896},
-            {"Navy", 8388608},    {"Purple", 8388736},  {"Teal", 8421376},     {"Gray", 8421504},
-            {"Silver", 12632256}, {"Red", 255},         {"Lime", 65280},       {"Yellow", 65535},
-            {"Blue", 16711680},   {"Fuchsia", 16711935}, {"Aqua", 16776960},   {"White", 16777215}};
+            {"Black", 0},         {"Maroon", 128},       {"Green", 32768},   {"Olive", 32896},
+            {"Navy", 8388608},    {"Purple", 8388736},   {"Teal", 8421376},  {"Gray", 8421504},
+            {"Silver", 12632256}, {"Red", 255},          {"Lime", 65280},    {"Yellow", 65535},
+            {"Blue", 16711680},   {"Fuchsia", 16711935}, {"Aqua", 16776960}, {"White", 16777215}};
         for (int i = 0; i < expected.size(); ++i)
             QTest::addRow("%d %s", i, qPrintable(expected[i].first)) << i << expected[i].first << expected[i].second;
     }
@@ -116,10 +115,14 @@ private slots:
         QTest::addColumn<ColorValue>("text");
         QTest::addColumn<QString>("backgroundName");
         QTest::addColumn<QString>("textName");
-        QTest::addRow("maroon and white") << clMaroon << clWhite << "Maroon" << "White";
-        QTest::addRow("navy and yellow") << Navy << Yellow << "Navy" << "Yellow";
-        QTest::addRow("the same colour twice") << Green << Green << "Green" << "Green";
-        QTest::addRow("a colour outside the sixteen") << ColorValue(0x123456) << clWhite << "Custom" << "White";
+        QTest::addRow("maroon and white") << clMaroon << clWhite << "Maroon"
+                                          << "White";
+        QTest::addRow("navy and yellow") << Navy << Yellow << "Navy"
+                                         << "Yellow";
+        QTest::addRow("the same colour twice") << Green << Green << "Green"
+                                               << "Green";
+        QTest::addRow("a colour outside the sixteen") << ColorValue(0x123456) << clWhite << "Custom"
+                                                      << "White";
     }
 
     void openingShowsGivenColoursAndFocusesOK()

@@ -34,8 +34,7 @@ bool Near(double a, double b, double scale)
 
 } // namespace
 
-class TestGraphWindow : public QObject
-{
+class TestGraphWindow : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
@@ -120,8 +119,10 @@ private slots:
         QMouseEvent move(QEvent::MouseMove, at, window.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(&window, &move);
         const PlotPoint under = geometry.toPlot(at);
-        QCOMPARE(window.PointerText(),
-                 QString("x = %1, P(x) = %2").arg(under.x, 0, 'g', 6).arg(2 * under.x - 1, 0, 'g', 6).replace('-', QChar(0x2212)));
+        QCOMPARE(window.PointerText(), QString("x = %1, P(x) = %2")
+                                           .arg(under.x, 0, 'g', 6)
+                                           .arg(2 * under.x - 1, 0, 'g', 6)
+                                           .replace('-', QChar(0x2212)));
     }
 
     void savesThroughTheDialogSeam_data()

@@ -16,8 +16,8 @@ TestHttpServer::TestHttpServer()
 QByteArray TestHttpServer::response(const QByteArray &statusLine, const QByteArray &body,
                                     const QByteArray &extraHeaders)
 {
-    return "HTTP/1.1 " + statusLine + "\r\nContent-Length: " + QByteArray::number(body.size())
-           + "\r\nConnection: close\r\n" + extraHeaders + "\r\n" + body;
+    return "HTTP/1.1 " + statusLine + "\r\nContent-Length: " + QByteArray::number(body.size()) +
+           "\r\nConnection: close\r\n" + extraHeaders + "\r\n" + body;
 }
 
 QByteArray TestHttpServer::chunkedResponse(const QByteArray &body, qsizetype chunkSize)

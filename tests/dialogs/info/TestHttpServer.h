@@ -29,8 +29,16 @@ public:
     void dripWith(const QByteArray &response, std::chrono::milliseconds interval);
     // A success answer whose chunked body goes on until the client closes the
     // connection (or, for safety, until EndlessCap bytes are sent).
-    void answerEndlessly() { m_response.clear(); m_endless = true; }
-    void neverAnswer() { m_response.clear(); m_endless = false; }
+    void answerEndlessly()
+    {
+        m_response.clear();
+        m_endless = true;
+    }
+    void neverAnswer()
+    {
+        m_response.clear();
+        m_endless = false;
+    }
     QUrl url(const QString &path = QStringLiteral("/version_info.ini")) const;
 
     static constexpr qint64 EndlessCap = 256 * 1024 * 1024;

@@ -175,12 +175,16 @@ void TestInfoMenuAndAbout::aboutShowsItsTexts_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("text");
 
-    QTest::addRow("program name") << "lblProgramName" << "Morvane";
-    QTest::addRow("version") << "lblProgramVersion" << "Version 1.70";
+    QTest::addRow("program name") << "lblProgramName"
+                                  << "Morvane";
+    QTest::addRow("version") << "lblProgramVersion"
+                             << "Version 1.70";
     QTest::addRow("copyright") << "lblCopyright" << QString::fromUtf8(Maker::CopyrightText);
-    QTest::addRow("website caption") << "lblWebsajt" << "Website:";
+    QTest::addRow("website caption") << "lblWebsajt"
+                                     << "Website:";
     QTest::addRow("website link") << "lblWebsajtLink" << QString::fromUtf8(Maker::WebsiteAddress);
-    QTest::addRow("email caption") << "lblEmail" << "Email:";
+    QTest::addRow("email caption") << "lblEmail"
+                                   << "Email:";
     QTest::addRow("email link") << "lblEmailLink" << QString::fromUtf8(Maker::EmailAddress);
 }
 
@@ -222,9 +226,10 @@ void TestInfoMenuAndAbout::aboutLinksOpenTheirTargets_data()
     QTest::addColumn<QString>("hint");
     QTest::addColumn<QString>("target");
 
-    QTest::addRow("website") << "lblWebsajtLink" << "Visit website" << QString::fromUtf8(Maker::WebsiteAddress);
-    QTest::addRow("email") << "lblEmailLink" << "Email address"
-                           << QStringLiteral("mailto:") + QString::fromUtf8(Maker::EmailAddress);
+    QTest::addRow("website") << "lblWebsajtLink"
+                             << "Visit website" << QString::fromUtf8(Maker::WebsiteAddress);
+    QTest::addRow("email") << "lblEmailLink"
+                           << "Email address" << QStringLiteral("mailto:") + QString::fromUtf8(Maker::EmailAddress);
 }
 
 void TestInfoMenuAndAbout::aboutLinksOpenTheirTargets()

@@ -27,8 +27,8 @@ const QString ConnectionProblem = QStringLiteral("Internet connection problem");
 
 QString offer(const QString &version)
 {
-    return QStringLiteral("New version available: ") + version
-           + QStringLiteral("\r\nDo you want to visit the website to download it?");
+    return QStringLiteral("New version available: ") + version +
+           QStringLiteral("\r\nDo you want to visit the website to download it?");
 }
 
 QByteArray readFile(const QString &path)
@@ -125,9 +125,10 @@ void TestUpdateCheck::answersWhatTheServerServes_data()
     served("empty body", "200 OK", "", UpToDate, information);
     served("web page", "200 OK", "<!DOCTYPE html>\n<html><body><h1>Morvane</h1>Version=9</body></html>\n", UpToDate,
            information, "Content-Type: text/html\r\n");
-    served("comma is not a number", "200 OK", "[QZT]\r\nVersion=1,8\r\n",
-           "'1,8' is not a valid floating point value.", error);
-    served("markup in Version is only text", "200 OK", "[QZT]\r\nVersion=<a href=\"file:///etc/passwd\">Click here</a>\r\n",
+    served("comma is not a number", "200 OK", "[QZT]\r\nVersion=1,8\r\n", "'1,8' is not a valid floating point value.",
+           error);
+    served("markup in Version is only text", "200 OK",
+           "[QZT]\r\nVersion=<a href=\"file:///etc/passwd\">Click here</a>\r\n",
            "'<a href=\"file:///etc/passwd\">Click here</a>' is not a valid floating point value.", error);
     const QString longVersion = QStringLiteral("1.8") + QString(9998, u'0');
     served("1.8 and 9,998 zeros is newer", "200 OK", "[QZT]\r\nVersion=" + longVersion.toLatin1() + "\r\n",
@@ -239,9 +240,8 @@ void TestUpdateCheck::withstandsAHostileServer_data()
         << Delivery::Drip << TestHttpServer::response("200 OK", newer) << ConnectionProblem << PreviousCopy << false;
     QTest::addRow("chunked body without end")
         << Delivery::Endless << QByteArray() << ConnectionProblem << PreviousCopy << true;
-    QTest::addRow("Content-Length over 64 KiB")
-        << Delivery::Whole << head + "Content-Length: 65537\r\n\r\n" + overLimit << ConnectionProblem << PreviousCopy
-        << true;
+    QTest::addRow("Content-Length over 64 KiB") << Delivery::Whole << head + "Content-Length: 65537\r\n\r\n" + overLimit
+                                                << ConnectionProblem << PreviousCopy << true;
     QTest::addRow("Content-Length of 1 GiB, then silence")
         << Delivery::KeptOpen << head + "Content-Length: 1073741824\r\n\r\n" + newer << ConnectionProblem
         << PreviousCopy << true;
@@ -249,16 +249,15 @@ void TestUpdateCheck::withstandsAHostileServer_data()
         << Delivery::Whole << head + "\r\n" + overLimit << ConnectionProblem << PreviousCopy << true;
     QTest::addRow("1 MiB until the connection closes")
         << Delivery::Whole << head + "\r\n" + versionFileOf(1024 * 1024) << ConnectionProblem << PreviousCopy << true;
-    QTest::addRow("chunked body over 64 KiB")
-        << Delivery::Whole << TestHttpServer::chunkedResponse(overLimit, 4096) << ConnectionProblem << PreviousCopy
-        << true;
-    QTest::addRow("64 KiB is taken")
-        << Delivery::Whole << TestHttpServer::response("200 OK", limit) << offer("1.80") << limit << true;
+    QTest::addRow("chunked body over 64 KiB") << Delivery::Whole << TestHttpServer::chunkedResponse(overLimit, 4096)
+                                              << ConnectionProblem << PreviousCopy << true;
+    QTest::addRow("64 KiB is taken") << Delivery::Whole << TestHttpServer::response("200 OK", limit) << offer("1.80")
+                                     << limit << true;
     QTest::addRow("64 KiB in chunks is taken")
         << Delivery::Whole << TestHttpServer::chunkedResponse(limit, 1000) << offer("1.80") << limit << true;
     QTest::addRow("compressed body is kept as sent")
-        << Delivery::Whole << TestHttpServer::response("200 OK", deflated, "Content-Encoding: deflate\r\n")
-        << UpToDate << deflated << true;
+        << Delivery::Whole << TestHttpServer::response("200 OK", deflated, "Content-Encoding: deflate\r\n") << UpToDate
+        << deflated << true;
 }
 
 void TestUpdateCheck::withstandsAHostileServer()
@@ -270,10 +269,18 @@ void TestUpdateCheck::withstandsAHostileServer()
     QFETCH(bool, beforeTheDeadline);
 
     switch (delivery) {
-    case Delivery::Whole: m_server->answerWith(response); break;
-    case Delivery::KeptOpen: m_server->answerWith(response, false); break;
-    case Delivery::Drip: m_server->dripWith(response, 300ms); break;
-    case Delivery::Endless: m_server->answerEndlessly(); break;
+    case Delivery::Whole:
+        m_server->answerWith(response);
+        break;
+    case Delivery::KeptOpen:
+        m_server->answerWith(response, false);
+        break;
+    case Delivery::Drip:
+        m_server->dripWith(response, 300ms);
+        break;
+    case Delivery::Endless:
+        m_server->answerEndlessly();
+        break;
     }
     if (message.startsWith(QStringLiteral("New version")))
         m_dialogs->answerMessage(mrNo);
@@ -353,7 +360,8 @@ void TestUpdateCheck::checksThroughTheNetworkModuleBesideTheProgram_data()
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("message");
 
-    QTest::addRow("beside the program") << QStringLiteral(PROGRAM_FOLDER) << QStringLiteral("Your version of Morvane is up to date");
+    QTest::addRow("beside the program") << QStringLiteral(PROGRAM_FOLDER)
+                                        << QStringLiteral("Your version of Morvane is up to date");
     QTest::addRow("missing") << QDir::tempPath() + QStringLiteral("/no-such-folder") << ConnectionProblem;
 }
 

@@ -50,8 +50,14 @@ class TestListWindow : public QObject {
     QWidget *m_mainForm = nullptr;
 
     QTableView *grid(TfrmListOfEquations &window) { return window.findChild<QTableView *>("dbgListOfEquations"); }
-    QPlainTextEdit *memo(TfrmListOfEquations &window) { return window.findChild<QPlainTextEdit *>("dbmEquationSolution"); }
-    QToolButton *button(TfrmListOfEquations &window, const QString &name) { return window.findChild<QToolButton *>(name); }
+    QPlainTextEdit *memo(TfrmListOfEquations &window)
+    {
+        return window.findChild<QPlainTextEdit *>("dbmEquationSolution");
+    }
+    QToolButton *button(TfrmListOfEquations &window, const QString &name)
+    {
+        return window.findChild<QToolButton *>(name);
+    }
 
     QString enabledButtons(TfrmListOfEquations &window)
     {
@@ -167,7 +173,8 @@ private slots:
     {
         QTest::addColumn<QString>("table"); // the statement that makes TheList; empty: the file is no database
         QTest::addColumn<QString>("message");
-        QTest::addRow("file is not a database") << "" << "file is not a database";
+        QTest::addRow("file is not a database") << ""
+                                                << "file is not a database";
         QTest::addRow("TheList with other columns") << "create table TheList (Name Text, Date Text)"
                                                     << "The table TheList lacks these columns: ID, Type, Solution";
     }
@@ -414,7 +421,8 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             reached << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(reached, (QStringList{"btnClose", "nbFirst", "nbPrior", "nbNext", "nbLast", "nbDelete", "dbgListOfEquations"}));
+        QCOMPARE(reached,
+                 (QStringList{"btnClose", "nbFirst", "nbPrior", "nbNext", "nbLast", "nbDelete", "dbgListOfEquations"}));
 
         QTest::keyClick(grid(window), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), grid(window));
@@ -436,13 +444,20 @@ private slots:
         CreateListFile(m_path, 1);
         OpenedList list(m_path);
         TfrmListOfEquations &window = list.window();
-        const QList<std::pair<const char *, QString>> names = {
-            {"dbgListOfEquations", "Saved equations"}, {"dbmEquationSolution", "Solution"},
-            {"dbnMainNavigator", "Record navigator"}, {"nbFirst", "First record"}, {"nbPrior", "Prior record"},
-            {"nbNext", "Next record"}, {"nbLast", "Last record"}, {"nbDelete", "Delete record"},
-            {"nbPost", "Post edit"}, {"btnReport", "Report"}, {"btnClose", "Close"}};
+        const QList<std::pair<const char *, QString>> names = {{"dbgListOfEquations", "Saved equations"},
+                                                               {"dbmEquationSolution", "Solution"},
+                                                               {"dbnMainNavigator", "Record navigator"},
+                                                               {"nbFirst", "First record"},
+                                                               {"nbPrior", "Prior record"},
+                                                               {"nbNext", "Next record"},
+                                                               {"nbLast", "Last record"},
+                                                               {"nbDelete", "Delete record"},
+                                                               {"nbPost", "Post edit"},
+                                                               {"btnReport", "Report"},
+                                                               {"btnClose", "Close"}};
         for (const auto &[control, name] : names) {
-            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(window.findChild<QWidget *>(control));
+            QAccessibleInterface *accessible =
+                QAccessible::queryAccessibleInterface(window.findChild<QWidget *>(control));
             QVERIFY2(accessible, control);
             QCOMPARE(accessible->text(QAccessible::Name), name);
         }

@@ -161,9 +161,9 @@ private slots:
             auto *button = qobject_cast<QToolButton *>(focus);
             reached << (button ? button->defaultAction()->objectName() : focus->objectName());
         }
-        QCOMPARE(reached, (QStringList{"actPrint", "actPageSetup", "actOpen", "actSave", "actExportPDF", "actExportHTML",
-                                       "actExportRTF", "actOutline", "cmbZoom", "actNextPage", "actLastPage", "edtFind",
-                                       "actFindPrevious", "actFindNext", "tvOutline"}));
+        QCOMPARE(reached, (QStringList{"actPrint", "actPageSetup", "actOpen", "actSave", "actExportPDF",
+                                       "actExportHTML", "actExportRTF", "actOutline", "cmbZoom", "actNextPage",
+                                       "actLastPage", "edtFind", "actFindPrevious", "actFindNext", "tvOutline"}));
         for (QToolButton *button : preview.findChildren<QToolButton *>()) {
             if (button->defaultAction() && button->defaultAction()->objectName() == "actNextPage") {
                 button->setFocus();
@@ -197,9 +197,12 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<QByteArray>("start");
-        QTest::addRow("PDF") << "actExportPDF" << "pdf" << QByteArray("%PDF-");
-        QTest::addRow("HTML") << "actExportHTML" << "html" << QByteArray("<!DOCTYPE html>");
-        QTest::addRow("RTF") << "actExportRTF" << "rtf" << QByteArray("{\\rtf1");
+        QTest::addRow("PDF") << "actExportPDF"
+                             << "pdf" << QByteArray("%PDF-");
+        QTest::addRow("HTML") << "actExportHTML"
+                              << "html" << QByteArray("<!DOCTYPE html>");
+        QTest::addRow("RTF") << "actExportRTF"
+                             << "rtf" << QByteArray("{\\rtf1");
     }
 
     void exportAsksForTheTargetOnly()

@@ -38,8 +38,8 @@ QString numbersUpTo(int last)
     return numbers.join(u' ');
 }
 
-const QString LongVersionOffer = QStringLiteral("New version available: 1.8") + QString(9998, u'0')
-                                 + QStringLiteral("\r\nDo you want to visit the website to download it?");
+const QString LongVersionOffer = QStringLiteral("New version available: 1.8") + QString(9998, u'0') +
+                                 QStringLiteral("\r\nDo you want to visit the website to download it?");
 } // namespace
 
 class TestCommon : public QObject {
@@ -55,9 +55,11 @@ private slots:
         QTest::addColumn<QRect>("reference");
         QTest::addColumn<QSize>("window");
         QTest::addColumn<QPoint>("expected");
-        QTest::addRow("321 wide over 548 wide at left 100") << QRect(100, 50, 548, 400) << QSize(321, 134) << QPoint(214, 183);
+        QTest::addRow("321 wide over 548 wide at left 100")
+            << QRect(100, 50, 548, 400) << QSize(321, 134) << QPoint(214, 183);
         QTest::addRow("odd heights") << QRect(0, 10, 200, 401) << QSize(100, 135) << QPoint(50, 143);
-        QTest::addRow("larger than the reference, not kept on screen") << QRect(0, 0, 100, 100) << QSize(321, 201) << QPoint(-110, -50);
+        QTest::addRow("larger than the reference, not kept on screen")
+            << QRect(0, 0, 100, 100) << QSize(321, 201) << QPoint(-110, -50);
     }
 
     void centerOverFormTakesEachHalfSeparately()
@@ -92,7 +94,7 @@ private slots:
             QSKIP("windows here have no frame");
         const QRect ref = reference.frameGeometry();
         QTRY_COMPARE(window.frameGeometry().topLeft(), QPoint(ref.left() + ref.width() / 2 - outer.width() / 2,
-                                                               ref.top() + ref.height() / 2 - outer.height() / 2));
+                                                              ref.top() + ref.height() / 2 - outer.height() / 2));
     }
 
     void closeOnEscapeClosesOnlyOnEscape_data()
@@ -122,10 +124,14 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("result");
         QTest::addRow("error, OK") << TMsgDlgType::mtError << int(mbOK) << QList<int>{} << "Error" << int(mrOK);
-        QTest::addRow("information, OK") << TMsgDlgType::mtInformation << int(mbOK) << QList<int>{} << "Information" << int(mrOK);
-        QTest::addRow("confirmation, Yes") << TMsgDlgType::mtConfirmation << int(mbYes | mbNo) << QList<int>{mrYes} << "Confirm" << int(mrYes);
-        QTest::addRow("warning, No") << TMsgDlgType::mtWarning << int(mbYes | mbNo) << QList<int>{mrNo} << "Warning" << int(mrNo);
-        QTest::addRow("information, closed by the frame") << TMsgDlgType::mtInformation << int(mbYes | mbNo) << QList<int>{mrCancel} << "Information" << int(mrCancel);
+        QTest::addRow("information, OK") << TMsgDlgType::mtInformation << int(mbOK) << QList<int>{} << "Information"
+                                         << int(mrOK);
+        QTest::addRow("confirmation, Yes")
+            << TMsgDlgType::mtConfirmation << int(mbYes | mbNo) << QList<int>{mrYes} << "Confirm" << int(mrYes);
+        QTest::addRow("warning, No") << TMsgDlgType::mtWarning << int(mbYes | mbNo) << QList<int>{mrNo} << "Warning"
+                                     << int(mrNo);
+        QTest::addRow("information, closed by the frame") << TMsgDlgType::mtInformation << int(mbYes | mbNo)
+                                                          << QList<int>{mrCancel} << "Information" << int(mrCancel);
     }
 
     void showCenteredMessageTitlesAndResults()
@@ -169,12 +175,12 @@ private slots:
         QFETCH(int, result);
         const int answer = withRealMessageBox("A new version is available", TMsgDlgType::mtInformation,
                                               TMsgDlgButtons::fromInt(buttons), [&](QMessageBox *box) {
-            QCOMPARE(box->windowTitle(), QStringLiteral("Information"));
-            if (key)
-                QTest::keyClick(box, Qt::Key(key));
-            else
-                box->close();
-        });
+                                                  QCOMPARE(box->windowTitle(), QStringLiteral("Information"));
+                                                  if (key)
+                                                      QTest::keyClick(box, Qt::Key(key));
+                                                  else
+                                                      box->close();
+                                              });
         QCOMPARE(answer, result);
     }
 
@@ -211,7 +217,8 @@ private slots:
     {
         QTest::addColumn<QRect>("main");
         QTest::addColumn<QString>("text");
-        QTest::addRow("main window near the bottom right") << QRect(700, 520, 200, 150) << "Internet connection problem";
+        QTest::addRow("main window near the bottom right")
+            << QRect(700, 520, 200, 150) << "Internet connection problem";
         QTest::addRow("long version, main window near the right") << QRect(650, 100, 300, 200) << LongVersionOffer;
         QTest::addRow("thousands of words") << QRect(100, 100, 548, 401) << numbersUpTo(20000);
     }
@@ -226,8 +233,11 @@ private slots:
         SetMainForm(&mainWindow);
         withRealMessageBox(text, TMsgDlgType::mtInformation, mbOK, [&](QMessageBox *box) {
             const QRect screen = box->screen()->availableGeometry();
-            QVERIFY2(screen.contains(box->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(
-                box->frameGeometry().x()).arg(box->frameGeometry().y()).arg(box->width()).arg(box->height())));
+            QVERIFY2(screen.contains(box->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                           .arg(box->frameGeometry().x())
+                                                                           .arg(box->frameGeometry().y())
+                                                                           .arg(box->width())
+                                                                           .arg(box->height())));
             box->accept();
         });
     }
@@ -270,15 +280,20 @@ private slots:
         QTest::addColumn<QString>("tail");
         QTest::addColumn<bool>("unchanged");
         const QString question = QStringLiteral("\r\nDo you want to visit the website to download it?");
-        QTest::addRow("short") << "Internet connection problem" << "" << "" << true;
-        QTest::addRow("words that wrap") << numbersUpTo(40) << "" << "" << true;
-        QTest::addRow("long version shortened in its middle")
-            << LongVersionOffer << "New version available: 1.8000" << "000" + question << false;
-        QTest::addRow("long run at the end") << "Version " + QString(5000, u'x') + "y" << "Version xxx" << "xxy" << false;
-        QTest::addRow("too many words keep the first and last lines") << numbersUpTo(5000) << "1 2 3 " << "4999 5000"
-                                                                     << false;
-        QTest::addRow("too many lines keep the first and last")
-            << numbersUpTo(1000).replace(u' ', u'\n') << "1\n2\n" << "\n999\n1000" << false;
+        QTest::addRow("short") << "Internet connection problem"
+                               << ""
+                               << "" << true;
+        QTest::addRow("words that wrap") << numbersUpTo(40) << ""
+                                         << "" << true;
+        QTest::addRow("long version shortened in its middle") << LongVersionOffer << "New version available: 1.8000"
+                                                              << "000" + question << false;
+        QTest::addRow("long run at the end") << "Version " + QString(5000, u'x') + "y"
+                                             << "Version xxx"
+                                             << "xxy" << false;
+        QTest::addRow("too many words keep the first and last lines") << numbersUpTo(5000) << "1 2 3 "
+                                                                      << "4999 5000" << false;
+        QTest::addRow("too many lines keep the first and last") << numbersUpTo(1000).replace(u' ', u'\n') << "1\n2\n"
+                                                                << "\n999\n1000" << false;
     }
 
     void messageDisplayText()
@@ -300,8 +315,10 @@ private slots:
         QVERIFY(shown.contains(u'\u2026'));
         for (const QString &run : shown.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
             QVERIFY2(metrics.horizontalAdvance(run) <= bound.width(), qPrintable(run));
-        const QRect wrapped = metrics.boundingRect(QRect(QPoint(), QSize(bound.width(), 1 << 20)), Qt::TextWordWrap, shown);
-        QVERIFY2(wrapped.height() <= bound.height() + 2 * metrics.lineSpacing(), qPrintable(QString::number(wrapped.height())));
+        const QRect wrapped =
+            metrics.boundingRect(QRect(QPoint(), QSize(bound.width(), 1 << 20)), Qt::TextWordWrap, shown);
+        QVERIFY2(wrapped.height() <= bound.height() + 2 * metrics.lineSpacing(),
+                 qPrintable(QString::number(wrapped.height())));
     }
 
     void keptOnScreen_data()
@@ -315,12 +332,12 @@ private slots:
         QTest::addRow("past the bottom edge") << QRect(100, 1000, 400, 200) << screen << QPoint(100, 840);
         QTest::addRow("past the bottom right corner") << QRect(1900, 1030, 400, 200) << screen << QPoint(1520, 840);
         QTest::addRow("above and left") << QRect(-50, -20, 400, 200) << screen << QPoint(0, 0);
-        QTest::addRow("taller than the screen keeps its top inside") << QRect(100, 500, 400, 1500) << screen
-                                                                     << QPoint(100, 0);
-        QTest::addRow("wider than the screen keeps its left inside") << QRect(-300, 100, 2500, 200) << screen
-                                                                     << QPoint(0, 100);
-        QTest::addRow("second screen with a panel at the top") << QRect(3800, -10, 400, 200)
-                                                              << QRect(1920, 32, 1920, 1048) << QPoint(3440, 32);
+        QTest::addRow("taller than the screen keeps its top inside")
+            << QRect(100, 500, 400, 1500) << screen << QPoint(100, 0);
+        QTest::addRow("wider than the screen keeps its left inside")
+            << QRect(-300, 100, 2500, 200) << screen << QPoint(0, 100);
+        QTest::addRow("second screen with a panel at the top")
+            << QRect(3800, -10, 400, 200) << QRect(1920, 32, 1920, 1048) << QPoint(3440, 32);
     }
 
     void keptOnScreen()
@@ -337,13 +354,20 @@ private slots:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::addRow("letter") << "abc" << "abc.";
-        QTest::addRow("digit") << "Error 5" << "Error 5.";
-        QTest::addRow("slash sorts after the dot") << "C:/" << "C:/.";
-        QTest::addRow("full stop already") << "x." << "x.";
-        QTest::addRow("parenthesis sorts before the dot") << "(5)" << "(5)";
-        QTest::addRow("quote sorts before the dot") << "Invalid data type for 'Top'" << "Invalid data type for 'Top'";
-        QTest::addRow("empty") << "" << "";
+        QTest::addRow("letter") << "abc"
+                                << "abc.";
+        QTest::addRow("digit") << "Error 5"
+                               << "Error 5.";
+        QTest::addRow("slash sorts after the dot") << "C:/"
+                                                   << "C:/.";
+        QTest::addRow("full stop already") << "x."
+                                           << "x.";
+        QTest::addRow("parenthesis sorts before the dot") << "(5)"
+                                                          << "(5)";
+        QTest::addRow("quote sorts before the dot") << "Invalid data type for 'Top'"
+                                                    << "Invalid data type for 'Top'";
+        QTest::addRow("empty") << ""
+                               << "";
     }
 
     void errorReportAddsFullStopAfterDot()

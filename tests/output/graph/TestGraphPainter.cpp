@@ -31,8 +31,7 @@ bool AllOf(const QImage &image, const QRect &rect, const QColor &colour)
 
 } // namespace
 
-class TestGraphPainter : public QObject
-{
+class TestGraphPainter : public QObject {
     Q_OBJECT
 
 private slots:
@@ -83,9 +82,8 @@ private slots:
         const GraphColours colours = GraphColours::OfPage(clMaroon, clWhite);
         const QSize size(400, 300);
         const QImage image = RenderGraphImage(plot, view, colours, size);
-        const QRect frame = GraphGeometry(QRectF(0, 0, 400, 300), plot, view, GraphExportFont(), &image)
-                                .frame()
-                                .toAlignedRect();
+        const QRect frame =
+            GraphGeometry(QRectF(0, 0, 400, 300), plot, view, GraphExportFont(), &image).frame().toAlignedRect();
         QVERIFY(AllOf(image, QRect(frame.right() + 2, 0, size.width() - frame.right() - 2, frame.bottom()),
                       colours.background));
         QVERIFY(AllOf(image, QRect(frame.left(), 0, size.width() - frame.left(), frame.top() - 1), colours.background));

@@ -12,8 +12,7 @@
 
 class OtherConnection {
 public:
-    explicit OtherConnection(const QString &path)
-        : m_name(QUuid::createUuid().toString())
+    explicit OtherConnection(const QString &path) : m_name(QUuid::createUuid().toString())
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         database.setDatabaseName(path);
@@ -38,7 +37,10 @@ public:
     }
 
     // Each row as ID, Name, Type, Date, Solution, in ID order.
-    QList<QStringList> rows() const { return select(QStringLiteral("select ID, Name, Type, Date, Solution from TheList order by ID")); }
+    QList<QStringList> rows() const
+    {
+        return select(QStringLiteral("select ID, Name, Type, Date, Solution from TheList order by ID"));
+    }
 
     QList<QStringList> select(const QString &statement) const
     {

@@ -15,9 +15,17 @@ using Morvane::Kind;
 
 namespace {
 const QStringList QuadraticBody = {"QUADRATIC EQUATION:", "1X\u00B2-3X+2=0", "", "SOLUTIONS:", "X1=2.00", "X2=1.00"};
-const QStringList Inverse4Body = {"MATRIX 4x4:", "|1|0|0|0|", "|0|2|0|0|", "|0|0|4|0|", "|0|0|0|5|", "",
-                                  "INVERSE MATRIX:", "|1.00|0.00|0.00|0.00|", "|0.00|0.50|0.00|0.00|",
-                                  "|0.00|0.00|0.25|0.00|", "|0.00|0.00|0.00|0.20|"};
+const QStringList Inverse4Body = {"MATRIX 4x4:",
+                                  "|1|0|0|0|",
+                                  "|0|2|0|0|",
+                                  "|0|0|4|0|",
+                                  "|0|0|0|5|",
+                                  "",
+                                  "INVERSE MATRIX:",
+                                  "|1.00|0.00|0.00|0.00|",
+                                  "|0.00|0.50|0.00|0.00|",
+                                  "|0.00|0.00|0.25|0.00|",
+                                  "|0.00|0.00|0.00|0.20|"};
 
 QString withCrLf(const QStringList &lines)
 {
@@ -74,9 +82,10 @@ private slots:
         QVERIFY(QFileInfo(path).isFile());
         OtherConnection other(path);
         // SQLite keeps the statement as given, with its first two keywords in capitals.
-        QCOMPARE(other.select("select sql from sqlite_master where name = 'TheList'"),
-                 (QList<QStringList>{{"CREATE TABLE TheList (ID Integer Primary Key, Name varchar(35), Type varchar(35), "
-                                      "Date varchar(35), Solution Text)"}}));
+        QCOMPARE(
+            other.select("select sql from sqlite_master where name = 'TheList'"),
+            (QList<QStringList>{{"CREATE TABLE TheList (ID Integer Primary Key, Name varchar(35), Type varchar(35), "
+                                 "Date varchar(35), Solution Text)"}}));
         QCOMPARE(other.select("pragma encoding"), (QList<QStringList>{{"UTF-8"}}));
         QVERIFY(other.rows().isEmpty());
         // An existing file is opened as it is.
@@ -92,17 +101,19 @@ private slots:
         QTest::addColumn<QStringList>("body");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("type");
-        QTest::addRow("quadratic named test") << Kind::Quadratic << "test" << QuadraticBody
-                                              << "Add equation to the list" << "Quadratic Equation";
+        QTest::addRow("quadratic named test")
+            << Kind::Quadratic << "test" << QuadraticBody << "Add equation to the list"
+            << "Quadratic Equation";
         QTest::addRow("inverse 4x4, eleven lines") << Kind::Inverse4 << "M" << Inverse4Body << "Add matrix to the list"
                                                    << "Inverse Matrix 4x4";
         QTest::addRow("determinant 3x3") << Kind::Determinant3 << "D" << QStringList{"DETERMINANT 3x3:"}
-                                         << "Add determinant to the list" << "Determinant 3x3";
+                                         << "Add determinant to the list"
+                                         << "Determinant 3x3";
         QTest::addRow("name of one space") << Kind::System2 << " " << QStringList{"x"} << "Add equation to the list"
                                            << "2 Equations with 2 Unknowns";
-        QTest::addRow("name of 255 characters, stored whole") << Kind::Linear << QString(255, QChar(u'\u00E9'))
-                                                              << QStringList{"x"} << "Add equation to the list"
-                                                              << "Equation with 1 Unknown";
+        QTest::addRow("name of 255 characters, stored whole")
+            << Kind::Linear << QString(255, QChar(u'\u00E9')) << QStringList{"x"} << "Add equation to the list"
+            << "Equation with 1 Unknown";
     }
     void addStoresTheRow()
     {
@@ -160,12 +171,12 @@ private slots:
         QTest::addColumn<std::optional<QString>>("answer");
         QTest::addColumn<QString>("message");
         QTest::addRow("cancel") << Kind::Cubic << std::optional<QString>() << "";
-        QTest::addRow("empty equation name") << Kind::System3 << std::optional<QString>("")
-                                             << "Equation not added. You must fill the name field.";
+        QTest::addRow("empty equation name")
+            << Kind::System3 << std::optional<QString>("") << "Equation not added. You must fill the name field.";
         QTest::addRow("empty determinant name") << Kind::Determinant4 << std::optional<QString>("")
                                                 << "Determinant not added. You must fill the name field.";
-        QTest::addRow("empty matrix name") << Kind::Inverse2 << std::optional<QString>("")
-                                           << "Matrix not added. You must fill the name field.";
+        QTest::addRow("empty matrix name")
+            << Kind::Inverse2 << std::optional<QString>("") << "Matrix not added. You must fill the name field.";
     }
     void emptyNameOrCancelStoresNothing()
     {
@@ -191,9 +202,12 @@ private slots:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("expected");
-        QTest::addRow("German") << "de_DE" << "14.12.26 09:30:12";
-        QTest::addRow("US English") << "en_US" << "12/14/26 9:30:12 AM";
-        QTest::addRow("British English") << "en_GB" << "14/12/2026 09:30:12";
+        QTest::addRow("German") << "de_DE"
+                                << "14.12.26 09:30:12";
+        QTest::addRow("US English") << "en_US"
+                                    << "12/14/26 9:30:12 AM";
+        QTest::addRow("British English") << "en_GB"
+                                         << "14/12/2026 09:30:12";
     }
     void dateTextHasNoTimeZone()
     {
@@ -287,18 +301,22 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("message"); // its first line
         QTest::addColumn<QString>("named");   // the path on its second line
-        QTest::addRow("a file where the folder should be") << "Morvane/database.sdb" << QByteArray("file at folder")
-                                                           << "Cannot create the folder" << "Morvane";
-        QTest::addRow("file is not a database") << "database.sdb" << QByteArray("QUADRATIC EQUATION:\r\n1X+2=0\r\n"
-                                                                                "padding to pass the header size.....")
-                                                << "file is not a database" << "database.sdb";
+        QTest::addRow("a file where the folder should be")
+            << "Morvane/database.sdb" << QByteArray("file at folder") << "Cannot create the folder"
+            << "Morvane";
+        QTest::addRow("file is not a database") << "database.sdb"
+                                                << QByteArray("QUADRATIC EQUATION:\r\n1X+2=0\r\n"
+                                                              "padding to pass the header size.....")
+                                                << "file is not a database"
+                                                << "database.sdb";
         QTest::addRow("table missing") << "database.sdb" << QByteArray("other table") << "no such table: TheList"
                                        << "database.sdb";
         QTest::addRow("TheList with other columns") << "database.sdb" << QByteArray("other columns")
                                                     << "The table TheList lacks these columns: Type, Date, Solution"
                                                     << "database.sdb";
-        QTest::addRow("a folder where the file should be") << "database.sdb" << QByteArray("dir")
-                                                           << "unable to open database file" << "database.sdb";
+        QTest::addRow("a folder where the file should be")
+            << "database.sdb" << QByteArray("dir") << "unable to open database file"
+            << "database.sdb";
         QTest::addRow("locked by another program") << "database.sdb" << QByteArray("locked") << "database is locked"
                                                    << "database.sdb";
     }

@@ -8,8 +8,7 @@
 
 #include <optional>
 
-struct PdfToolRun
-{
+struct PdfToolRun {
     QString out;
     QString err;
     int exitCode = -1;

@@ -25,8 +25,8 @@ inline ReportRecord LongCoefficientRecord()
 {
     return {QStringLiteral("Long coefficient"), QStringLiteral("Equation with 1 Unknown"),
             QStringLiteral("14.12.2026 09:30:12"),
-            QStringLiteral("EQUATION WITH 1 UNKNOWN:\r\n") + QString(70, QLatin1Char('9'))
-                + QStringLiteral("X+5=0\r\n\r\nSOLUTION:\r\nX=-0.00\r\n")};
+            QStringLiteral("EQUATION WITH 1 UNKNOWN:\r\n") + QString(70, QLatin1Char('9')) +
+                QStringLiteral("X+5=0\r\n\r\nSOLUTION:\r\nX=-0.00\r\n")};
 }
 
 inline QList<ReportRecord> Records(int count, int solutionLines)

@@ -42,8 +42,8 @@ void AddQtFileRows()
     QTest::addColumn<QByteArray>("original");
     QTest::addRow("plain") << QtPdf(QPagedPaintDevice::PdfVersion_1_4);
     QTest::addRow("PDF/A with XMP and file identifier") << QtPdf(QPagedPaintDevice::PdfVersion_A1b);
-    QTest::addRow("updated before")
-        << WithPdfDocumentInfo(QtPdf(QPagedPaintDevice::PdfVersion_A1b), {{"Title", QStringLiteral("Earlier")}});
+    QTest::addRow("updated before") << WithPdfDocumentInfo(QtPdf(QPagedPaintDevice::PdfVersion_A1b),
+                                                           {{"Title", QStringLiteral("Earlier")}});
 }
 
 // Qt's file with two bytes inserted after the header and startxref corrected:
@@ -58,8 +58,7 @@ QByteArray WithObjectsMoved(QByteArray pdf)
 
 } // namespace
 
-class TestPdfDocumentInfo : public QObject
-{
+class TestPdfDocumentInfo : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
@@ -97,7 +96,7 @@ private slots:
             QSKIP("poppler-utils (pdfinfo, pdftotext) is not installed");
         // Entries not given, such as the creation date, are kept.
         for (const char *line : {"Title:           Report", "Producer:        Morvane", "Creator:         Qt's creator",
-                                    "Metadata Stream: no", "Pages:           2"})
+                                 "Metadata Stream: no", "Pages:           2"})
             QVERIFY2(info->out.contains(QString(line) + '\n'), qPrintable(info->out));
         QVERIFY2(info->out.contains("CreationDate:    "), qPrintable(info->out));
         QVERIFY2(meta->out.isEmpty(), qPrintable(meta->out));

@@ -70,8 +70,8 @@ std::optional<Printed> PrintedPdf(const QString &path)
     for (const QString &page : run->out.split("<page ").mid(1)) {
         ++printed.pageCount;
         QList<PrintedText> words;
-        for (const QRegularExpressionMatch &word :
-             Matches(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re", page)) {
+        for (const QRegularExpressionMatch &word : Matches(
+                 R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re", page)) {
             const QRectF rect(QPointF(word.captured(1).toDouble(), word.captured(2).toDouble()) / PointsPerMm,
                               QPointF(word.captured(3).toDouble(), word.captured(4).toDouble()) / PointsPerMm);
             if (rect.left() >= SolutionLeft - 0.5 && rect.top() < FooterTop)
@@ -100,10 +100,10 @@ Printed PrintedHtml(const QString &path)
     Printed printed;
     for (const QString &page : ReadText(path).split("<div class=\"page\"").mid(1)) {
         ++printed.pageCount;
-        for (const QRegularExpressionMatch &box :
-             Matches(R"(<div class="text Data" style="left:([\d.]+)mm;top:([\d.]+)mm;width:([\d.]+)mm;height:([\d.]+)mm">)"
-                     R"(<div style="max-height:[\d.]+mm">([^<]*)</div></div>)",
-                     page)) {
+        for (const QRegularExpressionMatch &box : Matches(
+                 R"(<div class="text Data" style="left:([\d.]+)mm;top:([\d.]+)mm;width:([\d.]+)mm;height:([\d.]+)mm">)"
+                 R"(<div style="max-height:[\d.]+mm">([^<]*)</div></div>)",
+                 page)) {
             const QRectF rect(box.captured(1).toDouble(), box.captured(2).toDouble(), box.captured(3).toDouble(),
                               box.captured(4).toDouble());
             if (rect.left() >= SolutionLeft - 0.5)
@@ -173,10 +173,10 @@ private slots:
         const std::optional<PdfToolRun> text = RunPdfTool("pdftotext", {"-layout", path, "-"});
         if (!info || !meta || !text)
             QSKIP("poppler-utils (pdfinfo, pdftotext) is not installed");
-        for (const char *line : {"Title:           Morvane - Report", "Author:          Morvane",
-                                 "Subject:         Morvane - Report", "Keywords:        equation, determinant, matrix",
-                                 "Creator:         Morvane", "Producer:        Morvane", "Pages:           2",
-                                 "Encrypted:       no", "Page size:       612 x 792 pts (letter)"})
+        for (const char *line :
+             {"Title:           Morvane - Report", "Author:          Morvane", "Subject:         Morvane - Report",
+              "Keywords:        equation, determinant, matrix", "Creator:         Morvane", "Producer:        Morvane",
+              "Pages:           2", "Encrypted:       no", "Page size:       612 x 792 pts (letter)"})
             QVERIFY2(info->out.contains(QString(line) + '\n'), qPrintable(info->out));
         // No XMP stream repeats Qt's values, and the file reads without repairs.
         QVERIFY2(meta->out.isEmpty(), qPrintable(meta->out));
@@ -206,9 +206,9 @@ private slots:
         QTest::addRow("HTML") << ReportFormat::Html
                               << QStringList({"<!DOCTYPE html>", "<title>Morvane - Report</title>",
                                               "<meta name=\"author\" content=\"Morvane\">",
-                                              "Mixed &lt;b&gt; &amp; {braces} \\ back", "INVERSE MATRIX 2x2:\n\nAˉ¹ =",
-                                              "src=\"data:image/png;base64,", "Page 1", "Page 2",
-                                              "Morvane\n" + WebsiteHostText()});
+                                              "Mixed &lt;b&gt; &amp; {braces} \\ back",
+                                              "INVERSE MATRIX 2x2:\n\nAˉ¹ =", "src=\"data:image/png;base64,", "Page 1",
+                                              "Page 2", "Morvane\n" + WebsiteHostText()});
         QTest::addRow("RTF") << ReportFormat::Rtf
                              << QStringList({"{\\rtf1", "{\\title Morvane - Report}", "{\\author Morvane}",
                                              "{\\*\\generator Morvane;}", "Mixed <b> & \\{braces\\} \\\\ back",
@@ -258,7 +258,8 @@ private slots:
         QCOMPARE(printed->pageCount, 4);
         QString text;
         for (const PrintedText &part : printed->texts) {
-            const QString where = QString("%1 at %2 to %3 mm").arg(part.text.left(30)).arg(part.rect.top()).arg(part.rect.bottom());
+            const QString where =
+                QString("%1 at %2 to %3 mm").arg(part.text.left(30)).arg(part.rect.top()).arg(part.rect.bottom());
             QVERIFY2(part.rect.top() >= BodyTop - 0.01 && part.rect.bottom() <= FooterTop + 0.01, qPrintable(where));
             // HTML and RTF boxes hold their text's lines whole.
             if (format != ReportFormat::Pdf)
@@ -276,10 +277,12 @@ private slots:
         QTest::addColumn<ReportFormat>("format");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("notShown");
-        QTest::addRow("PDF") << ReportFormat::Pdf << "A name far too long for its box," << "neither";
-        QTest::addRow("HTML") << ReportFormat::Html
-                              << "<div style=\"max-height:4.066mm\">A name far too long for its box, which neither grows"
-                              << "";
+        QTest::addRow("PDF") << ReportFormat::Pdf << "A name far too long for its box,"
+                             << "neither";
+        QTest::addRow("HTML")
+            << ReportFormat::Html
+            << "<div style=\"max-height:4.066mm\">A name far too long for its box, which neither grows"
+            << "";
         QTest::addRow("RTF") << ReportFormat::Rtf << "\\cf4 A name far too long for its box, {\\v which neither grows"
                              << "";
     }
@@ -323,7 +326,9 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, solution);
         const QString storedName = QString::fromUtf8("N\0u\x07l\tl\x7f", 8) + QChar(0x85);
-        const ReportRecord record{storedName, "Linear Equation", "14.12.2026", QStringLiteral("a\x1b" "b\r\nX=1\r\n")};
+        const ReportRecord record{storedName, "Linear Equation", "14.12.2026",
+                                  QStringLiteral("a\x1b"
+                                                 "b\r\nX=1\r\n")};
         const QString path = m_dir.filePath(QString("controls.") + FormatInfo(format).suffix);
         ExportReport({record}, format, path, PrintedAt());
         const QString text = ReadText(path);
@@ -363,8 +368,8 @@ private slots:
 
     void exportToAMissingFolderThrows()
     {
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
-                                 ExportReport({}, ReportFormat::Html, m_dir.filePath("missing/report.html"), PrintedAt()));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, ExportReport({}, ReportFormat::Html,
+                                                                  m_dir.filePath("missing/report.html"), PrintedAt()));
     }
 
     void savedReportOpensWithTheSamePages()
@@ -382,9 +387,9 @@ private slots:
         QTest::addRow("not JSON") << QByteArray("{\\rtf1 }");
         QTest::addRow("other JSON") << QByteArray("{\"pages\": []}");
         QTest::addRow("newer version") << QByteArray("{\"format\": \"Morvane prepared report\", \"version\": 2}");
-        QTest::addRow("unknown style")
-            << QByteArray("{\"format\": \"Morvane prepared report\", \"version\": 1, \"pages\": [{\"items\": "
-                          "[{\"kind\": \"text\", \"style\": \"Bold\", \"align\": \"center\"}]}]}");
+        QTest::addRow("unknown style") << QByteArray(
+            "{\"format\": \"Morvane prepared report\", \"version\": 1, \"pages\": [{\"items\": "
+            "[{\"kind\": \"text\", \"style\": \"Bold\", \"align\": \"center\"}]}]}");
     }
 
     void openingAnotherFileThrows()

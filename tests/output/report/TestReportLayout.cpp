@@ -48,8 +48,8 @@ double BlockTop(const ReportPage &page, const QString &name)
 
 bool FuzzyRect(const QRectF &actual, const QRectF &expected)
 {
-    return qAbs(actual.x() - expected.x()) < 1e-6 && qAbs(actual.y() - expected.y()) < 1e-6
-        && qAbs(actual.width() - expected.width()) < 1e-6 && qAbs(actual.height() - expected.height()) < 1e-6;
+    return qAbs(actual.x() - expected.x()) < 1e-6 && qAbs(actual.y() - expected.y()) < 1e-6 &&
+           qAbs(actual.width() - expected.width()) < 1e-6 && qAbs(actual.height() - expected.height()) < 1e-6;
 }
 
 double LineSpacingMm()
@@ -102,15 +102,18 @@ private slots:
         QTest::addRow("Name label") << "Name" << QRectF(10, 22.96, 11.08, 5.0) << int(ReportStyle::Header);
         QTest::addRow("Name value") << "Record 1" << QRectF(26.08, 22.96, 49.74, 5.0) << int(ReportStyle::Data);
         QTest::addRow("Type label") << "Type" << QRectF(10, 27.96, 11.08, 5.0) << int(ReportStyle::Header);
-        QTest::addRow("Type value") << "Inverse Matrix 4x4" << QRectF(26.08, 27.96, 49.74, 5.0) << int(ReportStyle::Data);
+        QTest::addRow("Type value") << "Inverse Matrix 4x4" << QRectF(26.08, 27.96, 49.74, 5.0)
+                                    << int(ReportStyle::Data);
         QTest::addRow("Date label") << "Date" << QRectF(10, 32.96, 11.08, 5.0) << int(ReportStyle::Header);
-        QTest::addRow("Date value") << "14.12.2026 09:01:12" << QRectF(26.08, 32.96, 49.74, 5.0) << int(ReportStyle::Data);
+        QTest::addRow("Date value") << "14.12.2026 09:01:12" << QRectF(26.08, 32.96, 49.74, 5.0)
+                                    << int(ReportStyle::Data);
         QTest::addRow("solution without its last CR LF")
             << "Row 1 line 1\nRow 1 line 2" << QRectF(114.08, 22.96, 90.91, 15.07) << int(ReportStyle::Data);
-        QTest::addRow("footer date") << "12/14/26 9:30:12 AM" << QRectF(10, FooterTop + 0.26, 80, 6) << int(ReportStyle::Footer);
+        QTest::addRow("footer date") << "12/14/26 9:30:12 AM" << QRectF(10, FooterTop + 0.26, 80, 6)
+                                     << int(ReportStyle::Footer);
         QTest::addRow("footer page") << "Page 1" << QRectF(185.9, FooterTop + 0.26, 20, 6) << int(ReportStyle::Footer);
-        QTest::addRow("footer centre")
-            << "Morvane\n" + WebsiteHostText() << QRectF(10, FooterTop, 196, 12) << int(ReportStyle::Footer);
+        QTest::addRow("footer centre") << "Morvane\n" + WebsiteHostText() << QRectF(10, FooterTop, 196, 12)
+                                       << int(ReportStyle::Footer);
     }
 
     void bandsOfTheFirstPage()
@@ -121,8 +124,11 @@ private slots:
         const ReportDocument document = LayoutReport({Record(1, 2)}, PrintedAt());
         const ReportItem *item = FindText(document.pages[0], text);
         QVERIFY(item);
-        QVERIFY2(FuzzyRect(item->rect, rect), qPrintable(QString("got %1 %2 %3 %4").arg(item->rect.x()).arg(item->rect.y())
-                                                              .arg(item->rect.width()).arg(item->rect.height())));
+        QVERIFY2(FuzzyRect(item->rect, rect), qPrintable(QString("got %1 %2 %3 %4")
+                                                             .arg(item->rect.x())
+                                                             .arg(item->rect.y())
+                                                             .arg(item->rect.width())
+                                                             .arg(item->rect.height())));
         QCOMPARE(int(item->style), style);
     }
 

@@ -51,8 +51,7 @@ QByteArray Bytes(const std::string &bytes)
 
 } // namespace
 
-class TestResultBody : public QObject
-{
+class TestResultBody : public QObject {
     Q_OBJECT
 
 private slots:
@@ -70,18 +69,29 @@ private slots:
         QTest::addColumn<int>("kindIndex");
         QTest::addColumn<int>("fileLines");
         QTest::addColumn<QStringList>("body");
-        QTest::addRow("quadratic") << 0 << 10
-                                   << QStringList{"QUADRATIC EQUATION:", "<edtKVJ1>X\u00B2+<edtKVJ2>X+<edtKVJ3>=0", "",
-                                                  "SOLUTIONS:", "X1<lblKVJ6>", "X2<lblKVJ9>"};
+        QTest::addRow("quadratic")
+            << 0 << 10
+            << QStringList{
+                   "QUADRATIC EQUATION:", "<edtKVJ1>X\u00B2+<edtKVJ2>X+<edtKVJ3>=0", "", "SOLUTIONS:", "X1<lblKVJ6>",
+                   "X2<lblKVJ9>"};
         QTest::addRow("cubic") << 1 << 11
-                               << QStringList{"CUBIC EQUATION:", "<edtKBJ1>X\u00B3+<edtKBJ2>X\u00B2+<edtKBJ3>X+<edtKBJ4>=0",
-                                              "", "SOLUTIONS:", "X1<lblKBJ7>", "X2<lblKBJ10>", "X3<lblKBJ13>"};
+                               << QStringList{"CUBIC EQUATION:",
+                                              "<edtKBJ1>X\u00B3+<edtKBJ2>X\u00B2+<edtKBJ3>X+<edtKBJ4>=0",
+                                              "",
+                                              "SOLUTIONS:",
+                                              "X1<lblKBJ7>",
+                                              "X2<lblKBJ10>",
+                                              "X3<lblKBJ13>"};
         QTest::addRow("linear") << 2 << 9
-                                << QStringList{"EQUATION WITH 1 UNKNOWN:", "<edtLNJ1>X+<edtLNJ2>=0", "", "SOLUTION:",
-                                               "X<lblLNJ4>"};
+                                << QStringList{"EQUATION WITH 1 UNKNOWN:", "<edtLNJ1>X+<edtLNJ2>=0", "",
+                                               "SOLUTION:", "X<lblLNJ4>"};
         QTest::addRow("system2") << 3 << 11
-                                 << QStringList{"2 EQUATIONS WITH 2 UNKNOWNS:", "<edtDSD1>X+<edtDSD2>Y=<edtDSD3>",
-                                                "<edtDSD4>X+<edtDSD5>Y=<edtDSD6>", "", "SOLUTIONS:", "X<lblDSD6>",
+                                 << QStringList{"2 EQUATIONS WITH 2 UNKNOWNS:",
+                                                "<edtDSD1>X+<edtDSD2>Y=<edtDSD3>",
+                                                "<edtDSD4>X+<edtDSD5>Y=<edtDSD6>",
+                                                "",
+                                                "SOLUTIONS:",
+                                                "X<lblDSD6>",
                                                 "Y<lblDSD8>"};
         QTest::addRow("system3") << 4 << 13
                                  << QStringList{"3 EQUATIONS WITH 3 UNKNOWNS:",
@@ -93,13 +103,18 @@ private slots:
                                                 "X<lblTST11>",
                                                 "Y<lblTST13>",
                                                 "Z<lblTST15>"};
-        QTest::addRow("det2") << 5 << 10
-                              << QStringList{"DETERMINANT 2x2:", "|<edtDETD1>|<edtDETD2>|", "|<edtDETD3>|<edtDETD4>|", "",
-                                             "SOLUTION:", "<lblDETD2>"};
+        QTest::addRow("det2")
+            << 5 << 10
+            << QStringList{"DETERMINANT 2x2:", "|<edtDETD1>|<edtDETD2>|", "|<edtDETD3>|<edtDETD4>|", "", "SOLUTION:",
+                           "<lblDETD2>"};
         QTest::addRow("det3") << 6 << 11
-                              << QStringList{"DETERMINANT 3x3:", "|<edtDETT1>|<edtDETT2>|<edtDETT3>|",
-                                             "|<edtDETT4>|<edtDETT5>|<edtDETT6>|", "|<edtDETT7>|<edtDETT8>|<edtDETT9>|",
-                                             "", "SOLUTION:", "<lblDETT2>"};
+                              << QStringList{"DETERMINANT 3x3:",
+                                             "|<edtDETT1>|<edtDETT2>|<edtDETT3>|",
+                                             "|<edtDETT4>|<edtDETT5>|<edtDETT6>|",
+                                             "|<edtDETT7>|<edtDETT8>|<edtDETT9>|",
+                                             "",
+                                             "SOLUTION:",
+                                             "<lblDETT2>"};
         QTest::addRow("det4") << 7 << 12
                               << QStringList{"DETERMINANT 4x4:",
                                              "|<edtDETC1>|<edtDETC2>|<edtDETC3>|<edtDETC4>|",
@@ -110,8 +125,9 @@ private slots:
                                              "SOLUTION:",
                                              "<lblDETC2>"};
         QTest::addRow("inverse2") << 8 << 11
-                                  << QStringList{"MATRIX 2x2:", "|<edtMATD1>|<edtMATD2>|", "|<edtMATD3>|<edtMATD4>|", "",
-                                                 "INVERSE MATRIX:", "|<edtMATD5>|<edtMATD6>|", "|<edtMATD7>|<edtMATD8>|"};
+                                  << QStringList{
+                                         "MATRIX 2x2:",     "|<edtMATD1>|<edtMATD2>|", "|<edtMATD3>|<edtMATD4>|", "",
+                                         "INVERSE MATRIX:", "|<edtMATD5>|<edtMATD6>|", "|<edtMATD7>|<edtMATD8>|"};
         QTest::addRow("inverse3") << 9 << 13
                                   << QStringList{"MATRIX 3x3:",
                                                  "|<edtMATT1>|<edtMATT2>|<edtMATT3>|",
@@ -152,15 +168,14 @@ private slots:
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<int>("line");
         QTest::addColumn<QString>("expected");
-        QTest::addRow("negative coefficients keep their sign") << 0 << QStringList{"2", "-5", "-3"} << 1
-                                                               << "2X\u00B2-5X-3=0";
-        QTest::addRow("negative first coefficient as typed") << 0 << QStringList{"-1", "4", "0"} << 1
-                                                             << "-1X\u00B2+4X+0=0";
+        QTest::addRow("negative coefficients keep their sign")
+            << 0 << QStringList{"2", "-5", "-3"} << 1 << "2X\u00B2-5X-3=0";
+        QTest::addRow("negative first coefficient as typed")
+            << 0 << QStringList{"-1", "4", "0"} << 1 << "-1X\u00B2+4X+0=0";
         QTest::addRow("a lone minus gets nothing") << 0 << QStringList{"1", "-", "2"} << 1 << "1X\u00B2-X+2=0";
-        QTest::addRow("right-hand side as typed") << 3 << QStringList{"2", "3", "-4", "1", "1", "+5"} << 1
-                                                  << "2X+3Y=-4";
-        QTest::addRow("plus typed gets another") << 3 << QStringList{"2", "3", "-4", "1", "+1", "5"} << 2
-                                                 << "1X++1Y=5";
+        QTest::addRow("right-hand side as typed")
+            << 3 << QStringList{"2", "3", "-4", "1", "1", "+5"} << 1 << "2X+3Y=-4";
+        QTest::addRow("plus typed gets another") << 3 << QStringList{"2", "3", "-4", "1", "+1", "5"} << 2 << "1X++1Y=5";
         QTest::addRow("three unknowns") << 4 << QStringList{"1", "-2", "3", "-4"} << 1 << "1X-2Y+3Z=-4";
         QTest::addRow("matrix rows unpadded") << 5 << QStringList{"-10.5", "2", "3", "4"} << 1 << "|-10.5|2|";
     }
@@ -176,12 +191,14 @@ private slots:
 
     void solvedPages()
     {
-        QCOMPARE(Body(Kind::Quadratic, PageOf(Kind::Quadratic, {"1", "-3", "2"}, {{"lblKVJ6", "=2.00"}, {"lblKVJ9", "=1.00"}})),
+        QCOMPARE(Body(Kind::Quadratic,
+                      PageOf(Kind::Quadratic, {"1", "-3", "2"}, {{"lblKVJ6", "=2.00"}, {"lblKVJ9", "=1.00"}})),
                  (QStringList{"QUADRATIC EQUATION:", "1X\u00B2-3X+2=0", "", "SOLUTIONS:", "X1=2.00", "X2=1.00"}));
         QCOMPARE(Body(Kind::Determinant2, PageOf(Kind::Determinant2, {"1", "2", "3", "4"}, {{"lblDETD2", "D=-2.00"}})),
                  (QStringList{"DETERMINANT 2x2:", "|1|2|", "|3|4|", "", "SOLUTION:", "D=-2.00"}));
-        QCOMPARE(Body(Kind::Linear, PageOf(Kind::Linear, {"0", "1"}, {{"lblLNJ4", "= Error! (Division by zero)"}})).last(),
-                 "X= Error! (Division by zero)");
+        QCOMPARE(
+            Body(Kind::Linear, PageOf(Kind::Linear, {"0", "1"}, {{"lblLNJ4", "= Error! (Division by zero)"}})).last(),
+            "X= Error! (Division by zero)");
     }
 
     void singularInverseHasBareSeparators_data()
@@ -208,11 +225,21 @@ private slots:
     void unicodeFile()
     {
         const QByteArray bytes = Bytes(EncodeTextFile(Kind::Quadratic, {"1X\u00B2", ""}));
-        QCOMPARE(bytes, QByteArray::fromHex("fffe" "3100" "5800" "b200" "0d000a00" "0d000a00"));
+        QCOMPARE(bytes, QByteArray::fromHex("fffe"
+                                            "3100"
+                                            "5800"
+                                            "b200"
+                                            "0d000a00"
+                                            "0d000a00"));
         const QByteArray cubic = Bytes(EncodeTextFile(Kind::Cubic, {"X\u00B3"}));
-        QCOMPARE(cubic, QByteArray::fromHex("fffe" "5800" "b300" "0d000a00"));
+        QCOMPARE(cubic, QByteArray::fromHex("fffe"
+                                            "5800"
+                                            "b300"
+                                            "0d000a00"));
         const QByteArray beyondBmp = Bytes(EncodeTextFile(Kind::Quadratic, {"\U0001D4B3"}));
-        QCOMPARE(beyondBmp, QByteArray::fromHex("fffe" "35d8b3dc" "0d000a00"));
+        QCOMPARE(beyondBmp, QByteArray::fromHex("fffe"
+                                                "35d8b3dc"
+                                                "0d000a00"));
     }
 
     void singleByteFile_data()
@@ -223,7 +250,9 @@ private slots:
         QTest::addRow("linear, plain ASCII") << 2 << "1X+2=0" << QByteArray("1X+2=0\r\n");
         QTest::addRow("empty line") << 5 << "" << QByteArray("\r\n");
         QTest::addRow("Latin-1 letter") << 3 << "\u00e9" << QByteArray("\xe9\r\n");
-        QTest::addRow("euro sign is 80") << 6 << "1\u20AC5" << QByteArray("1\x80" "5\r\n");
+        QTest::addRow("euro sign is 80") << 6 << "1\u20AC5"
+                                         << QByteArray("1\x80"
+                                                       "5\r\n");
         QTest::addRow("outside the code page") << 7 << "1\u066B5" << QByteArray("1?5\r\n");
         QTest::addRow("inverse page") << 10 << "|||||" << QByteArray("|||||\r\n");
     }
@@ -239,13 +268,12 @@ private slots:
     {
         std::vector<std::string> lines = TextFileHeaderLines();
         const Controls page = PageOf(Kind::Quadratic, {"1", "-3", "2"}, {{"lblKVJ6", "=2.00"}, {"lblKVJ9", "=1.00"}});
-        for (std::string &line : BuildResultBodyLines(Kind::Quadratic, [&](std::string_view name) {
-                 return page.find(name)->second;
-             }))
+        for (std::string &line :
+             BuildResultBodyLines(Kind::Quadratic, [&](std::string_view name) { return page.find(name)->second; }))
             lines.push_back(std::move(line));
         const QByteArray bytes = Bytes(EncodeTextFile(Kind::Quadratic, lines));
-        const QString text = QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2),
-                                                (bytes.size() - 2) / 2);
+        const QString text =
+            QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2), (bytes.size() - 2) / 2);
         QVERIFY(bytes.startsWith("\xff\xfe"));
         QVERIFY(text.endsWith("X2=1.00\r\n"));
         QCOMPARE(text.count("\r\n"), 10);

@@ -3,10 +3,10 @@
 // computed in extended precision (the one its captions and the insight show).
 
 #include "ProblemTexts.h"
-#include "solvers/exact/ExactAnswers.h"
 #include "TestMain.h"
 #include "solvers/NumberRules.h"
 #include "solvers/SolveTrace.h"
+#include "solvers/exact/ExactAnswers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,8 +34,7 @@ std::vector<TracedResult> DecimalResults(Kind kind, const FieldTexts &fields)
 
 } // namespace
 
-class TestExactAgreement : public QObject
-{
+class TestExactAgreement : public QObject {
     Q_OBJECT
 
 private slots:
@@ -58,18 +57,18 @@ private slots:
         QTest::addRow("linear, decimals") << "linear" << QStringList{"-0.3", "1.7E-5"} << 1e-17;
         QTest::addRow("system2") << "system2" << QStringList{"2.5", "3", "1", "4", "-5.25", "2"} << 1e-17;
         QTest::addRow("system3") << "system3"
-                                 << QStringList{"1", "1.5", "1", "6", "1", "-1", "0.2", "2", "2", "1", "-1", "1.3"} << 1e-17;
+                                 << QStringList{"1", "1.5", "1", "6", "1", "-1", "0.2", "2", "2", "1", "-1", "1.3"}
+                                 << 1e-17;
         QTest::addRow("det2") << "det2" << QStringList{"0.7", "-1.3", "2.25", "4"} << 1e-17;
         QTest::addRow("det3") << "det3" << QStringList{"1.5", "2", "3", "4", "-5", "6", "7", "8", "9.25"} << 1e-17;
-        QTest::addRow("det4") << "det4"
-                              << QStringList{"1.5", "2", "3", "4", "-5", "6", "7", "8", "9.25", "10", "-11", "12", "13",
-                                             "14", "15", "-16.5"}
+        QTest::addRow("det4") << "det4" << QStringList{"1.5",  "2",  "3",   "4",  "-5", "6",  "7",  "8",
+                                                       "9.25", "10", "-11", "12", "13", "14", "15", "-16.5"}
                               << 1e-17;
         QTest::addRow("inverse2") << "inverse2" << QStringList{"0.7", "-1.3", "2.25", "4"} << 1e-17;
-        QTest::addRow("inverse3") << "inverse3" << QStringList{"1.5", "2", "3", "4", "-5", "6", "7", "8", "9.25"} << 1e-17;
-        QTest::addRow("inverse4") << "inverse4"
-                                  << QStringList{"1.5", "2", "3", "4", "-5", "6", "7", "8", "9.25", "10", "-11", "12",
-                                                 "13", "14", "15", "-16.5"}
+        QTest::addRow("inverse3") << "inverse3" << QStringList{"1.5", "2", "3", "4", "-5", "6", "7", "8", "9.25"}
+                                  << 1e-17;
+        QTest::addRow("inverse4") << "inverse4" << QStringList{"1.5",  "2",  "3",   "4",  "-5", "6",  "7",  "8",
+                                                               "9.25", "10", "-11", "12", "13", "14", "15", "-16.5"}
                                   << 1e-16;
     }
     void exactRoundsToTheDecimal()
@@ -90,7 +89,8 @@ private slots:
             QCOMPARE(exact->results[index].control, decimal.control);
             const std::complex<long double> value = Approximate(exact->results[index].value);
             const long double realError = std::fabs(RoundedTo18Digits(value.real()) - decimal.real);
-            const long double imaginaryError = std::fabs(RoundedTo18Digits(value.imag()) - decimal.imaginary.value_or(0));
+            const long double imaginaryError =
+                std::fabs(RoundedTo18Digits(value.imag()) - decimal.imaginary.value_or(0));
             QVERIFY2(realError <= tolerance * scale && imaginaryError <= tolerance * scale,
                      qPrintable(QString("%1: exact %2%3i, decimal %4%5i")
                                     .arg(QString::fromStdString(decimal.control))

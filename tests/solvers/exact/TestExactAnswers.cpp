@@ -2,8 +2,8 @@
 // control in the kind table's order, or none where the page has no result.
 
 #include "ProblemTexts.h"
-#include "solvers/exact/ExactAnswers.h"
 #include "TestMain.h"
+#include "solvers/exact/ExactAnswers.h"
 #include "solvers/exact/ExactNotation.h"
 
 using namespace Morvane;
@@ -37,8 +37,7 @@ QStringList CardanoRoots(const QString &s, const QString &u, const QString &shif
 
 } // namespace
 
-class TestExactAnswers : public QObject
-{
+class TestExactAnswers : public QObject {
     Q_OBJECT
 
     void addColumns()
@@ -84,19 +83,19 @@ private slots:
         QTest::addRow("rational roots") << "quadratic" << QStringList{"1", "-3", "2"} << QStringList{"2", "1"};
         QTest::addRow("golden ratio") << "quadratic" << QStringList{"1", "-1", "-1"}
                                       << QStringList{"1/2 + \u221A5/2", "1/2 - \u221A5/2"};
-        QTest::addRow("square taken out") << "quadratic" << QStringList{"2", "0", "-1"}
-                                          << QStringList{"\u221A2/2", "-\u221A2/2"};
-        QTest::addRow("negative leading") << "quadratic" << QStringList{"-1", "0", "2"}
-                                          << QStringList{"-\u221A2", "\u221A2"};
+        QTest::addRow("square taken out")
+            << "quadratic" << QStringList{"2", "0", "-1"} << QStringList{"\u221A2/2", "-\u221A2/2"};
+        QTest::addRow("negative leading")
+            << "quadratic" << QStringList{"-1", "0", "2"} << QStringList{"-\u221A2", "\u221A2"};
         QTest::addRow("decimals") << "quadratic" << QStringList{"0.5", "0.25", "-0.125"}
                                   << QStringList{"-1/4 + \u221A5/4", "-1/4 - \u221A5/4"};
-        QTest::addRow("large square factor") << "quadratic" << QStringList{"1", "0", "-2036162"}
-                                             << QStringList{"1009\u221A2", "-1009\u221A2"};
+        QTest::addRow("large square factor")
+            << "quadratic" << QStringList{"1", "0", "-2036162"} << QStringList{"1009\u221A2", "-1009\u221A2"};
         QTest::addRow("complex") << "quadratic" << QStringList{"1", "1", "1"}
                                  << QStringList{"-1/2 + \u221A3/2 i", "-1/2 - \u221A3/2 i"};
         QTest::addRow("imaginary unit") << "quadratic" << QStringList{"1", "0", "1"} << QStringList{"i", "-i"};
-        QTest::addRow("complex, rational parts") << "quadratic" << QStringList{"-1", "-2", "-5"}
-                                                 << QStringList{"-1 + 2i", "-1 - 2i"};
+        QTest::addRow("complex, rational parts")
+            << "quadratic" << QStringList{"-1", "-2", "-5"} << QStringList{"-1 + 2i", "-1 - 2i"};
         QTest::addRow("double root") << "quadratic" << QStringList{"1", "-2", "1"} << QStringList{"1", "1"};
         QTest::addRow("negative zeros") << "quadratic" << QStringList{"1", "-0", "-0"} << QStringList{"0", "0"};
         QTest::addRow("tiny constant") << "quadratic" << QStringList{"1", "0", "-1e-4000"}
@@ -111,25 +110,27 @@ private slots:
     {
         addColumns();
         // Three real roots go largest, smallest, middle, as the page writes them.
-        QTest::addRow("three rational roots") << "cubic" << QStringList{"1", "-6", "11", "-6"} << QStringList{"3", "1", "2"};
-        QTest::addRow("a fraction among them") << "cubic" << QStringList{"2", "-1", "-2", "1"}
-                                               << QStringList{"1", "-1", "1/2"};
+        QTest::addRow("three rational roots")
+            << "cubic" << QStringList{"1", "-6", "11", "-6"} << QStringList{"3", "1", "2"};
+        QTest::addRow("a fraction among them")
+            << "cubic" << QStringList{"2", "-1", "-2", "1"} << QStringList{"1", "-1", "1/2"};
         QTest::addRow("triple root") << "cubic" << QStringList{"1", "-3", "3", "-1"} << QStringList{"1", "1", "1"};
         QTest::addRow("double root") << "cubic" << QStringList{"1", "-1", "0", "0"} << QStringList{"1", "0", "0"};
         QTest::addRow("negative zeros") << "cubic" << QStringList{"1", "-0", "-0", "-0"} << QStringList{"0", "0", "0"};
-        QTest::addRow("rational and surds") << "cubic" << QStringList{"1", "-1", "-2", "2"}
-                                            << QStringList{"\u221A2", "-\u221A2", "1"};
-        QTest::addRow("rational and complex") << "cubic" << QStringList{"1", "3", "7", "5"}
-                                              << QStringList{"-1", "-1 + 2i", "-1 - 2i"};
-        QTest::addRow("huge rational root") << "cubic" << QStringList{"1", "-1e30", "0", "0"}
-                                            << QStringList{PowerOfTen(30), "0", "0"};
+        QTest::addRow("rational and surds")
+            << "cubic" << QStringList{"1", "-1", "-2", "2"} << QStringList{"\u221A2", "-\u221A2", "1"};
+        QTest::addRow("rational and complex")
+            << "cubic" << QStringList{"1", "3", "7", "5"} << QStringList{"-1", "-1 + 2i", "-1 - 2i"};
+        QTest::addRow("huge rational root")
+            << "cubic" << QStringList{"1", "-1e30", "0", "0"} << QStringList{PowerOfTen(30), "0", "0"};
         QTest::addRow("Cardano") << "cubic" << QStringList{"1", "0", "1", "1"}
                                  << CardanoRoots("\u221B(-1/2 + \u221A93/18)", "\u221B(-1/2 - \u221A93/18)");
-        QTest::addRow("Cardano, shifted") << "cubic" << QStringList{"1", "3", "4", "3"}
-                                          << CardanoRoots("\u221B(-1/2 + \u221A93/18)", "\u221B(-1/2 - \u221A93/18)", " - 1");
-        QTest::addRow("cube root alone")
-            << "cubic" << QStringList{"1", "0", "0", "-16"}
-            << QStringList{"2\u221B(2)", "-\u221B(2) + \u221A3\u221B(2) i", "-\u221B(2) - \u221A3\u221B(2) i"};
+        QTest::addRow("Cardano, shifted")
+            << "cubic" << QStringList{"1", "3", "4", "3"}
+            << CardanoRoots("\u221B(-1/2 + \u221A93/18)", "\u221B(-1/2 - \u221A93/18)", " - 1");
+        QTest::addRow("cube root alone") << "cubic" << QStringList{"1", "0", "0", "-16"}
+                                         << QStringList{"2\u221B(2)", "-\u221B(2) + \u221A3\u221B(2) i",
+                                                        "-\u221B(2) - \u221A3\u221B(2) i"};
         QTest::addRow("trigonometric, rational cosine")
             << "cubic" << QStringList{"1", "0", "-3", "1"}
             << QStringList{Trigonometric + "2 cos(arccos(-1/2)/3)", Trigonometric + "2 cos(arccos(-1/2)/3 + 2\u03C0/3)",
@@ -147,8 +148,8 @@ private slots:
     {
         addColumns();
         QTest::addRow("2x2") << "system2" << QStringList{"1", "1", "3", "1", "-1", "1"} << QStringList{"2", "1"};
-        QTest::addRow("2x2, fraction and zero") << "system2" << QStringList{"2", "3", "1", "4", "5", "2"}
-                                                << QStringList{"1/2", "0"};
+        QTest::addRow("2x2, fraction and zero")
+            << "system2" << QStringList{"2", "3", "1", "4", "5", "2"} << QStringList{"1/2", "0"};
         QTest::addRow("2x2 singular") << "system2" << QStringList{"1", "2", "3", "2", "4", "6"} << QStringList{};
         // The decimal determinant of these is a rounding error; exactly they are singular.
         QTest::addRow("2x2 exactly singular decimals")
@@ -172,20 +173,22 @@ private slots:
         addColumns();
         QTest::addRow("2x2") << "det2" << QStringList{"1", "2", "3", "4"} << QStringList{"-2"};
         // The decimal one is -6.8E-21.
-        QTest::addRow("2x2 decimals, exactly zero") << "det2" << QStringList{"0.1", "0.3", "0.3", "0.9"} << QStringList{"0"};
+        QTest::addRow("2x2 decimals, exactly zero")
+            << "det2" << QStringList{"0.1", "0.3", "0.3", "0.9"} << QStringList{"0"};
         QTest::addRow("2x2 negative zeros") << "det2" << QStringList{"-0", "1", "1", "-0"} << QStringList{"-1"};
-        QTest::addRow("2x2 huge") << "det2" << QStringList{"1e2000", "0", "0", "1e2000"} << QStringList{PowerOfTen(4000)};
+        QTest::addRow("2x2 huge") << "det2" << QStringList{"1e2000", "0", "0", "1e2000"}
+                                  << QStringList{PowerOfTen(4000)};
         QTest::addRow("2x2 tiny") << "det2" << QStringList{"1e-2400", "0", "0", "1e-2400"}
                                   << QStringList{"1/" + PowerOfTen(4800)};
-        QTest::addRow("3x3 singular") << "det3" << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"} << QStringList{"0"};
-        QTest::addRow("3x3 diagonal") << "det3" << QStringList{"2", "0", "0", "0", "3", "0", "0", "0", "4"} << QStringList{"24"};
-        QTest::addRow("4x4 halves") << "det4"
-                                    << QStringList{"0.5", "0", "0", "0", "0", "0.5", "0", "0", "0", "0", "0.5", "0",
-                                                   "0", "0", "0", "0.5"}
+        QTest::addRow("3x3 singular") << "det3" << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"}
+                                      << QStringList{"0"};
+        QTest::addRow("3x3 diagonal") << "det3" << QStringList{"2", "0", "0", "0", "3", "0", "0", "0", "4"}
+                                      << QStringList{"24"};
+        QTest::addRow("4x4 halves") << "det4" << QStringList{"0.5", "0", "0",   "0", "0", "0.5", "0", "0",
+                                                             "0",   "0", "0.5", "0", "0", "0",   "0", "0.5"}
                                     << QStringList{"1/16"};
-        QTest::addRow("4x4 incomplete") << "det4"
-                                        << QStringList{"0.5", "0", "0", "0", "0", "0.5", "0", "0", "0", "0", "0.5", "0",
-                                                       "0", "0", "0", "."}
+        QTest::addRow("4x4 incomplete") << "det4" << QStringList{"0.5", "0", "0",   "0", "0", "0.5", "0", "0",
+                                                                 "0",   "0", "0.5", "0", "0", "0",   "0", "."}
                                         << QStringList{};
     }
     void determinants() { compareAnswers(); }
@@ -194,19 +197,17 @@ private slots:
     {
         addColumns();
         QTest::addRow("2x2") << "inverse2" << QStringList{"1", "2", "3", "4"} << QStringList{"-2", "1", "3/2", "-1/2"};
-        QTest::addRow("2x2 negative zeros") << "inverse2" << QStringList{"1", "-0", "-0", "1"}
-                                            << QStringList{"1", "0", "0", "1"};
+        QTest::addRow("2x2 negative zeros")
+            << "inverse2" << QStringList{"1", "-0", "-0", "1"} << QStringList{"1", "0", "0", "1"};
         QTest::addRow("2x2 singular") << "inverse2" << QStringList{"1", "2", "2", "4"} << QStringList{};
         QTest::addRow("3x3 diagonal") << "inverse3" << QStringList{"2", "0", "0", "0", "3", "0", "0", "0", "4"}
                                       << QStringList{"1/2", "0", "0", "0", "1/3", "0", "0", "0", "1/4"};
-        QTest::addRow("4x4 diagonal") << "inverse4"
-                                      << QStringList{"2", "0", "0", "0", "0", "0.5", "0", "0", "0", "0", "-4", "0",
-                                                     "0", "0", "0", "1e-3"}
-                                      << QStringList{"1/2", "0", "0", "0", "0", "2", "0", "0", "0", "0", "-1/4", "0",
-                                                     "0", "0", "0", "1000"};
-        QTest::addRow("4x4 singular") << "inverse4"
-                                      << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12",
-                                                     "13", "14", "15", "16"}
+        QTest::addRow("4x4 diagonal") << "inverse4" << QStringList{"2", "0", "0",  "0", "0", "0.5", "0", "0",
+                                                                   "0", "0", "-4", "0", "0", "0",   "0", "1e-3"}
+                                      << QStringList{"1/2", "0", "0",    "0", "0", "2", "0", "0",
+                                                     "0",   "0", "-1/4", "0", "0", "0", "0", "1000"};
+        QTest::addRow("4x4 singular") << "inverse4" << QStringList{"1", "2",  "3",  "4",  "5",  "6",  "7",  "8",
+                                                                   "9", "10", "11", "12", "13", "14", "15", "16"}
                                       << QStringList{};
     }
     void inverses() { compareAnswers(); }
@@ -220,7 +221,8 @@ private slots:
             return controls;
         };
         QCOMPARE(names(Kind::Cubic, {"1", "-6", "11", "-6"}), (QStringList{"lblKBJ7", "lblKBJ10", "lblKBJ13"}));
-        QCOMPARE(names(Kind::Inverse2, {"1", "2", "3", "4"}), (QStringList{"edtMATD5", "edtMATD6", "edtMATD7", "edtMATD8"}));
+        QCOMPARE(names(Kind::Inverse2, {"1", "2", "3", "4"}),
+                 (QStringList{"edtMATD5", "edtMATD6", "edtMATD7", "edtMATD8"}));
     }
 
     void separatorIsTheFieldsOwn()
@@ -236,7 +238,8 @@ private slots:
         QTest::addColumn<QString>("expected"); // of the first result control
         QTest::addRow("fraction") << "linear" << QStringList{"3", "7"} << "-\\frac{7}{3}";
         QTest::addRow("surd") << "quadratic" << QStringList{"1", "-1", "-1"} << "\\frac{1}{2} + \\frac{\\sqrt{5}}{2}";
-        QTest::addRow("complex") << "quadratic" << QStringList{"1", "1", "1"} << "-\\frac{1}{2} + \\frac{\\sqrt{3}}{2} i";
+        QTest::addRow("complex") << "quadratic" << QStringList{"1", "1", "1"}
+                                 << "-\\frac{1}{2} + \\frac{\\sqrt{3}}{2} i";
         QTest::addRow("cube roots") << "cubic" << QStringList{"1", "0", "1", "1"}
                                     << "\\sqrt[3]{-\\frac{1}{2} + \\frac{\\sqrt{93}}{18}} + "
                                        "\\sqrt[3]{-\\frac{1}{2} - \\frac{\\sqrt{93}}{18}}";

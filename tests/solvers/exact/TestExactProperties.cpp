@@ -5,8 +5,8 @@
 // checked by their residual.
 
 #include "ProblemTexts.h"
-#include "solvers/exact/ExactAnswers.h"
 #include "TestMain.h"
+#include "solvers/exact/ExactAnswers.h"
 #include "solvers/exact/ExactNotation.h"
 
 #include <algorithm>
@@ -20,8 +20,7 @@ using namespace ProblemTexts;
 namespace {
 
 // A field's text and its exact value.
-struct Field
-{
+struct Field {
     QString text;
     mpq_class value;
 };
@@ -46,8 +45,7 @@ QString DecimalText(const mpq_class &value)
     return (scaled < 0 ? "-" : "") + digits;
 }
 
-class RandomFields
-{
+class RandomFields {
 public:
     // Integers, decimals with up to three places, 18-digit numbers, and zeros (some negative).
     Field next()
@@ -101,8 +99,7 @@ FieldTexts TextsOf(const std::vector<Field> &fields)
 }
 
 // x + y·√r, r the radicand of a surd (negative for an imaginary one).
-struct FieldElement
-{
+struct FieldElement {
     mpq_class x, y;
 };
 
@@ -184,8 +181,7 @@ constexpr int ProblemsPerKind = 150;
 
 } // namespace
 
-class TestExactProperties : public QObject
-{
+class TestExactProperties : public QObject {
     Q_OBJECT
 
 private slots:

@@ -70,8 +70,7 @@ std::vector<long double> TurningPointsNear(const PlotCurve &curve, const PlotRan
 
 } // namespace
 
-class TestPlotDescription : public QObject
-{
+class TestPlotDescription : public QObject {
     Q_OBJECT
 
 private slots:
@@ -131,8 +130,8 @@ private slots:
         QTest::addColumn<int>("curves");
         QTest::addColumn<QStringList>("labels");
         QTest::addRow("intersecting") << QStringList{"1", "1", "3", "1", "-1", "1"} << 2 << QStringList{"(2.00, 1.00)"};
-        QTest::addRow("one vertical, one level") << QStringList{"1", "0", "2", "0", "1", "3"} << 2
-                                                 << QStringList{"(2.00, 3.00)"};
+        QTest::addRow("one vertical, one level")
+            << QStringList{"1", "0", "2", "0", "1", "3"} << 2 << QStringList{"(2.00, 3.00)"};
         QTest::addRow("far from zero") << QStringList{"1", "1", "2e6", "1", "-1", "0"} << 2
                                        << QStringList{"(1000000.00, 1000000.00)"};
         QTest::addRow("huge") << QStringList{"1e300", "1e300", "2e300", "1", "-1", "0"} << 2
@@ -175,37 +174,40 @@ private slots:
         QTest::addColumn<QStringList>("labels"); // sorted
         QTest::addColumn<QStringList>("notes");
         const QString divisionByZero = "Error! (Division by zero)";
-        QTest::addRow("two roots and the vertex") << "quadratic" << QStringList{"1", "-3", "2"} << "0.00" << "."
-                                                  << QStringList{"(1.50, \u22120.25)", "1.00", "2.00"} << QStringList{};
+        QTest::addRow("two roots and the vertex")
+            << "quadratic" << QStringList{"1", "-3", "2"} << "0.00"
+            << "." << QStringList{"(1.50, \u22120.25)", "1.00", "2.00"} << QStringList{};
         QTest::addRow("complex roots: the vertex and a note")
-            << "quadratic" << QStringList{"1", "1", "1"} << "0.00" << "." << QStringList{"(\u22120.50, 0.75)"}
-            << QStringList{"two complex roots: \u22120.50 \u00B1 0.87i"};
-        QTest::addRow("double root") << "quadratic" << QStringList{"1", "-2", "1"} << "0.00" << "."
-                                     << QStringList{"1.00"} << QStringList{"double root: 1.00"};
+            << "quadratic" << QStringList{"1", "1", "1"} << "0.00"
+            << "." << QStringList{"(\u22120.50, 0.75)"} << QStringList{"two complex roots: \u22120.50 \u00B1 0.87i"};
+        QTest::addRow("double root") << "quadratic" << QStringList{"1", "-2", "1"} << "0.00"
+                                     << "." << QStringList{"1.00"} << QStringList{"double root: 1.00"};
         QTest::addRow("the page's decimals and separator")
-            << "quadratic" << QStringList{"2", "-5", "2"} << "0.000" << "," << QStringList{"(1,250, \u22121,125)", "0,500", "2,000"}
-            << QStringList{};
-        QTest::addRow("cubic, three roots") << "cubic" << QStringList{"1", "-6", "11", "-6"} << "0.00" << "."
-                                            << QStringList{"1.00", "2.00", "3.00"} << QStringList{};
-        QTest::addRow("cubic, one root") << "cubic" << QStringList{"1", "0", "0", "1"} << "0.00" << "."
-                                         << QStringList{"\u22121.00"}
+            << "quadratic" << QStringList{"2", "-5", "2"} << "0.000"
+            << "," << QStringList{"(1,250, \u22121,125)", "0,500", "2,000"} << QStringList{};
+        QTest::addRow("cubic, three roots") << "cubic" << QStringList{"1", "-6", "11", "-6"} << "0.00"
+                                            << "." << QStringList{"1.00", "2.00", "3.00"} << QStringList{};
+        QTest::addRow("cubic, one root") << "cubic" << QStringList{"1", "0", "0", "1"} << "0.00"
+                                         << "." << QStringList{"\u22121.00"}
                                          << QStringList{"two complex roots: 0.50 \u00B1 0.87i"};
-        QTest::addRow("cubic, triple root") << "cubic" << QStringList{"1", "-3", "3", "-1"} << "0.00" << "."
-                                            << QStringList{"1.00"} << QStringList{"triple root: 1.00"};
-        QTest::addRow("linear") << "linear" << QStringList{"3", "1"} << "0.0000" << "." << QStringList{"\u22120.3333"}
-                                << QStringList{};
-        QTest::addRow("general form") << "linear" << QStringList{"3", "1"} << "" << "." << QStringList{"\u22120.333333333333333"}
-                                      << QStringList{};
-        QTest::addRow("intersecting lines") << "system2" << QStringList{"1", "1", "3", "1", "-1", "1"} << "0.0" << "."
-                                            << QStringList{"(2.0, 1.0)"} << QStringList{};
-        QTest::addRow("parallel lines") << "system2" << QStringList{"1", "1", "1", "2", "2", "5"} << "0.00" << "."
-                                        << QStringList{}
-                                        << QStringList{divisionByZero + ": the lines are parallel, so no point solves both equations."};
-        QTest::addRow("coincident lines") << "system2" << QStringList{"1", "1", "1", "2", "2", "2"} << "0.00" << "."
-                                          << QStringList{}
-                                          << QStringList{divisionByZero + ": the lines coincide, so every point of them solves both equations."};
-        QTest::addRow("no line") << "system2" << QStringList{"1", "1", "1", "0", "0", "2"} << "0.00" << "."
-                                 << QStringList{}
+        QTest::addRow("cubic, triple root") << "cubic" << QStringList{"1", "-3", "3", "-1"} << "0.00"
+                                            << "." << QStringList{"1.00"} << QStringList{"triple root: 1.00"};
+        QTest::addRow("linear") << "linear" << QStringList{"3", "1"} << "0.0000"
+                                << "." << QStringList{"\u22120.3333"} << QStringList{};
+        QTest::addRow("general form") << "linear" << QStringList{"3", "1"} << ""
+                                      << "." << QStringList{"\u22120.333333333333333"} << QStringList{};
+        QTest::addRow("intersecting lines") << "system2" << QStringList{"1", "1", "3", "1", "-1", "1"} << "0.0"
+                                            << "." << QStringList{"(2.0, 1.0)"} << QStringList{};
+        QTest::addRow("parallel lines") << "system2" << QStringList{"1", "1", "1", "2", "2", "5"} << "0.00"
+                                        << "." << QStringList{}
+                                        << QStringList{divisionByZero +
+                                                       ": the lines are parallel, so no point solves both equations."};
+        QTest::addRow("coincident lines")
+            << "system2" << QStringList{"1", "1", "1", "2", "2", "2"} << "0.00"
+            << "." << QStringList{}
+            << QStringList{divisionByZero + ": the lines coincide, so every point of them solves both equations."};
+        QTest::addRow("no line") << "system2" << QStringList{"1", "1", "1", "0", "0", "2"} << "0.00"
+                                 << "." << QStringList{}
                                  << QStringList{divisionByZero + ": equation 2 has no X and no Y, so it is no line."};
     }
     void marksAndNotes()
@@ -239,26 +241,29 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("hint");
         const int empty = int(PlotStatus::Empty), none = int(PlotStatus::None);
-        const QString beyond = "No graph: the roots or the values around them lie beyond \u00B11E306, more than a graph can show.";
+        const QString beyond =
+            "No graph: the roots or the values around them lie beyond \u00B11E306, more than a graph can show.";
         QTest::addRow("incomplete") << "quadratic" << QStringList{"1", "", "2"} << empty
                                     << "No result yet: b is empty, \"-\" or the decimal separator alone.";
         QTest::addRow("system incomplete") << "system2" << QStringList{"1", "1", "-", "1", "1", "1"} << empty
                                            << "No result yet: c1 is empty, \"-\" or the decimal separator alone.";
-        QTest::addRow("zero leading coefficient") << "cubic" << QStringList{"0", "1", "1", "1"} << empty
-                                                  << "No result: a = 0, so this is no cubic equation and its formulas would divide by zero.";
+        QTest::addRow("zero leading coefficient")
+            << "cubic" << QStringList{"0", "1", "1", "1"} << empty
+            << "No result: a = 0, so this is no cubic equation and its formulas would divide by zero.";
         QTest::addRow("not a number") << "linear" << QStringList{"2", "x"} << empty
                                       << "No graph for these entries: 'x' is not a valid floating point value.";
         QTest::addRow("overflow") << "cubic" << QStringList{"1e-499", "1e499", "1", "1"} << empty
                                   << "No graph for these entries: Floating point overflow.";
         QTest::addRow("root beyond 1e300") << "linear" << QStringList{"1e-300", "1e300"} << empty << beyond;
         QTest::addRow("roots beyond 1e306") << "quadratic" << QStringList{"1e-300", "0", "-1e320"} << empty << beyond;
-        QTest::addRow("intersection beyond 1e300") << "system2" << QStringList{"1e-200", "0", "1e200", "0", "1", "0"}
-                                                   << empty << beyond;
+        QTest::addRow("intersection beyond 1e300")
+            << "system2" << QStringList{"1e-200", "0", "1e200", "0", "1", "0"} << empty << beyond;
         QTest::addRow("system of three") << "system3" << QStringList(12, "1") << none
                                          << "No graph for a system of three equations: its three planes are not drawn.";
         QTest::addRow("determinant") << "det3" << QStringList(9, "1") << none
                                      << "No graph for a determinant: it is a single number.";
-        QTest::addRow("inverse") << "inverse2" << QStringList{"1", "2", "3", "4"} << none << "No graph for an inverse matrix.";
+        QTest::addRow("inverse") << "inverse2" << QStringList{"1", "2", "3", "4"} << none
+                                 << "No graph for an inverse matrix.";
     }
     void nothingToDraw()
     {

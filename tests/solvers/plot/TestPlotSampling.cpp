@@ -26,8 +26,7 @@ QList<double> Values(const std::vector<double> &values)
 
 } // namespace
 
-class TestPlotSampling : public QObject
-{
+class TestPlotSampling : public QObject {
     Q_OBJECT
 
 private slots:
@@ -39,8 +38,9 @@ private slots:
         QTest::addColumn<QList<double>>("coefficients");
         QTest::addColumn<PlotRange>("view");
         QTest::addRow("cubic with two bends") << QList<double>{1, 0, -1, 0} << PlotRange{-2, 2, -6, 6};
-        QTest::addRow("zoomed into a bend") << QList<double>{1, 0, -1, 0}
-                                            << PlotRange{0.57735 - 1e-6, 0.57735 + 1e-6, -0.3849 - 1e-12, -0.3849 + 1e-12};
+        QTest::addRow("zoomed into a bend")
+            << QList<double>{1, 0, -1, 0}
+            << PlotRange{0.57735 - 1e-6, 0.57735 + 1e-6, -0.3849 - 1e-12, -0.3849 + 1e-12};
         QTest::addRow("steep, far out of view") << QList<double>{1000, 0, -1, 0} << PlotRange{-1, 1, -0.1, 0.1};
         QTest::addRow("huge values") << QList<double>{1e300, -3e300, 2e300} << PlotRange{0, 3, -1e300, 3e300};
         QTest::addRow("tiny values") << QList<double>{1e-300, 0, -1e-300, 0} << PlotRange{-2, 2, -1e-300, 1e-300};
@@ -59,8 +59,9 @@ private slots:
         QCOMPARE(points.back().x, view.xMax);
         const auto px = [&](double x) { return (x - view.xMin) / view.width() * wide; };
         const auto py = [&](long double y) {
-            return double((std::clamp<long double>(y, view.yMin - view.height(), view.yMax + view.height()) - view.yMin) /
-                          view.height() * high);
+            return double(
+                (std::clamp<long double>(y, view.yMin - view.height(), view.yMax + view.height()) - view.yMin) /
+                view.height() * high);
         };
         for (std::size_t i = 0; i < points.size(); ++i) {
             const PlotPoint &p = points[i];
@@ -90,8 +91,8 @@ private slots:
         QVERIFY(line.size() <= 33);
 
         const std::vector<PlotPoint> parabola = SampleCurve(Polynomial({1, 0, 0}), view, 800, 600);
-        const auto nearBend = std::count_if(parabola.begin(), parabola.end(),
-                                            [](const PlotPoint &p) { return std::fabs(p.x) < 0.15; });
+        const auto nearBend =
+            std::count_if(parabola.begin(), parabola.end(), [](const PlotPoint &p) { return std::fabs(p.x) < 0.15; });
         QVERIFY2(nearBend * 2 > qsizetype(parabola.size()),
                  qPrintable(QString("%1 of %2 points near the bend").arg(nearBend).arg(parabola.size())));
         QVERIFY(parabola.size() < 1000);
@@ -114,9 +115,10 @@ private slots:
         QTest::addColumn<int>("most");
         QTest::addColumn<double>("step");
         QTest::addColumn<QList<double>>("values");
-        QTest::addRow("tenths") << 0.0 << 1.0 << 10 << 0.1
-                                << QList<double>{0, 0.1, 0.2, 0.30000000000000004, 0.4, 0.5, 0.6000000000000001,
-                                                 0.7000000000000001, 0.8, 0.9, 1};
+        QTest::addRow("tenths")
+            << 0.0 << 1.0 << 10 << 0.1
+            << QList<double>{0,   0.1, 0.2, 0.30000000000000004, 0.4, 0.5, 0.6000000000000001, 0.7000000000000001,
+                             0.8, 0.9, 1};
         QTest::addRow("twos across zero") << -3.0 << 7.0 << 5 << 2.0 << QList<double>{-2, 0, 2, 4, 6};
         QTest::addRow("fives") << 3.0 << 31.0 << 6 << 5.0 << QList<double>{5, 10, 15, 20, 25, 30};
         QTest::addRow("huge") << 0.0 << 1e300 << 4 << 5e299 << QList<double>{0, 5e299, 1e300};
@@ -142,16 +144,26 @@ private slots:
         QTest::addColumn<double>("step");
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QString>("label");
-        QTest::addRow("zero") << 0.0 << 0.1 << "." << "0";
-        QTest::addRow("tenths") << 0.30000000000000004 << 0.1 << "." << "0.3";
-        QTest::addRow("hundredths, comma") << 0.25 << 0.05 << "," << "0,25";
-        QTest::addRow("negative whole") << -2.0 << 1.0 << "." << "\u22122";
-        QTest::addRow("thousands") << 123000.0 << 1000.0 << "." << "123000";
-        QTest::addRow("huge") << 2e300 << 1e300 << "." << "2E300";
-        QTest::addRow("huge with a digit") << 1.5e300 << 5e299 << "." << "1.5E300";
-        QTest::addRow("huge, whole at a finer step") << 1e300 << 2e299 << "." << "1E300";
-        QTest::addRow("tiny negative") << -1.5e-7 << 5e-8 << "," << "\u22121,5E-7";
-        QTest::addRow("billions") << 2e9 << 1e9 << "." << "2E9";
+        QTest::addRow("zero") << 0.0 << 0.1 << "."
+                              << "0";
+        QTest::addRow("tenths") << 0.30000000000000004 << 0.1 << "."
+                                << "0.3";
+        QTest::addRow("hundredths, comma") << 0.25 << 0.05 << ","
+                                           << "0,25";
+        QTest::addRow("negative whole") << -2.0 << 1.0 << "."
+                                        << "\u22122";
+        QTest::addRow("thousands") << 123000.0 << 1000.0 << "."
+                                   << "123000";
+        QTest::addRow("huge") << 2e300 << 1e300 << "."
+                              << "2E300";
+        QTest::addRow("huge with a digit") << 1.5e300 << 5e299 << "."
+                                           << "1.5E300";
+        QTest::addRow("huge, whole at a finer step") << 1e300 << 2e299 << "."
+                                                     << "1E300";
+        QTest::addRow("tiny negative") << -1.5e-7 << 5e-8 << ","
+                                       << "\u22121,5E-7";
+        QTest::addRow("billions") << 2e9 << 1e9 << "."
+                                  << "2E9";
     }
     void tickLabels()
     {

@@ -17,11 +17,11 @@ int main(int argc, char *argv[])
     fontConfiguration.wait();
     // The application title; windows without a caption of their own show it.
     QApplication::setApplicationName(QStringLiteral("Morvane"));
-    // The title bar and task bar sizes at start; the large sizes, which cost the
-    // window system a third of a megabyte, once the window has painted.
-    QApplication::setWindowIcon(MorvaneIcon(48));
     QGuiApplication::setDesktopFileName(QStringLiteral("morvane"));
     MorvaneProgram program;
+    // The window icon once the window has painted: reading its pictures wakes
+    // the image plugins, and its large sizes cost the window system a third of
+    // a megabyte; the window manager shows it as soon as it arrives.
     AfterFirstPaint(&program.MainForm(), [] { QApplication::setWindowIcon(MorvaneIcon()); });
     program.MainForm().show();
     return application.exec();

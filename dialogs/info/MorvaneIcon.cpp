@@ -4,18 +4,16 @@
 
 #include <QDir>
 
-QIcon MorvaneIcon(int largestSize)
+QIcon MorvaneIcon()
 {
     // QIcon decodes every file as soon as it is added, so the files are added
     // only when a picture of the icon is first wanted: on some platforms never
     // during start-up. One folder per size, "16x16" and so on.
-    return DeferredIcon([largestSize] {
+    return DeferredIcon([] {
         const QDir theme(QStringLiteral(":/icons/hicolor"));
         QIcon icon;
         for (const QString &folder : theme.entryList(QDir::Dirs)) {
             const int size = folder.section(QLatin1Char('x'), 0, 0).toInt();
-            if (size > largestSize)
-                continue;
             icon.addFile(theme.filePath(folder + QStringLiteral("/apps/morvane.png")), QSize(size, size));
         }
         return icon;

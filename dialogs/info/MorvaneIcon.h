@@ -5,5 +5,4 @@
 
 class QIcon;
 
-// The sizes up to largestSize pixels; all of them by default.
-QIcon MorvaneIcon(int largestSize = 256);
+QIcon MorvaneIcon();

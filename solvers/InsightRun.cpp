@@ -15,11 +15,6 @@ int CoefficientOrder(const KindInfo &info)
 
 } // namespace
 
-bool IsSystem(const KindInfo &info)
-{
-    return info.equationRows > 1;
-}
-
 ExplainedRun::ExplainedRun(Kind kind, const FieldTexts &fields, std::string_view pattern, std::string_view separator)
     : m_info(InfoOf(kind)), m_fields(fields), m_pattern(pattern), m_separator(separator),
       m_outcome(SolveTraced(kind, fields, pattern, separator, m_trace))
@@ -84,19 +79,12 @@ std::string CoefficientName(const KindInfo &info, int number)
     return name;
 }
 
-std::string UnknownName(const KindInfo &info, int labelIndex)
-{
-    if (IsSystem(info))
-        return std::string(1, "XYZ"[labelIndex]);
-    return info.resultLabels.size() > 1 ? "X" + std::to_string(labelIndex + 1) : "X";
-}
-
 std::vector<std::string> EquationUnknowns(const KindInfo &info, std::string_view square, std::string_view cube)
 {
     std::vector<std::string> unknowns;
     if (IsSystem(info)) {
         for (std::size_t i = 0; i < info.resultLabels.size(); ++i)
-            unknowns.push_back(UnknownName(info, static_cast<int>(i)));
+            unknowns.push_back(UnknownName(info, i));
         return unknowns;
     }
     for (int power = info.fieldCount - 1; power >= 0; --power) {

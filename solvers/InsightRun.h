@@ -55,12 +55,8 @@ private:
     std::vector<Extended> m_inputs;
 };
 
-/// True for the pages of two and three equations.
-bool IsSystem(const KindInfo &info);
 /// "a", "b", ... for an equation, "a1", "b1", ... for a system, "a11", ... for a matrix.
 std::string CoefficientName(const KindInfo &info, int number);
-/// The unknown a result label stands for: "X1", "X", "Y", ...
-std::string UnknownName(const KindInfo &info, int labelIndex);
 /// What follows each coefficient of an equation row: "X²", "X", "" for the
 /// quadratic, "X", "Y" for two equations; powers as given (e.g. "²" or "^{2}").
 std::vector<std::string> EquationUnknowns(const KindInfo &info, std::string_view square, std::string_view cube);

@@ -1,6 +1,7 @@
 // The problem on a page and its solution as LaTeX (amsmath), built from the
 // texts the page shows.
 
+#include "solvers/EquationRows.h"
 #include "solvers/Insight.h"
 #include "solvers/InsightRun.h"
 

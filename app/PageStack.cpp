@@ -5,7 +5,7 @@
 #include "app/PageAccessibility.h"
 #include "app/PageBuilder.h"
 #include "app/insight/ResultInsight.h"
-#include "common/uColors.h"
+#include "output/colors/uColors.h"
 #include "output/text/ResultBody.h"
 
 #include <QLabel>

@@ -7,7 +7,7 @@
 // and dialogs/.
 
 #include "common/settings/MainWindowSettings.h"
-#include "common/uColors.h"
+#include "output/colors/uColors.h"
 #include "solvers/KindTable.h"
 
 #include <QPointer>

@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -65,11 +66,30 @@ inline double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-/// The number of rounds from the first argument, or `fallback`; 0 when the
-/// argument is not a positive number (--help, for one).
-inline int RoundsArgument(int argc, char *argv[], int fallback)
+/// The number of rounds from the first argument, or `fallback`; nullopt after
+/// printing "usage: <program> [ROUNDS]" when the argument is not a positive
+/// number (--help, for one).
+inline std::optional<int> RoundsArgument(int argc, char *argv[], int fallback, const char *program)
 {
-    return argc > 1 ? std::max(0, std::atoi(argv[1])) : fallback;
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : fallback;
+    if (rounds < 1) {
+        std::fprintf(stderr, "usage: %s [ROUNDS]\n", program);
+        return std::nullopt;
+    }
+    return rounds;
+}
+
+/// Runs `round` `warmUp` times and then `rounds` times, telling it whether its
+/// times count (not in the warm-up); stops at the first round that returns
+/// false. False when a round failed.
+template <typename Round>
+bool RunRounds(int warmUp, int rounds, Round &&round)
+{
+    for (int index = -warmUp; index < rounds; ++index) {
+        if (!round(index >= 0))
+            return false;
+    }
+    return true;
 }
 
 } // namespace Morvane::Bench

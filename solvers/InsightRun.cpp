@@ -15,11 +15,6 @@ int CoefficientOrder(const KindInfo &info)
 
 } // namespace
 
-bool IsSystem(const KindInfo &info)
-{
-    return info.equationRows > 1;
-}
-
 ExplainedRun::ExplainedRun(Kind kind, const FieldTexts &fields, std::string_view pattern, std::string_view separator)
     : m_info(InfoOf(kind)), m_fields(fields), m_pattern(pattern), m_separator(separator),
       m_outcome(SolveTraced(kind, fields, pattern, separator, m_trace))
@@ -82,49 +77,6 @@ std::string CoefficientName(const KindInfo &info, int number)
     if (IsSystem(info))
         name += std::to_string((number - 1) / perRow + 1);
     return name;
-}
-
-std::string UnknownName(const KindInfo &info, int labelIndex)
-{
-    if (IsSystem(info))
-        return std::string(1, "XYZ"[labelIndex]);
-    return info.resultLabels.size() > 1 ? "X" + std::to_string(labelIndex + 1) : "X";
-}
-
-std::vector<std::string> EquationUnknowns(const KindInfo &info, std::string_view square, std::string_view cube)
-{
-    std::vector<std::string> unknowns;
-    if (IsSystem(info)) {
-        for (std::size_t i = 0; i < info.resultLabels.size(); ++i)
-            unknowns.push_back(UnknownName(info, static_cast<int>(i)));
-        return unknowns;
-    }
-    for (int power = info.fieldCount - 1; power >= 0; --power) {
-        const std::string_view powers[] = {"", "", square, cube};
-        unknowns.push_back(power == 0 ? "" : "X" + std::string(powers[power]));
-    }
-    return unknowns;
-}
-
-std::vector<std::string> EquationRows(const KindInfo &info, const std::vector<std::string> &texts,
-                                      const std::vector<std::string> &unknowns)
-{
-    const int rows = info.equationRows;
-    const int perRow = info.fieldCount / rows;
-    const int terms = IsSystem(info) ? perRow - 1 : perRow;
-    std::vector<std::string> equations;
-    for (int row = 0; row < rows; ++row) {
-        std::string equation;
-        for (int term = 0; term < terms; ++term) {
-            const std::string &text = texts[static_cast<std::size_t>(row * perRow + term)];
-            if (term > 0 && !text.starts_with('-'))
-                equation += '+';
-            equation += text + unknowns[static_cast<std::size_t>(term)];
-        }
-        equation += "=" + (IsSystem(info) ? texts[static_cast<std::size_t>(row * perRow + terms)] : std::string("0"));
-        equations.push_back(std::move(equation));
-    }
-    return equations;
 }
 
 std::vector<std::string> GridRows(const std::vector<std::string> &cells, int order)

@@ -55,21 +55,8 @@ private:
     std::vector<Extended> m_inputs;
 };
 
-/// True for the pages of two and three equations.
-bool IsSystem(const KindInfo &info);
 /// "a", "b", ... for an equation, "a1", "b1", ... for a system, "a11", ... for a matrix.
 std::string CoefficientName(const KindInfo &info, int number);
-/// The unknown a result label stands for: "X1", "X", "Y", ...
-std::string UnknownName(const KindInfo &info, int labelIndex);
-/// What follows each coefficient of an equation row: "X²", "X", "" for the
-/// quadratic, "X", "Y" for two equations; powers as given (e.g. "²" or "^{2}").
-std::vector<std::string> EquationUnknowns(const KindInfo &info, std::string_view square, std::string_view cube);
-/// The equations of an equation page, one text per row, from the field texts:
-/// each coefficient followed by its unknown (suffixes from `unknowns`, "" for
-/// the constant), a "+" in front of every later coefficient that does not begin
-/// with "-", and "=" then the right-hand side ("0" for one equation).
-std::vector<std::string> EquationRows(const KindInfo &info, const std::vector<std::string> &texts,
-                                      const std::vector<std::string> &unknowns);
 /// The rows of a square grid of texts, the columns right-aligned between bars.
 std::vector<std::string> GridRows(const std::vector<std::string> &cells, int order);
 

@@ -300,27 +300,12 @@ std::vector<std::pair<std::string, std::string>> DesignedCaptions(const KindInfo
 
 namespace {
 
-constexpr std::array<std::string_view, 3> Unknowns = {"X", "Y", "Z"};
 constexpr std::array<std::string_view, 3> Ordinals = {"first", "second", "third"};
-
-std::string UnknownName(std::size_t index)
-{
-    return index < Unknowns.size() ? std::string(Unknowns[index]) : "unknown " + std::to_string(index + 1);
-}
 
 // "row 1, column 2" for the entry at `index` (counted by rows from 0) of a matrix of `order`.
 std::string EntryWords(int index, int order)
 {
     return "row " + std::to_string(index / order + 1) + ", column " + std::to_string(index % order + 1);
-}
-
-// A system of n linear equations has n rows of n coefficients and a right-hand
-// side (a·X + b·Y = c); a polynomial of degree n has n + 1 coefficients and n
-// roots (a·X² + b·X + c = 0). A linear equation in X fits both and reads as a
-// polynomial.
-bool IsLinearSystem(const KindInfo &info)
-{
-    return info.family == Family::Equation && info.equationRows > 1;
 }
 
 std::string CoefficientOfPower(int power)
@@ -346,12 +331,12 @@ std::string InputWords(const KindInfo &info, int index)
         words[0] = 'R';
         return words;
     }
-    if (!IsLinearSystem(info))
+    if (!IsSystem(info))
         return CoefficientOfPower(info.fieldCount - 1 - index);
     const int perRow = int(info.resultLabels.size()) + 1;
     const int column = index % perRow;
     return "Equation " + std::to_string(index / perRow + 1) + ", " +
-           (column + 1 < perRow ? "coefficient of " + UnknownName(std::size_t(column)) : "right-hand side");
+           (column + 1 < perRow ? "coefficient of " + UnknownName(info, std::size_t(column)) : "right-hand side");
 }
 
 std::string ResultLabelWords(const KindInfo &info, std::size_t index)
@@ -360,14 +345,25 @@ std::string ResultLabelWords(const KindInfo &info, std::size_t index)
         return "Determinant";
     if (info.family == Family::Matrix)
         return "Inverse matrix";
-    if (IsLinearSystem(info) || info.resultLabels.size() == 1)
-        return UnknownName(index) + ", solution";
+    if (IsSystem(info) || info.resultLabels.size() == 1)
+        return UnknownName(info, index) + ", solution";
     const std::string root =
         index < Ordinals.size() ? std::string(Ordinals[index]) + " root" : "root " + std::to_string(index + 1);
-    return "X" + std::to_string(index + 1) + ", " + root;
+    return UnknownName(info, index) + ", " + root;
 }
 
 } // namespace
+
+bool IsSystem(const KindInfo &info)
+{
+    return info.equationRows > 1;
+}
+
+std::string UnknownName(const KindInfo &info, std::size_t index)
+{
+    const ResultLine &line = info.resultLines.at(index);
+    return std::string(line.unknown) + std::string(line.subscript);
+}
 
 std::vector<std::pair<std::string, std::string>> SpokenNames(const KindInfo &info)
 {

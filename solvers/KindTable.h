@@ -4,6 +4,7 @@
 // encoding and the list's noun. Plain C++: the solvers, the result-body builder,
 // morvane-cli and the main window all build on this one table.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -102,6 +103,17 @@ inline constexpr std::string_view DivisionByZeroCaption = "= Error! (Division by
 inline constexpr std::string_view InverseCaption = "A\u02C9\u00B9 =";
 inline constexpr std::string_view SingularMatrixCaption =
     "A\u02C9\u00B9 = The matrix is singular.\r\n          It does not have an inverse.";
+
+// True for the pages of two and three equations. A system of n linear equations
+// has n rows of n coefficients and a right-hand side (a·X + b·Y = c); a
+// polynomial of degree n has n + 1 coefficients and n roots (a·X² + b·X + c = 0).
+// A linear equation in X fits both and reads as a polynomial.
+bool IsSystem(const KindInfo &info);
+
+// The unknown the result at `index` of an equation page stands for, as its
+// result line shows it: "X1", "X2", ... for the roots, "X" for the one root,
+// "X", "Y", "Z" for a system.
+std::string UnknownName(const KindInfo &info, std::size_t index);
 
 // The caption the result labels of the page show at program start.
 std::string_view DesignedResultCaption(const KindInfo &info);

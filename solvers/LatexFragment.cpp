@@ -1,6 +1,7 @@
 // The problem on a page and its solution as LaTeX (amsmath), built from the
 // texts the page shows.
 
+#include "solvers/EquationRows.h"
 #include "solvers/Insight.h"
 #include "solvers/InsightRun.h"
 
@@ -99,7 +100,7 @@ std::string BuildLatexFragment(Kind kind, const std::function<std::string(std::s
         }
         std::string solution;
         for (std::size_t i = 0; i < info.resultLabels.size(); ++i) {
-            const std::string unknown = UnknownName(info, static_cast<int>(i));
+            const std::string unknown = UnknownName(info, i);
             const std::string name =
                 unknown.size() > 1 ? unknown.substr(0, 1) + "_{" + unknown.substr(1) + "}" : unknown;
             const std::string &label = info.resultLabels[i];

@@ -90,7 +90,7 @@ std::vector<ResultDetail> EquationDetails(const ExplainedRun &run)
     std::vector<ResultDetail> details;
     for (const TracedResult &result : run.results()) {
         const auto labelIndex =
-            static_cast<int>(std::find(labels.begin(), labels.end(), result.control) - labels.begin());
+            static_cast<std::size_t>(std::find(labels.begin(), labels.end(), result.control) - labels.begin());
         const std::string unknown = UnknownName(run.info(), labelIndex);
         details.push_back({result.control, unknown + " = " + ValueText(run, result),
                            system ? systemChecks : EquationChecks(run, result, unknown)});

@@ -59,11 +59,10 @@ int main(int argc, char *argv[])
 {
     constexpr double TargetRatio = 300;
     constexpr int CliRunsPerRound = 21;
-    const int rounds = RoundsArgument(argc, argv, 5);
-    if (rounds < 1) {
-        std::fprintf(stderr, "usage: bench_cli_versus_qalc [ROUNDS]\n");
+    constexpr int WarmUp = 1;
+    const std::optional<int> rounds = RoundsArgument(argc, argv, 5, "bench_cli_versus_qalc");
+    if (!rounds)
         return 2;
-    }
     if (!OnPath("qalc")) {
         std::fprintf(stderr, "qalc is not installed (Debian package qalc): the comparison is skipped\n");
         return 0;
@@ -83,31 +82,33 @@ int main(int argc, char *argv[])
     const std::vector<std::string> cli{MORVANE_CLI_PATH, "--batch"};
     const std::vector<std::string> qalc{"qalc", "-defaults", "-t", "-f", expressions.string()};
     std::vector<double> cliTimes, qalcTimes;
-    for (int round = -1; round < rounds; ++round) {
+    const bool ran = RunRounds(WarmUp, *rounds, [&](bool timed) {
         // morvane-cli's runs are short, so each round has several: a steadier median.
         bool cliAnswered = true;
         for (int run = 0; run < CliRunsPerRound && cliAnswered; ++run) {
             const ProcessRun cliRun = RunWholeProcess(cli, batch, answers);
             cliAnswered = cliRun.succeeded && CountLines(answers) == CubicCount;
-            if (round >= 0)
+            if (timed)
                 cliTimes.push_back(cliRun.milliseconds);
         }
         const ProcessRun qalcRun = RunWholeProcess(qalc, "/dev/null", answers);
         const bool qalcAnswered = qalcRun.succeeded && CountLines(answers) == CubicCount;
         if (!cliAnswered || !qalcAnswered) {
             std::fprintf(stderr, "%s did not answer the %d cubics\n", cliAnswered ? "qalc" : "morvane-cli", CubicCount);
-            std::filesystem::remove_all(work);
-            return 1;
+            return false;
         }
-        if (round >= 0)
+        if (timed)
             qalcTimes.push_back(qalcRun.milliseconds);
-    }
+        return true;
+    });
     std::filesystem::remove_all(work);
+    if (!ran)
+        return 1;
     const double cliMedian = Median(cliTimes);
     const double qalcMedian = Median(qalcTimes);
     const double ratio = qalcMedian / cliMedian;
     std::printf("%d integer cubics, one whole process each: morvane-cli --batch %.2f ms (median of %d), qalc %.0f ms "
                 "(median of %d): %.0fx faster (target >= %.0fx)\n",
-                CubicCount, cliMedian, rounds * CliRunsPerRound, qalcMedian, rounds, ratio, TargetRatio);
+                CubicCount, cliMedian, *rounds * CliRunsPerRound, qalcMedian, *rounds, ratio, TargetRatio);
     return ratio >= TargetRatio ? 0 : 2;
 }

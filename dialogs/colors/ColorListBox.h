@@ -3,7 +3,7 @@
 // its name. A colour that is not among them is shown as one more entry,
 // "Custom", so that selecting and reading back any colour keeps it unchanged.
 
-#include "common/uColors.h"
+#include "output/colors/uColors.h"
 
 #include <QComboBox>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The sixteen standard colours that the colour lists offer, in list order.
 
-#include "common/uColors.h"
+#include "output/colors/uColors.h"
 
 #include <array>
 

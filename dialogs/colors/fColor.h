@@ -3,7 +3,7 @@
 // and the text colour of its page labels. It only reports the choice; the main
 // window applies it.
 
-#include "common/uColors.h"
+#include "output/colors/uColors.h"
 
 #include <QDialog>
 #include <optional>

@@ -328,8 +328,9 @@ void ReportPreview::pageSetup()
 void ReportPreview::saveReport()
 {
     RunReportingErrors([this] {
-        const QString path = AskForFileName(this, {QStringLiteral("Save Report"), QLatin1String(PreparedReportFilter),
-                                                   QLatin1String(PreparedReportSuffix)});
+        const QString path = AskForFileName(this, {.title = QStringLiteral("Save Report"),
+                                                   .filter = QLatin1String(PreparedReportFilter),
+                                                   .defaultSuffix = QLatin1String(PreparedReportSuffix)});
         if (!path.isEmpty())
             SaveReportFile(m_document, path);
     });
@@ -338,8 +339,11 @@ void ReportPreview::saveReport()
 void ReportPreview::openReport()
 {
     RunReportingErrors([this] {
-        const QString path = AskForFileName(this, {QStringLiteral("Open Report"), QLatin1String(PreparedReportFilter),
-                                                   QLatin1String(PreparedReportSuffix), false, false});
+        const QString path = AskForFileName(this, {.title = QStringLiteral("Open Report"),
+                                                   .filter = QLatin1String(PreparedReportFilter),
+                                                   .defaultSuffix = QLatin1String(PreparedReportSuffix),
+                                                   .confirmOverwrite = false,
+                                                   .save = false});
         if (!path.isEmpty())
             setDocument(LoadReportFile(path));
     });
@@ -350,9 +354,11 @@ void ReportPreview::exportTo(const ReportFormatInfo &format)
     RunReportingErrors([this, &format] {
         const QString name = QLatin1String(format.name);
         // The target is replaced without asking.
-        const QString path =
-            AskForFileName(this, {QStringLiteral("Export to %1").arg(name), QLatin1String(format.fileFilter),
-                                  QLatin1String(format.suffix), false, true});
+        const QString path = AskForFileName(this, {.title = QStringLiteral("Export to %1").arg(name),
+                                                   .filter = QLatin1String(format.fileFilter),
+                                                   .defaultSuffix = QLatin1String(format.suffix),
+                                                   .confirmOverwrite = false,
+                                                   .save = true});
         if (path.isEmpty())
             return;
         QProgressDialog progress(QStringLiteral("Exporting to %1...").arg(name), QString(), 0, m_document.pages.size(),

@@ -38,8 +38,8 @@ struct FileRequest {
     QString filter;        // Qt filter text, e.g. "Text File (*.txt)"
     QString defaultSuffix; // without the dot
     bool confirmOverwrite = true;
-    bool save = true; // false: an open dialog
-    QString folder;   // where the dialog opens; empty: the working folder
+    bool save = true;    // false: an open dialog
+    QString folder = {}; // where the dialog opens; empty: the working folder
 };
 
 class DialogProvider {

@@ -1,6 +1,6 @@
 #include "output/graph/GraphPainter.h"
 
-#include "common/uColors.h"
+#include "output/colors/uColors.h"
 #include "solvers/plot/PlotTicks.h"
 
 #include <QFontMetricsF>

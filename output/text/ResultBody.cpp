@@ -1,6 +1,7 @@
 #include "output/text/ResultBody.h"
 
 #include "MakerSettings.h"
+#include "solvers/EquationRows.h"
 
 namespace Morvane {
 
@@ -17,55 +18,27 @@ void AddMatrixRows(std::vector<std::string> &lines, const KindInfo &info, int fi
     }
 }
 
-// An equation row as the page shows it, without spaces: each coefficient and
-// the caption after it. A caption ending in "+" leaves the "+" to the next
-// coefficient, which shows its own sign instead when it begins with "-".
-void AddEquationRows(std::vector<std::string> &lines, const KindInfo &info, const ControlText &textOf)
-{
-    const int perRow = info.fieldCount / info.equationRows;
-    int number = 0;
-    for (int row = 0; row < info.equationRows; ++row) {
-        std::string line;
-        bool plusPending = false;
-        for (int column = 0; column < perRow; ++column) {
-            const std::string value = textOf(FieldName(info, ++number));
-            if (plusPending && !value.starts_with('-'))
-                line += '+';
-            line += value;
-            plusPending = false;
-            if (column >= int(info.captions.size()))
-                continue;
-            for (const char c : info.captions[std::size_t(column)]) {
-                if (c != ' ')
-                    line += c;
-            }
-            if (line.ends_with('+')) {
-                line.pop_back();
-                plusPending = true;
-            }
-        }
-        lines.push_back(std::move(line));
-    }
-}
-
 } // namespace
 
 std::vector<std::string> BuildResultBodyLines(Kind kind, const ControlText &textOf)
 {
     const KindInfo &info = InfoOf(kind);
     std::vector<std::string> lines = {std::string(info.title)};
-    if (info.family == Family::Equation)
-        AddEquationRows(lines, info, textOf);
-    else
+    if (info.family == Family::Equation) {
+        std::vector<std::string> texts;
+        for (const std::string &name : InputFieldNames(info))
+            texts.push_back(textOf(name));
+        for (std::string &row : EquationRows(info, texts, EquationUnknowns(info, "\u00B2", "\u00B3")))
+            lines.push_back(std::move(row));
+    } else {
         AddMatrixRows(lines, info, 1, textOf);
+    }
     lines.emplace_back();
     lines.emplace_back(info.heading);
     switch (info.family) {
     case Family::Equation:
-        for (std::size_t index = 0; index < info.resultLines.size(); ++index) {
-            const ResultLine &line = info.resultLines[index];
-            lines.push_back(std::string(line.unknown) + std::string(line.subscript) + textOf(info.resultLabels[index]));
-        }
+        for (std::size_t index = 0; index < info.resultLines.size(); ++index)
+            lines.push_back(UnknownName(info, index) + textOf(info.resultLabels[index]));
         break;
     case Family::Determinant:
         lines.push_back(textOf(info.resultLabels.front()));

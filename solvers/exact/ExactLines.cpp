@@ -8,19 +8,10 @@ namespace Morvane {
 
 namespace {
 
-// What a result label stands for: "X" alone, "X", "Y", "Z" for a system, "X1",
-// "X2", ... for the roots, "D" for a determinant.
+// What a result label stands for: the equation's unknown, "D" for a determinant.
 std::string ResultName(const KindInfo &info, std::size_t index)
 {
-    if (info.family == Family::Determinant)
-        return "D";
-    const std::size_t unknowns = info.resultLabels.size();
-    if (unknowns > 1 && static_cast<std::size_t>(info.fieldCount) == unknowns * (unknowns + 1))
-        return std::string(1, "XYZ"[index]);
-    std::string name = "X";
-    if (unknowns > 1)
-        name += std::to_string(index + 1);
-    return name;
+    return info.family == Family::Determinant ? "D" : UnknownName(info, index);
 }
 
 } // namespace

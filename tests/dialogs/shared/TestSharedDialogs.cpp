@@ -42,7 +42,7 @@ const QString LongVersionOffer = QStringLiteral("New version available: 1.8") + 
                                  QStringLiteral("\r\nDo you want to visit the website to download it?");
 } // namespace
 
-class TestCommon : public QObject {
+class TestSharedDialogs : public QObject {
     Q_OBJECT
 
 private slots:
@@ -452,5 +452,5 @@ private slots:
     }
 };
 
-MORVANE_TEST_MAIN(TestCommon)
-#include "TestCommon.moc"
+MORVANE_TEST_MAIN(TestSharedDialogs)
+#include "TestSharedDialogs.moc"

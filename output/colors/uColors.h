@@ -1,5 +1,5 @@
 #pragma once
-// Conversions between stored colour values and QColor.
+// Conversions between stored colour values and QColor (Qt Gui).
 
 #include "common/uColorValue.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 // The one way the program writes a file: every output (text export, reports,
-// the prepared report, the update check's copy) goes through WriteWholeFile,
-// or through WholeFileWriter where the file must be opened before its bytes exist.
+// the prepared report, the update check's copy, the settings file) goes
+// through WriteWholeFile, or through WholeFileWriter where the file must be
+// opened before its bytes exist.
 // Qt Core only.
 
 #include <QByteArray>

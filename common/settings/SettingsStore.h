@@ -1,6 +1,8 @@
 #pragma once
 // The settings key opened for reading or writing, with the registry's
-// operations on 32-bit number values. Closed when destroyed.
+// operations on 32-bit number values. Closed when destroyed. An INI file is
+// replaced whole with each value written, or left as it was when the value
+// cannot be written (a full disk).
 
 #include "common/settings/SettingsLocation.h"
 
@@ -29,6 +31,7 @@ public:
 private:
     SettingsStore(std::unique_ptr<QSettings> settings, QSettings::Format format);
     void write(const QString &name, const QVariant &value);
+    void writeIni(const QString &name, const QVariant &value);
 
     std::unique_ptr<QSettings> m_settings;
     QSettings::Format m_format;

@@ -106,6 +106,66 @@ private slots:
         QCOMPARE(read, value);
     }
 
+    // A write keeps the file's other contents and writes the text QSettings
+    // itself writes for it, byte for byte.
+    void writeGivesTheTextQSettingsWrites_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QVariant>("value");
+        QTest::addRow("new file") << QByteArray() << "Top" << QVariant(5);
+        QTest::addRow("replaced number") << QByteArray("[General]\nTop=1\nLeft=2\n") << "Top" << QVariant(-7);
+        QTest::addRow("other sections and kinds")
+            << QByteArray("[General]\nList=1,2\nQuoted=\" a; b \"\nBytes=@ByteArray(xy)\n\n[Other]\nKey=v\n")
+            << "Background Color" << QVariant(128);
+        QTest::addRow("text needing escapes")
+            << QByteArray("[General]\nTop=3\n") << "Last Folder" << QVariant(QStringLiteral("/tmp/a b;c,d=e\u00e9@"));
+    }
+
+    void writeGivesTheTextQSettingsWrites()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, name);
+        QFETCH(QVariant, value);
+        // The same file twice, so that QSettings writes one of them on its own.
+        const QString direct = m_dir->filePath(QStringLiteral("direct.ini"));
+        if (!stored.isEmpty()) {
+            writeFile(stored);
+            QVERIFY(QFile::copy(m_path, direct));
+        }
+        const auto store = SettingsStore::OpenForWriting(SettingsLocation::IniFile(m_path));
+        QVERIFY(store);
+        if (value.typeId() == QMetaType::Int)
+            store->WriteInteger(name, value.toInt());
+        else
+            store->WriteText(name, value.toString());
+        {
+            QSettings settings(direct, QSettings::IniFormat);
+            settings.setValue(name, value);
+        }
+        QFile ours(m_path);
+        QFile theirs(direct);
+        QVERIFY(ours.open(QIODevice::ReadOnly));
+        QVERIFY(theirs.open(QIODevice::ReadOnly));
+        QCOMPARE(ours.readAll(), theirs.readAll());
+        QCOMPARE(store->ValueExists(name), true);
+    }
+
+    // Rewrites of the same size in quick succession, where the file system's
+    // clock may not tick between two of them: each is read back, by the
+    // writing store and by a new one.
+    void quickRewritesReadBack()
+    {
+        const SettingsLocation location = SettingsLocation::IniFile(m_path);
+        const auto store = SettingsStore::OpenForWriting(location);
+        QVERIFY(store);
+        for (qint32 top = 100; top < 140; ++top) {
+            store->WriteInteger("Top", top);
+            QCOMPARE(store->ReadInteger("Top"), top);
+            QCOMPARE(SettingsStore::OpenReadOnly(location)->ReadInteger("Top"), top);
+        }
+    }
+
     void unwritableStoreCannotBeOpenedForWriting_data()
     {
         QTest::addColumn<QString>("obstacle");

@@ -30,11 +30,14 @@ bool sameSettings(const QSettings &one, const QSettings &other)
 // The INI text of settings with name set to value, as QSettings writes it; an
 // empty array when it cannot be made. QSettings puts its file in place even
 // when a full disk took only part of it (the short write in its last flush
-// goes unnoticed), so the text is made in a scratch folder and read back from
-// there before it counts.
+// goes unnoticed), so the text is made in a scratch folder beside the file (on
+// the same disk) and read back from there before it counts.
 QByteArray iniText(const QSettings &settings, const QString &name, const QVariant &value)
 {
-    const QTemporaryDir scratch;
+    const QString path = settings.fileName();
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return {};
+    const QTemporaryDir scratch(path + QStringLiteral("-XXXXXX"));
     if (!scratch.isValid())
         return {};
     const QString written = scratch.filePath(QStringLiteral("written.ini"));
@@ -135,7 +138,7 @@ void SettingsStore::writeIni(const QString &name, const QVariant &value)
     const QByteArray text = iniText(*m_settings, name, value);
     const QString path = m_settings->fileName();
     const QDateTime changedBefore = QFileInfo(path).lastModified();
-    bool written = !text.isEmpty() && QDir().mkpath(QFileInfo(path).absolutePath());
+    bool written = !text.isEmpty();
     try {
         if (written)
             WriteWholeFile(path, text);

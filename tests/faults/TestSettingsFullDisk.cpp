@@ -52,7 +52,7 @@ private slots:
 
         QCOMPARE(error, QStringLiteral("Failed to set data for 'Top'"));
         QCOMPARE(readAll(location.path), before);
-        QCOMPARE(QFileInfo(location.path).dir().entryList(QDir::Files | QDir::Hidden),
+        QCOMPARE(QFileInfo(location.path).dir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("Morvane.ini")});
 
         MainWindowSettings next;

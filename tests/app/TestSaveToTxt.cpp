@@ -1,6 +1,7 @@
 // Save to TXT: the exact bytes of the file for every kind, the completeness
 // message, cancel, overwrite, a failed write, the shortcuts and the focus step.
 
+#include "FileBytes.h"
 #include "FileSizeLimit.h"
 #include "MainWindowFixture.h"
 #include "MakerSettings.h"
@@ -13,12 +14,6 @@
 #include <optional>
 
 namespace {
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void WriteAll(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -157,7 +152,7 @@ private slots:
 
         QTest::mouseClick(saveButton(), Qt::LeftButton);
 
-        QCOMPARE(ReadAll(pathOf(QStringLiteral("result.txt"))), ExpectedFile(utf16, body));
+        QCOMPARE(FileBytes(pathOf(QStringLiteral("result.txt"))), ExpectedFile(utf16, body));
         QCOMPARE(dialogs.files.size(), 1);
         QCOMPARE(dialogs.files[0].title, QStringLiteral("Save to a text file"));
         QCOMPARE(dialogs.files[0].filter, QStringLiteral("Text File (*.txt)"));
@@ -202,7 +197,7 @@ private slots:
         m_main->typeAll(QStringLiteral("DETD"), {"1", "2", "3", "4"});
         dialogs.answerFile(path);
         QTest::mouseClick(saveButton(), Qt::LeftButton);
-        QCOMPARE(ReadAll(path),
+        QCOMPARE(FileBytes(path),
                  ExpectedFile(false, {"DETERMINANT 2x2:", "|1|2|", "|3|4|", "", "SOLUTION:", "D=-2.00"}));
     }
 
@@ -237,7 +232,7 @@ private slots:
         QVERIFY2(dialogs.messages[0].text.startsWith(
                      QStringLiteral("Cannot create file \"%1\".").arg(QDir::toNativeSeparators(path))),
                  qPrintable(dialogs.messages[0].text));
-        QCOMPARE(ReadAll(path), diskFull ? old : QByteArray());
+        QCOMPARE(FileBytes(path), diskFull ? old : QByteArray());
         QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), diskFull ? QStringList{"old.txt"} : QStringList{});
         // The command ended at the report: no focus step.
         QCOMPARE(QApplication::focusWidget(), m_main->field(QStringLiteral("edtKVJ2")));

@@ -2,6 +2,7 @@
 // program run on it, and the report file it writes; morvane-cli hands the
 // command over to morvane-report, which is run directly too.
 
+#include "FileBytes.h"
 #include "TestMain.h"
 
 #include "output/list/ListDatabasePath.h"
@@ -52,17 +53,11 @@ void WriteFakeReportProgram(const QString &path, const QByteArray &name)
     QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
 }
 
-QByteArray ReadFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The text a reader sees in the report file; nullopt when the PDF tool is missing.
 std::optional<QString> ReportText(const QString &path, const QString &format)
 {
     if (format != "--pdf")
-        return QString::fromUtf8(ReadFile(path));
+        return QString::fromUtf8(FileBytes(path));
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
     if (pdftotext.isEmpty())
         return std::nullopt;
@@ -112,7 +107,7 @@ private slots:
     void reportHoldsTheRowsInOrder()
     {
         QFETCH(QString, format);
-        const QByteArray listBefore = ReadFile(m_database);
+        const QByteArray listBefore = FileBytes(m_database);
         const QString out = m_dir.filePath("report" + format.mid(1));
         const Run run = RunCli({"report", "--db", m_database, format, out});
         QCOMPARE(run.exitCode, 0);
@@ -130,7 +125,7 @@ private slots:
                 QVERIFY2(text->contains(value), qPrintable(value));
         }
         // The report only reads the list.
-        QCOMPARE(ReadFile(m_database), listBefore);
+        QCOMPARE(FileBytes(m_database), listBefore);
     }
 
     // OUT "-" is standard output, so that the report can be piped.
@@ -190,7 +185,7 @@ private slots:
 
         CreateList(ListDatabasePath());
         QCOMPARE(RunCli({"report", "--html", out}).exitCode, 0);
-        QVERIFY(ReadFile(out).contains("Gamma"));
+        QVERIFY(FileBytes(out).contains("Gamma"));
     }
 
     void failureExitsWithOne_data()
@@ -253,7 +248,7 @@ private slots:
         const Run run = RunProgram(MORVANE_REPORT_PATH, {"--db", m_database, "--html", out});
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
-        QVERIFY(ReadFile(out).contains("Gamma"));
+        QVERIFY(FileBytes(out).contains("Gamma"));
 
         const Run usage = RunProgram(MORVANE_REPORT_PATH, {"--pdf"});
         QCOMPARE(usage.exitCode, 2);
@@ -310,14 +305,14 @@ private slots:
             QVERIFY(query.exec("insert into TheList (Name, Notes) values ('theirs', 'kept')"));
         }
         QSqlDatabase::removeDatabase("other-columns");
-        const QByteArray before = ReadFile(database);
+        const QByteArray before = FileBytes(database);
         const QString out = m_dir.filePath("other-columns.html");
 
         const Run run = RunCli({"report", "--db", database, "--html", out});
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.err, "morvane-cli: The table TheList lacks these columns: Type, Date, Solution\n\"" +
                               QDir::toNativeSeparators(database) + "\"\n");
-        QCOMPARE(ReadFile(database), before);
+        QCOMPARE(FileBytes(database), before);
         QVERIFY(!QFileInfo::exists(out));
     }
 };

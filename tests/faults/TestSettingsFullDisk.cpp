@@ -2,6 +2,7 @@
 // its usual error, the file saved before keeps its bytes, no partial file is
 // left beside it, and the next start still reads the values saved before.
 
+#include "FileBytes.h"
 #include "FileSizeLimit.h"
 #include "TestMain.h"
 #include "ThrownMessage.h"
@@ -11,12 +12,6 @@ using namespace Morvane;
 
 class TestSettingsFullDisk : public QObject {
     Q_OBJECT
-
-    static QByteArray readAll(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
 
     static MainWindowSettings saved(int top, int left, ColorValue background, ColorValue text, int equation, int places)
     {
@@ -38,7 +33,7 @@ private slots:
             SettingsLocation::IniFile(dir.filePath(QStringLiteral("Morvane/Morvane.ini")));
         QCOMPARE(ThrownMessage([&] { SaveMainWindowSettings(saved(120, 340, clMaroon, clWhite, 3, 2), location); }),
                  QString());
-        const QByteArray before = readAll(location.path);
+        const QByteArray before = FileBytes(location.path);
         QVERIFY(before.size() > 16);
 
         QString error;
@@ -51,7 +46,7 @@ private slots:
         }
 
         QCOMPARE(error, QStringLiteral("Failed to set data for 'Top'"));
-        QCOMPARE(readAll(location.path), before);
+        QCOMPARE(FileBytes(location.path), before);
         QCOMPARE(QFileInfo(location.path).dir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("Morvane.ini")});
 

@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "TestMain.h"
 #include "ThrownMessage.h"
 
@@ -272,10 +273,10 @@ private slots:
             QFile file(folder);
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        const QByteArray before = QFile(m_location.path).exists() ? readAll(m_location.path) : QByteArray();
+        const QByteArray before = FileBytes(m_location.path);
 
         QCOMPARE(saveAll(unloaded()), QString());
-        QCOMPARE(QFile(m_location.path).exists() ? readAll(m_location.path) : QByteArray(), before);
+        QCOMPARE(FileBytes(m_location.path), before);
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
@@ -295,13 +296,6 @@ private slots:
         QCOMPARE(loadAll(restarted), QString());
         QCOMPARE(restarted.top, 11);
         QCOMPARE(restarted.selectedEquation, 6);
-    }
-
-private:
-    static QByteArray readAll(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 };
 

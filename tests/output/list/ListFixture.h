@@ -1,6 +1,8 @@
 #pragma once
 // Helpers for the list tests: a second connection to the list file, as another
-// program would open it, files prepared with rows, and a file's bytes.
+// program would open it, and files prepared with rows.
+
+#include "FileBytes.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -68,14 +70,6 @@ public:
 private:
     QString m_name;
 };
-
-// The file's bytes, to show that something left it as it was; empty when it is
-// missing or not a file.
-inline QByteArray FileBytes(const QString &path)
-{
-    QFile file(path);
-    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A list file with the table and rows named "Row 1" ... "Row n".
 inline void CreateListFile(const QString &path, int rowCount)

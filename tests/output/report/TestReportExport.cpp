@@ -1,6 +1,7 @@
 // The report's outputs: PDF text and document information (read back with
 // poppler's tools), HTML and RTF contents, and the prepared-report file.
 
+#include "FileBytes.h"
 #include "PdfTools.h"
 #include "ReportFixtures.h"
 #include "TestMain.h"
@@ -29,8 +30,7 @@ QList<ReportRecord> SampleRecords()
 
 QString ReadText(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    return QString::fromUtf8(FileBytes(path));
 }
 
 constexpr double PointsPerMm = 72.0 / 25.4;

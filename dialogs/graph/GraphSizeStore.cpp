@@ -1,7 +1,9 @@
 #include "dialogs/graph/GraphSizeStore.h"
 
-#include <QSettings>
+#include "common/settings/SettingsStore.h"
+
 #include <QStandardPaths>
+#include <stdexcept>
 
 namespace {
 
@@ -20,19 +22,30 @@ QString GraphSizeStore::DefaultPath()
 
 std::optional<QSize> GraphSizeStore::Load() const
 {
-    const QSettings settings(m_path, QSettings::IniFormat);
-    bool widthRead = false, heightRead = false;
-    const int width = settings.value(QStringLiteral("Graph/Width")).toInt(&widthRead);
-    const int height = settings.value(QStringLiteral("Graph/Height")).toInt(&heightRead);
-    if (!widthRead || !heightRead || width < SmallestSide || height < SmallestSide || width > LargestSide ||
-        height > LargestSide)
+    const auto store = SettingsStore::OpenReadOnly(SettingsLocation::IniFile(m_path));
+    if (!store)
         return std::nullopt;
-    return QSize(width, height);
+    try {
+        const int width = store->ReadInteger(QStringLiteral("Graph/Width"));
+        const int height = store->ReadInteger(QStringLiteral("Graph/Height"));
+        if (width < SmallestSide || height < SmallestSide || width > LargestSide || height > LargestSide)
+            return std::nullopt;
+        return QSize(width, height);
+    } catch (const std::runtime_error &) {
+        return std::nullopt; // missing or not a number: the window's own size
+    }
 }
 
+// Through the settings store, so that a full disk leaves the file as it was;
+// the size is a convenience, and a failure to keep it is not reported.
 void GraphSizeStore::Save(QSize size) const
 {
-    QSettings settings(m_path, QSettings::IniFormat);
-    settings.setValue(QStringLiteral("Graph/Width"), size.width());
-    settings.setValue(QStringLiteral("Graph/Height"), size.height());
+    const auto store = SettingsStore::OpenForWriting(SettingsLocation::IniFile(m_path));
+    if (!store)
+        return;
+    try {
+        store->WriteInteger(QStringLiteral("Graph/Width"), size.width());
+        store->WriteInteger(QStringLiteral("Graph/Height"), size.height());
+    } catch (const std::runtime_error &) {
+    }
 }

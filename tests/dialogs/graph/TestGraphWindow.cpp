@@ -39,7 +39,7 @@ class TestGraphWindow : public QObject {
 
     QTemporaryDir m_dir;
 
-    GraphSizeStore Store() const { return GraphSizeStore(m_dir.filePath("Graph.ini")); }
+    GraphSizeStore Store() const { return GraphSizeStore(m_dir.filePath("Morvane/Graph.ini")); }
 
 private slots:
     void init() { QFile::remove(m_dir.filePath("Graph.ini")); }

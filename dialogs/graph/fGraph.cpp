@@ -5,6 +5,7 @@
 #include "dialogs/shared/DialogSeam.h"
 #include "output/graph/GraphExport.h"
 #include "solvers/NumberRules.h"
+#include "solvers/plot/PlotTicks.h"
 #include "solvers/plot/PlotView.h"
 
 #include <QAction>
@@ -26,10 +27,7 @@ constexpr double NotchZoom = 0.85;
 
 QString Number(double value, std::string_view separator)
 {
-    QString text = QString::fromStdString(FormatSignificant(value, 6, separator));
-    if (text.startsWith(QLatin1Char('-')))
-        text.replace(0, 1, QChar(0x2212));
-    return text;
+    return QString::fromStdString(WithTypographicMinus(FormatSignificant(value, 6, separator)));
 }
 
 } // namespace

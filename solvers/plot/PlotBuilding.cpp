@@ -1,6 +1,7 @@
 #include "solvers/plot/PlotBuilding.h"
 
 #include "solvers/NumberRules.h"
+#include "solvers/plot/PlotTicks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,10 +51,7 @@ std::optional<PlotRange> RangeOf(Span x, Span y)
 
 std::string ShownNumber(Extended value, std::string_view pattern, std::string_view separator)
 {
-    std::string text = FormatResult(pattern, value, separator);
-    if (text.starts_with('-'))
-        text.replace(0, 1, "\u2212");
-    return text;
+    return WithTypographicMinus(FormatResult(pattern, value, separator));
 }
 
 std::string ShownPoint(Extended x, Extended y, std::string_view pattern, std::string_view separator)

@@ -21,11 +21,11 @@ std::string NoGraphHint(Kind kind)
     return {};
 }
 
-// Whether the run leaves something to draw: its results, or the two lines of a
-// system whose determinant is zero.
+// Whether a run without failure leaves something to draw: its results, or the
+// two lines of a system whose determinant is zero.
 bool Drawable(Kind kind, const SolveOutcome &outcome, const SolveTrace &trace)
 {
-    if (kind == Kind::System2 && !outcome.failure && trace.step == SolveStep::ZeroDeterminant)
+    if (kind == Kind::System2 && trace.step == SolveStep::ZeroDeterminant)
         return true;
     return GaveResults(outcome, trace);
 }

@@ -68,9 +68,14 @@ std::string TickLabel(double value, double step, std::string_view separator)
     }
     if (const std::size_t point = label.find('.'); point != std::string::npos)
         label.replace(point, 1, separator);
-    if (label.starts_with('-'))
-        label.replace(0, 1, "\u2212");
-    return label;
+    return WithTypographicMinus(std::move(label));
+}
+
+std::string WithTypographicMinus(std::string number)
+{
+    if (number.starts_with('-'))
+        number.replace(0, 1, "\u2212");
+    return number;
 }
 
 } // namespace Morvane

@@ -21,4 +21,7 @@ PlotTicks NiceTicks(double low, double high, int mostTicks);
 /// form ("2E300", "1.5E-7") for very large or small values; "0" for zero.
 std::string TickLabel(double value, double step, std::string_view separator);
 
+/// The number with a leading "-" written as the minus sign (U+2212), as a graph shows it.
+std::string WithTypographicMinus(std::string number);
+
 } // namespace Morvane

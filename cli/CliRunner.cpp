@@ -1,9 +1,9 @@
 #include "cli/CliRunner.h"
 
-#include "cli/ExactOutput.h"
 #include "cli/HeadlessPage.h"
 #include "cli/JsonOutput.h"
 #include "solvers/Insight.h"
+#include "solvers/exact/ExactAnswers.h"
 #include "solvers/exact/ExactLines.h"
 
 #include <algorithm>

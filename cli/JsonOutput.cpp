@@ -1,8 +1,8 @@
 #include "cli/JsonOutput.h"
 
-#include "cli/ExactOutput.h"
 #include "cli/HeadlessPage.h"
 #include "solvers/Utf8.h"
+#include "solvers/exact/ExactAnswers.h"
 
 namespace Morvane {
 
@@ -59,6 +59,23 @@ void AppendJsonArray(std::string &out, const std::vector<std::string> &lines)
     out += ']';
 }
 
+// {"name": "text", ...}, a name and a text from each entry.
+template <typename Entries, typename NameAndText>
+void AppendJsonObject(std::string &out, const Entries &entries, NameAndText nameAndText)
+{
+    out += '{';
+    const char *comma = "";
+    for (const auto &entry : entries) {
+        const auto &[name, text] = nameAndText(entry);
+        out += comma;
+        AppendJsonString(out, name);
+        out += ": ";
+        AppendJsonString(out, text);
+        comma = ", ";
+    }
+    out += '}';
+}
+
 } // namespace
 
 void AppendProblemJson(std::string &out, const HeadlessPage &page, const std::vector<std::string> *working,
@@ -66,16 +83,9 @@ void AppendProblemJson(std::string &out, const HeadlessPage &page, const std::ve
 {
     out += "{\"kind\": ";
     AppendJsonString(out, InfoOf(page.kind()).cliName);
-    out += ", \"captions\": {";
-    const char *comma = "";
-    for (const auto &[name, caption] : page.captions()) {
-        out += comma;
-        AppendJsonString(out, name);
-        out += ": ";
-        AppendJsonString(out, caption);
-        comma = ", ";
-    }
-    out += '}';
+    out += ", \"captions\": ";
+    AppendJsonObject(
+        out, page.captions(), [](const auto &caption) -> const auto & { return caption; });
     if (InfoOf(page.kind()).family == Family::Matrix)
         out += page.resultAreaShown() ? ", \"resultArea\": \"shown\"" : ", \"resultArea\": \"hidden\"";
     out += ", \"error\": ";
@@ -91,7 +101,9 @@ void AppendProblemJson(std::string &out, const HeadlessPage &page, const std::ve
     }
     if (exact) {
         out += ", \"exact\": ";
-        AppendExactJson(out, *exact);
+        AppendJsonObject(out, *exact, [](const ExactAnswer &answer) {
+            return std::pair<const std::string &, const std::string &>(answer.control, answer.text);
+        });
     }
     out += '}';
 }

@@ -38,4 +38,16 @@ std::vector<std::string> EquationRows(const KindInfo &info, const std::vector<st
     return equations;
 }
 
+std::vector<std::string> MatrixRows(const std::vector<std::string> &entries, int order)
+{
+    std::vector<std::string> lines;
+    for (int row = 0; row < order; ++row) {
+        std::string line = "|";
+        for (int column = 0; column < order; ++column)
+            line += entries[static_cast<std::size_t>(row * order + column)] + "|";
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
 } // namespace Morvane

@@ -1,7 +1,8 @@
 #pragma once
-// An equation page's problem written out a row at a time: each coefficient
-// with its unknown and its sign. The result body, the working and the LaTeX
-// fragment all write the rows this one way. Plain C++; texts are UTF-8.
+// A page's problem written out a row at a time: an equation's coefficients
+// with their unknowns and signs, a matrix's entries between bars. The result
+// body, the working, the exact answers and the LaTeX fragment all write the
+// rows this one way. Plain C++; texts are UTF-8.
 
 #include "solvers/KindTable.h"
 
@@ -20,5 +21,8 @@ std::vector<std::string> EquationUnknowns(const KindInfo &info, std::string_view
 /// with "-", and "=" then the right-hand side ("0" for one equation).
 std::vector<std::string> EquationRows(const KindInfo &info, const std::vector<std::string> &texts,
                                       const std::vector<std::string> &unknowns);
+/// "|a|b|...|", one line per row of a square matrix of `order`, from its
+/// entries counted by rows.
+std::vector<std::string> MatrixRows(const std::vector<std::string> &entries, int order);
 
 } // namespace Morvane

@@ -7,15 +7,14 @@ namespace Morvane {
 
 namespace {
 
-// "|a|b|...|", one line per matrix row, of the fields numbered from `first`.
+// The matrix of the fields numbered from `first`, a line per row.
 void AddMatrixRows(std::vector<std::string> &lines, const KindInfo &info, int first, const ControlText &textOf)
 {
-    for (int row = 0; row < info.order; ++row) {
-        std::string line = "|";
-        for (int column = 0; column < info.order; ++column)
-            line += textOf(FieldName(info, first + row * info.order + column)) + "|";
-        lines.push_back(std::move(line));
-    }
+    std::vector<std::string> entries;
+    for (int index = 0; index < info.order * info.order; ++index)
+        entries.push_back(textOf(FieldName(info, first + index)));
+    for (std::string &row : MatrixRows(entries, info.order))
+        lines.push_back(std::move(row));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "solvers/exact/ExactLines.h"
 
+#include "solvers/EquationRows.h"
 #include "solvers/Insight.h"
 
 #include <algorithm>
@@ -25,13 +26,11 @@ std::vector<std::string> ExactLines(Kind kind, const std::vector<ExactAnswer> &a
     }
     const KindInfo &info = InfoOf(kind);
     if (info.family == Family::Matrix) {
-        const auto order = static_cast<std::size_t>(info.order);
-        for (std::size_t row = 0; row < order; ++row) {
-            std::string line = "|";
-            for (std::size_t column = 0; column < order; ++column)
-                line += answers[row * order + column].text + "|";
-            lines.push_back(std::move(line));
-        }
+        std::vector<std::string> entries;
+        for (const ExactAnswer &answer : answers)
+            entries.push_back(answer.text);
+        const std::vector<std::string> rows = MatrixRows(entries, info.order);
+        lines.insert(lines.end(), rows.begin(), rows.end());
         return lines;
     }
     for (std::size_t index = 0; index < answers.size(); ++index)

@@ -104,7 +104,7 @@ qint32 SettingsStore::ReadInteger(const QString &name) const
 
 void SettingsStore::WriteInteger(const QString &name, qint32 value)
 {
-    write(name, int(value));
+    writeValue(name, int(value));
 }
 
 QString SettingsStore::ReadText(const QString &name) const
@@ -115,13 +115,13 @@ QString SettingsStore::ReadText(const QString &name) const
 
 void SettingsStore::WriteText(const QString &name, const QString &text)
 {
-    write(name, text);
+    writeValue(name, text);
 }
 
-void SettingsStore::write(const QString &name, const QVariant &value)
+void SettingsStore::writeValue(const QString &name, const QVariant &value)
 {
     if (m_format == QSettings::IniFormat) {
-        writeIni(name, value);
+        replaceIniFile(name, value);
         return;
     }
     m_settings->setValue(name, value);
@@ -133,7 +133,7 @@ void SettingsStore::write(const QString &name, const QVariant &value)
 
 // The file is replaced whole, or not at all, with the same text QSettings
 // would write; the QSettings here keeps no change of its own to write later.
-void SettingsStore::writeIni(const QString &name, const QVariant &value)
+void SettingsStore::replaceIniFile(const QString &name, const QVariant &value)
 {
     const QByteArray text = iniText(*m_settings, name, value);
     const QString path = m_settings->fileName();

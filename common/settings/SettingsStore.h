@@ -30,8 +30,8 @@ public:
 
 private:
     SettingsStore(std::unique_ptr<QSettings> settings, QSettings::Format format);
-    void write(const QString &name, const QVariant &value);
-    void writeIni(const QString &name, const QVariant &value);
+    void writeValue(const QString &name, const QVariant &value);
+    void replaceIniFile(const QString &name, const QVariant &value);
 
     std::unique_ptr<QSettings> m_settings;
     QSettings::Format m_format;

@@ -1,5 +1,6 @@
 #include "app/PageStack.h"
 #include "dialogs/shared/MessageBoxes.h"
+#include "dialogs/shared/ShownText.h"
 
 #include "app/CoefficientEdit.h"
 #include "app/PageAccessibility.h"
@@ -11,15 +12,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <algorithm>
-
-QString ShownText(const QWidget *control)
-{
-    if (auto *label = qobject_cast<const QLabel *>(control))
-        return label->text();
-    if (auto *field = qobject_cast<const QLineEdit *>(control))
-        return field->text();
-    return QString();
-}
 
 // Every page gets its place in the stack now; its controls are built when it
 // is first wanted (shown, or a control of it asked for), which keeps ten of

@@ -16,9 +16,6 @@
 #include <string>
 #include <vector>
 
-// The text a label or a line edit shows; empty for any other control.
-QString ShownText(const QWidget *control);
-
 class PageStack : public QStackedWidget {
 public:
     // decimalPattern gives the number format of every result when a page is solved.

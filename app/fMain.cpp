@@ -16,6 +16,7 @@
 #include "dialogs/info/fAbout.h"
 #include "dialogs/list/fListOfEquations.h"
 #include "dialogs/list/uListCommands.h"
+#include "dialogs/shared/ShownText.h"
 #include "dialogs/shared/WhenFramed.h"
 #include "solvers/NumberRules.h"
 #include "solvers/plot/PlotDescription.h"

@@ -2,6 +2,7 @@
 
 #include "app/insight/fShowWorking.h"
 #include "dialogs/shared/MessageBoxes.h"
+#include "dialogs/shared/ShownText.h"
 #include "dialogs/shared/WindowCentring.h"
 #include "solvers/exact/ExactLines.h"
 #include "solvers/plot/PlotDescription.h"
@@ -232,10 +233,5 @@ Morvane::FieldTexts ResultInsight::FieldTexts() const
 
 std::string ResultInsight::TextOf(std::string_view controlName) const
 {
-    QWidget *control = m_page->findChild<QWidget *>(FromUtf8(controlName));
-    if (auto *label = qobject_cast<QLabel *>(control))
-        return label->text().toStdString();
-    if (auto *field = qobject_cast<QLineEdit *>(control))
-        return field->text().toStdString();
-    return {};
+    return ShownText(m_page->findChild<QWidget *>(FromUtf8(controlName))).toStdString();
 }

@@ -1,9 +1,9 @@
 #include "app/insight/ResultInsight.h"
 
-#include "app/insight/fShowWorking.h"
 #include "dialogs/shared/MessageBoxes.h"
 #include "dialogs/shared/ShownText.h"
 #include "dialogs/shared/WindowCentring.h"
+#include "dialogs/working/fShowWorking.h"
 #include "solvers/exact/ExactLines.h"
 #include "solvers/plot/PlotDescription.h"
 

@@ -5,7 +5,8 @@
 // area gets a context menu to copy the problem and its solution or its exact
 // answers, copy them as LaTeX, show the working, or show the graph. It reads
 // the page's controls by their names and changes none of their texts.
-// app/insight/ builds on common/ and solvers/ only.
+// app/insight/ builds on common/, solvers/ and dialogs/ only, never on the
+// rest of app/.
 
 #include "solvers/Insight.h"
 #include "solvers/exact/ExactAnswers.h"

@@ -5,16 +5,14 @@
 #include "TestMain.h"
 #include "app/fMain.h"
 #include "app/insight/ResultInsight.h"
-#include "app/insight/fShowWorking.h"
 #include "dialogs/shared/DialogSeam.h"
 #include "dialogs/shared/WindowCentring.h"
+#include "dialogs/working/fShowWorking.h"
 
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QToolTip>
 
 using Morvane::Kind;
@@ -313,38 +311,28 @@ private slots:
             " + \u221B(-123456789/2000000000 - \u221A13234567878765432201/18000000000)\n"));
     }
 
-    // The working window: modal, read-only, monospace, the working at the
-    // chosen decimals, its lines gone through by keys (as a screen reader
-    // follows them); Copy puts it on the clipboard and Escape closes it.
+    // Show working opens the working window, modal, with the page's working at
+    // the chosen decimals and the exact value of each step; Escape closes it.
+    // (The window's own keys and Copy are tested with the window.)
     void showWorking()
     {
         Enter(*m_window, Kind::Determinant2, {"1", "2", "3", "4"});
         QWidget *page = PageOf(*m_window, Kind::Determinant2);
         QString shown;
         bool modal = false;
-        bool readOnly = false;
-        int lineAfterDown = -1;
         QTimer::singleShot(0, this, [&] {
             auto *dialog = qobject_cast<TfrmShowWorking *>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
             modal = dialog->isModal();
-            auto *memo = dialog->findChild<QPlainTextEdit *>(QStringLiteral("memWorking"));
-            readOnly = memo->isReadOnly();
             shown = dialog->WorkingText();
-            QTest::keyClick(memo, Qt::Key_Down);
-            lineAfterDown = memo->textCursor().blockNumber();
-            dialog->findChild<QPushButton *>(QStringLiteral("btnCopy"))->click();
             QTest::keyClick(dialog, Qt::Key_Escape);
         });
         MenuEntry(page, "pmiShowWorking")->trigger();
         QVERIFY(modal);
-        QVERIFY(readOnly);
-        QCOMPARE(lineAfterDown, 1);
         QVERIFY2(shown.contains("\nProduct difference: D = a11\u00B7a22 - a12\u00B7a21.\na11\u00B7a22 = 4.00\n"),
                  qPrintable(shown));
         QVERIFY2(shown.endsWith("\nD = -2.00\n  exact: -2"), qPrintable(shown));
-        QCOMPARE(QGuiApplication::clipboard()->text(), shown);
         QVERIFY(!QApplication::activeModalWidget());
     }
 

@@ -1,4 +1,4 @@
-#include "app/insight/fShowWorking.h"
+#include "dialogs/working/fShowWorking.h"
 
 #include <QClipboard>
 #include <QDialogButtonBox>

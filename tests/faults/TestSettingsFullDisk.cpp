@@ -4,6 +4,7 @@
 
 #include "FileBytes.h"
 #include "FileSizeLimit.h"
+#include "KeptSettings.h"
 #include "TestMain.h"
 #include "ThrownMessage.h"
 #include "common/settings/MainWindowSettings.h"
@@ -13,26 +14,15 @@ using namespace Morvane;
 class TestSettingsFullDisk : public QObject {
     Q_OBJECT
 
-    static MainWindowSettings saved(int top, int left, ColorValue background, ColorValue text, int equation, int places)
-    {
-        MainWindowSettings settings;
-        settings.top = top;
-        settings.left = left;
-        settings.background = background;
-        settings.text = text;
-        settings.selectedEquation = equation;
-        settings.decimalPlaces = places;
-        return settings;
-    }
-
 private slots:
     void fullDiskKeepsTheSavedSettings()
     {
         QTemporaryDir dir;
         const SettingsLocation location =
             SettingsLocation::IniFile(dir.filePath(QStringLiteral("Morvane/Morvane.ini")));
-        QCOMPARE(ThrownMessage([&] { SaveMainWindowSettings(saved(120, 340, clMaroon, clWhite, 3, 2), location); }),
-                 QString());
+        QCOMPARE(
+            ThrownMessage([&] { SaveMainWindowSettings(KeptSettings(120, 340, clMaroon, clWhite, 3, 2), location); }),
+            QString());
         const QByteArray before = FileBytes(location.path);
         QVERIFY(before.size() > 16);
 
@@ -42,7 +32,7 @@ private slots:
             // part of the new file.
             const FileSizeLimit fullDisk(before.size());
             error = ThrownMessage(
-                [&] { SaveMainWindowSettings(saved(1234567, 7654321, clWhite, clMaroon, 11, 12), location); });
+                [&] { SaveMainWindowSettings(KeptSettings(1234567, 7654321, clWhite, clMaroon, 11, 12), location); });
         }
 
         QCOMPARE(error, QStringLiteral("Failed to set data for 'Top'"));

@@ -1,4 +1,5 @@
 #include "FileBytes.h"
+#include "KeptSettings.h"
 #include "TestMain.h"
 #include "ThrownMessage.h"
 
@@ -92,20 +93,7 @@ class TestMainWindowSettings : public QObject {
         return ThrownMessage([&] { SaveMainWindowSettings(settings, m_location); });
     }
 
-    static MainWindowSettings windowWith(int top, int left, ColorValue background, ColorValue text, int kind,
-                                         int decimals)
-    {
-        MainWindowSettings settings = unloaded();
-        settings.top = top;
-        settings.left = left;
-        settings.background = background;
-        settings.text = text;
-        settings.selectedEquation = kind;
-        settings.decimalPlaces = decimals;
-        return settings;
-    }
-
-    static MainWindowSettings navyOnYellowWindow() { return windowWith(10, 20, Navy, Yellow, 4, 5); }
+    static MainWindowSettings navyOnYellowWindow() { return KeptSettings(10, 20, Navy, Yellow, 4, 5); }
 
 private slots:
     void init()
@@ -174,7 +162,7 @@ private slots:
         QFETCH(ColorValue, text);
         QFETCH(int, kind);
         QFETCH(int, decimals);
-        const MainWindowSettings closing = windowWith(top, left, background, text, kind, decimals);
+        const MainWindowSettings closing = KeptSettings(top, left, background, text, kind, decimals);
         QCOMPARE(saveAll(closing), QString());
 
         const auto store = SettingsStore::OpenReadOnly(m_location);
@@ -217,7 +205,7 @@ private slots:
         QFETCH(int, top);
         QFETCH(int, left);
         QFETCH(QPoint, placed);
-        QCOMPARE(saveAll(windowWith(top, left, Navy, Yellow, 0, 2)), QString());
+        QCOMPARE(saveAll(KeptSettings(top, left, Navy, Yellow, 0, 2)), QString());
         MainWindowSettings window = unloaded();
         QCOMPARE(loadAll(window), QString());
         QCOMPARE(QPoint(window.left, window.top), placed);

@@ -1,4 +1,6 @@
 #pragma once
+// What the tests of the settings read an error by: the settings end a load or
+// a save by throwing, and the window's handler shows the message.
 
 #include <QString>
 #include <functional>

@@ -137,14 +137,7 @@ void TfrmGraph::paintEvent(QPaintEvent *)
     const QFontMetricsF metrics(font(), this);
     QRectF box(0, 0, metrics.horizontalAdvance(text) + 10, metrics.height() + 4);
     box.moveTopRight(frame.topRight() + QPointF(-4, 4));
-    QColor shade = m_colours.background;
-    shade.setAlpha(220);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(shade);
-    painter.drawRoundedRect(box, 3, 3);
-    painter.setPen(m_colours.text);
-    painter.drawText(box, Qt::AlignCenter, text);
+    PaintLabelBox(painter, box, text, m_colours, 220);
 }
 
 void TfrmGraph::wheelEvent(QWheelEvent *event)

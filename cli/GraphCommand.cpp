@@ -128,8 +128,7 @@ int RunGraphCommand(int argc, char *argv[])
         std::fputs(UsageText().c_str(), stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
-    // The picture is drawn with Qt Gui, which needs an application but never a screen.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The picture is drawn with Qt Gui, which needs an application.
     int applicationArgc = 1; // Qt's own options (-platform, -style...) are not taken from the command line
     QGuiApplication application(applicationArgc, argv);
     return DrawGraph(options);

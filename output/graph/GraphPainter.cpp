@@ -217,6 +217,8 @@ GraphGeometry::GraphGeometry(const QRectF &area, const PlotDescription &plot, co
     m_frame = QRectF(area.left() + pad, area.top() + pad, area.width() - 2 * pad, area.height() - 2 * pad - below);
     if (!drawn)
         return;
+    // Under the frame: the x tick labels' line, then the notes after half a padding.
+    m_notesTop = m_frame.bottom() + 4 + metrics.height() + pad / 2;
     // The y tick labels stand left of the frame, so the frame's height sets
     // the ticks and their widest label sets its left edge.
     m_yTicks = NiceTicks(view.yMin, view.yMax, std::max(2, int(m_frame.height() / (metrics.height() * 2.2))));
@@ -268,7 +270,7 @@ void PaintGraph(QPainter &painter, const QRectF &area, const PlotDescription &pl
         painter.restore();
         PaintCurvesAndMarks(painter, geometry, plot, colours);
         PaintTickLabels(painter, geometry, plot, xTicks, geometry.yTicks(), colours);
-        double line = frame.bottom() + 4 + metrics.height() + Padding(metrics) / 2 + metrics.ascent();
+        double line = geometry.notesTop() + metrics.ascent();
         painter.setPen(colours.text);
         for (const std::string &note : plot.notes) {
             painter.drawText(QPointF(frame.left(), line), Text(note));

@@ -39,6 +39,8 @@ public:
     const Morvane::PlotRange &view() const { return m_view; }
     /// The ticks of the y axis; none when the plot is not drawn.
     const Morvane::PlotTicks &yTicks() const { return m_yTicks; }
+    /// The top of the notes' first line, under the x tick labels; 0 when the plot is not drawn.
+    double notesTop() const { return m_notesTop; }
     QPointF toPixel(double x, double y) const;
     Morvane::PlotPoint toPlot(const QPointF &pixel) const;
 
@@ -46,6 +48,7 @@ private:
     QRectF m_frame;
     Morvane::PlotRange m_view;
     Morvane::PlotTicks m_yTicks;
+    double m_notesTop = 0;
 };
 
 /// Paints `text` centred in a rounded box over the graph, on the background

@@ -250,8 +250,8 @@ void PaintLabelBox(QPainter &painter, const QRectF &box, const QString &text, co
     painter.restore();
 }
 
-void PaintGraph(QPainter &painter, const QRectF &area, const PlotDescription &plot, const PlotRange &view,
-                const GraphColours &colours)
+GraphGeometry PaintGraph(QPainter &painter, const QRectF &area, const PlotDescription &plot, const PlotRange &view,
+                         const GraphColours &colours)
 {
     painter.save();
     painter.setClipRect(area);
@@ -285,4 +285,5 @@ void PaintGraph(QPainter &painter, const QRectF &area, const PlotDescription &pl
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(frame);
     painter.restore();
+    return geometry;
 }

@@ -57,6 +57,7 @@ void PaintLabelBox(QPainter &painter, const QRectF &box, const QString &text, co
 
 /// Paints the plot over `area`, with `view` as the range in view, in the
 /// painter's font. Nothing is drawn outside the area, and nothing of the
-/// curves and marks outside the frame.
-void PaintGraph(QPainter &painter, const QRectF &area, const Morvane::PlotDescription &plot,
-                const Morvane::PlotRange &view, const GraphColours &colours);
+/// curves and marks outside the frame. Returns the geometry it painted by, for
+/// what is laid over the graph.
+GraphGeometry PaintGraph(QPainter &painter, const QRectF &area, const Morvane::PlotDescription &plot,
+                         const Morvane::PlotRange &view, const GraphColours &colours);

@@ -104,7 +104,7 @@ std::variant<CliOptions, UsageError> ParseCommandLine(const std::vector<std::str
         } else if (option == "--help") {
             options.help = true;
             return options;
-        } else if (option == "--decimals" || option == "--pattern" || option == "--separator") {
+        } else if (OptionTakesValue(option)) {
             if (at + 1 == arguments.size())
                 return UsageError{option + " needs a value"};
             if (const std::optional<UsageError> error = ApplyValueOption(options, option, arguments[++at]))
@@ -135,6 +135,11 @@ std::variant<CliOptions, UsageError> ParseCommandLine(const std::vector<std::str
         return UsageError{std::string(info.cliName) + " takes " + std::to_string(info.fieldCount) + " fields, " +
                           std::to_string(options.fields.size()) + " given"};
     return options;
+}
+
+bool OptionTakesValue(std::string_view option)
+{
+    return option == "--decimals" || option == "--pattern" || option == "--separator";
 }
 
 std::string RegionalDecimalSeparator()

@@ -4,6 +4,7 @@
 #include "solvers/KindTable.h"
 
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -27,6 +28,10 @@ struct UsageError {
 
 /// The options, or what is wrong with the arguments (argv[0] excluded).
 std::variant<CliOptions, UsageError> ParseCommandLine(const std::vector<std::string> &arguments);
+
+/// Whether a morvane-cli option takes the argument after it as its value
+/// (--decimals, --pattern, --separator).
+bool OptionTakesValue(std::string_view option);
 
 std::string UsageText();
 

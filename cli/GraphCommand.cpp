@@ -56,8 +56,8 @@ std::variant<GraphOptions, std::string> ParseGraphArguments(const std::vector<st
     bool outGiven = false;
     for (; at < arguments.size() && arguments[at].starts_with("--"); ++at) {
         const std::string &option = arguments[at];
-        const bool takesValue = option == "--png" || option == "--svg" || option == "--size" ||
-                                option == "--decimals" || option == "--pattern" || option == "--separator";
+        const bool takesValue =
+            option == "--png" || option == "--svg" || option == "--size" || OptionTakesValue(option);
         if (takesValue && at + 1 == arguments.size())
             return option + " needs a value";
         if (option == "--png" || option == "--svg") {
@@ -70,7 +70,7 @@ std::variant<GraphOptions, std::string> ParseGraphArguments(const std::vector<st
             if (!ReadSize(arguments[++at], options.width, options.height))
                 return "--size takes WIDTHxHEIGHT, each from " + std::to_string(SmallestSide) + " to " +
                        std::to_string(LargestSide) + " pixels";
-        } else if (option == "--json" || option == "--batch" || option == "--explain") {
+        } else if (option == "--json" || option == "--batch" || option == "--explain" || option == "--exact") {
             return "graph takes no " + option;
         } else {
             problem.push_back(option);
@@ -128,8 +128,7 @@ int RunGraphCommand(int argc, char *argv[])
         std::fputs(UsageText().c_str(), stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
-    // The picture is drawn with Qt Gui, which needs an application but never a screen.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The picture is drawn with Qt Gui, which needs an application.
     int applicationArgc = 1; // Qt's own options (-platform, -style...) are not taken from the command line
     QGuiApplication application(applicationArgc, argv);
     return DrawGraph(options);

@@ -2,8 +2,10 @@
 // runs "morvane-graph ARGS"), a program of its own because it needs Qt.
 
 #include "cli/GraphCommand.h"
+#include "cli/QtPlatform.h"
 
 int main(int argc, char *argv[])
 {
+    Morvane::UseOffscreenUnlessNamed();
     return Morvane::RunGraphCommand(argc, argv);
 }

@@ -107,9 +107,7 @@ int RunReportCommand(int argc, char *argv[])
         return 2;
     }
 
-    // The report draws its pages with Qt Gui, which needs an application but no screen.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The report draws its pages with Qt Gui, which needs an application.
     int applicationArgc = 1; // Qt's own options (-platform, -style...) are not taken from the command line
     QGuiApplication application(applicationArgc, argv);
     try {

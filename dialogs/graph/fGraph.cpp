@@ -75,9 +75,13 @@ GraphGeometry TfrmGraph::Geometry() const
 
 QString TfrmGraph::PointerText() const
 {
+    return PointerText(Geometry());
+}
+
+QString TfrmGraph::PointerText(const GraphGeometry &geometry) const
+{
     if (!m_pointer || m_plot.status != PlotStatus::Drawn)
         return {};
-    const GraphGeometry geometry = Geometry();
     if (!geometry.frame().contains(*m_pointer))
         return {};
     const PlotPoint at = geometry.toPlot(*m_pointer);
@@ -129,22 +133,14 @@ void TfrmGraph::Save(const QString &title, const QString &filter, const QString 
 void TfrmGraph::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    PaintGraph(painter, rect(), m_plot, m_view, m_colours);
-    const QString text = PointerText();
+    const GraphGeometry geometry = PaintGraph(painter, rect(), m_plot, m_view, m_colours);
+    const QString text = PointerText(geometry);
     if (text.isEmpty())
         return;
-    const QRectF frame = Geometry().frame();
     const QFontMetricsF metrics(font(), this);
     QRectF box(0, 0, metrics.horizontalAdvance(text) + 10, metrics.height() + 4);
-    box.moveTopRight(frame.topRight() + QPointF(-4, 4));
-    QColor shade = m_colours.background;
-    shade.setAlpha(220);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(shade);
-    painter.drawRoundedRect(box, 3, 3);
-    painter.setPen(m_colours.text);
-    painter.drawText(box, Qt::AlignCenter, text);
+    box.moveTopRight(geometry.frame().topRight() + QPointF(-4, 4));
+    PaintLabelBox(painter, box, text, m_colours, 220);
 }
 
 void TfrmGraph::wheelEvent(QWheelEvent *event)

@@ -46,6 +46,8 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    // The same over a geometry already made, so that a paint builds it once.
+    QString PointerText(const GraphGeometry &geometry) const;
     void AddAction(const QString &text, const QKeySequence &shortcut, void (TfrmGraph::*slot)());
     void Save(const QString &title, const QString &filter, const QString &suffix,
               QByteArray (*render)(const Morvane::PlotDescription &, const Morvane::PlotRange &, const GraphColours &,

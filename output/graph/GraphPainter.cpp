@@ -45,19 +45,19 @@ QString Text(const std::string &text)
     return QString::fromStdString(text);
 }
 
-PlotTicks YTicks(const PlotRange &view, double frameHeight, const QFontMetricsF &metrics)
+double WidestTickLabel(const PlotTicks &ticks, std::string_view separator, const QFontMetricsF &metrics)
 {
-    return NiceTicks(view.yMin, view.yMax, std::max(2, int(frameHeight / (metrics.height() * 2.2))));
+    double widest = 0;
+    for (double value : ticks.values)
+        widest = std::max(widest, metrics.horizontalAdvance(Text(TickLabel(value, ticks.step, separator))));
+    return widest;
 }
 
 // As many x ticks as their labels leave room for.
 PlotTicks XTicks(const PlotDescription &plot, const PlotRange &view, double frameWidth, const QFontMetricsF &metrics)
 {
     PlotTicks ticks = NiceTicks(view.xMin, view.xMax, std::max(2, int(frameWidth / 70)));
-    double widest = 0;
-    for (double value : ticks.values)
-        widest = std::max(widest, metrics.horizontalAdvance(Text(TickLabel(value, ticks.step, plot.separator))));
-    const double room = widest + metrics.height();
+    const double room = WidestTickLabel(ticks, plot.separator, metrics) + metrics.height();
     if (double(ticks.values.size()) * room > frameWidth)
         ticks = NiceTicks(view.xMin, view.xMax, std::max(1, int(frameWidth / room)));
     return ticks;
@@ -184,12 +184,7 @@ void PaintCurvesAndMarks(QPainter &painter, const GraphGeometry &geometry, const
         PaintMark(painter, *mark, at, colours);
         const QString label = Text(mark->label);
         const QSizeF size(metrics.horizontalAdvance(label) + 6, metrics.height() + 2);
-        const QRectF rect = placer.place(at, size, mark->kind == MarkKind::Root);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(WithAlpha(colours.background, 200));
-        painter.drawRoundedRect(rect, 3, 3);
-        painter.setPen(colours.text);
-        painter.drawText(rect, Qt::AlignCenter, label);
+        PaintLabelBox(painter, placer.place(at, size, mark->kind == MarkKind::Root), label, colours, 200);
     }
     painter.restore();
 }
@@ -222,11 +217,12 @@ GraphGeometry::GraphGeometry(const QRectF &area, const PlotDescription &plot, co
     m_frame = QRectF(area.left() + pad, area.top() + pad, area.width() - 2 * pad, area.height() - 2 * pad - below);
     if (!drawn)
         return;
-    double widest = 0;
-    const PlotTicks ticks = YTicks(view, m_frame.height(), metrics);
-    for (double value : ticks.values)
-        widest = std::max(widest, metrics.horizontalAdvance(Text(TickLabel(value, ticks.step, plot.separator))));
-    m_frame.setLeft(m_frame.left() + widest + 6);
+    // Under the frame: the x tick labels' line, then the notes after half a padding.
+    m_notesTop = m_frame.bottom() + 4 + metrics.height() + pad / 2;
+    // The y tick labels stand left of the frame, so the frame's height sets
+    // the ticks and their widest label sets its left edge.
+    m_yTicks = NiceTicks(view.yMin, view.yMax, std::max(2, int(m_frame.height() / (metrics.height() * 2.2))));
+    m_frame.setLeft(m_frame.left() + WidestTickLabel(m_yTicks, plot.separator, metrics) + 6);
     m_frame.setRight(m_frame.right() - metrics.height());
 }
 
@@ -242,8 +238,20 @@ PlotPoint GraphGeometry::toPlot(const QPointF &pixel) const
             m_view.yMin + (m_frame.bottom() - pixel.y()) / m_frame.height() * m_view.height()};
 }
 
-void PaintGraph(QPainter &painter, const QRectF &area, const PlotDescription &plot, const PlotRange &view,
-                const GraphColours &colours)
+void PaintLabelBox(QPainter &painter, const QRectF &box, const QString &text, const GraphColours &colours, int opacity)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(WithAlpha(colours.background, opacity));
+    painter.drawRoundedRect(box, 3, 3);
+    painter.setPen(colours.text);
+    painter.drawText(box, Qt::AlignCenter, text);
+    painter.restore();
+}
+
+GraphGeometry PaintGraph(QPainter &painter, const QRectF &area, const PlotDescription &plot, const PlotRange &view,
+                         const GraphColours &colours)
 {
     painter.save();
     painter.setClipRect(area);
@@ -255,15 +263,14 @@ void PaintGraph(QPainter &painter, const QRectF &area, const PlotDescription &pl
     const QFontMetricsF metrics(painter.font(), painter.device());
 
     if (plot.status == PlotStatus::Drawn && frame.width() > 1 && frame.height() > 1) {
-        const PlotTicks yTicks = YTicks(view, frame.height(), metrics);
         const PlotTicks xTicks = XTicks(plot, view, frame.width(), metrics);
         painter.save();
         painter.setClipRect(frame);
-        PaintAxes(painter, geometry, xTicks, yTicks, colours);
+        PaintAxes(painter, geometry, xTicks, geometry.yTicks(), colours);
         painter.restore();
         PaintCurvesAndMarks(painter, geometry, plot, colours);
-        PaintTickLabels(painter, geometry, plot, xTicks, yTicks, colours);
-        double line = frame.bottom() + 4 + metrics.height() + Padding(metrics) / 2 + metrics.ascent();
+        PaintTickLabels(painter, geometry, plot, xTicks, geometry.yTicks(), colours);
+        double line = geometry.notesTop() + metrics.ascent();
         painter.setPen(colours.text);
         for (const std::string &note : plot.notes) {
             painter.drawText(QPointF(frame.left(), line), Text(note));
@@ -278,4 +285,5 @@ void PaintGraph(QPainter &painter, const QRectF &area, const PlotDescription &pl
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(frame);
     painter.restore();
+    return geometry;
 }

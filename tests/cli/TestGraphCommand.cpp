@@ -124,6 +124,7 @@ private slots:
         QTest::addRow("two outputs") << QStringList{"--svg", "b.svg", "linear", "1", "2"} << 2 << false
                                      << "give one of --png and --svg, once";
         QTest::addRow("json") << QStringList{"--json", "linear", "1", "2"} << 2 << false << "graph takes no --json";
+        QTest::addRow("exact") << QStringList{"--exact", "linear", "1", "2"} << 2 << false << "graph takes no --exact";
     }
     void failures()
     {

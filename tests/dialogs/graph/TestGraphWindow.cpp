@@ -115,6 +115,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const GraphGeometry geometry = window.Geometry();
+        const QImage away = window.grab().toImage();
         const QPoint at = geometry.toPixel(0.5, 0).toPoint();
         QMouseEvent move(QEvent::MouseMove, at, window.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(&window, &move);
@@ -123,6 +124,23 @@ private slots:
                                            .arg(under.x, 0, 'g', 6)
                                            .arg(2 * under.x - 1, 0, 'g', 6)
                                            .replace('-', QChar(0x2212)));
+
+        // The picture changes only by the box in the frame's top right corner.
+        const QImage over = window.grab().toImage();
+        QRect changed;
+        for (int y = 0; y < over.height(); ++y)
+            for (int x = 0; x < over.width(); ++x)
+                if (over.pixel(x, y) != away.pixel(x, y))
+                    changed |= QRect(x, y, 1, 1);
+        const QRectF frame = geometry.frame();
+        QVERIFY(changed.width() > 50);
+        QVERIFY2(std::fabs(changed.right() + 1 - (frame.right() - 4)) <= 1 &&
+                     std::fabs(changed.top() - (frame.top() + 4)) <= 1,
+                 qPrintable(QString("box at %1,%2 %3x%4")
+                                .arg(changed.x())
+                                .arg(changed.y())
+                                .arg(changed.width())
+                                .arg(changed.height())));
     }
 
     void savesThroughTheDialogSeam_data()

@@ -9,6 +9,7 @@
 #include "app/SelectorBox.h"
 #include "app/WindowFonts.h"
 #include "dialogs/colors/fColor.h"
+#include "dialogs/graph/GraphPlacement.h"
 #include "dialogs/graph/fGraph.h"
 #include "dialogs/info/HelpIndex.h"
 #include "dialogs/info/InfoMenu.h"
@@ -34,7 +35,6 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QToolButton>
-#include <algorithm>
 
 namespace {
 constexpr int ClientWidth = 542;
@@ -161,24 +161,15 @@ QStringList DecimalPatterns()
     return patterns;
 }
 
-// Puts the window to the right of `other`, or to its left, so that it does not
-// cover the page being typed into; without room on either side it goes to the
-// screen's edge on the roomier side, covering as little as it can.
-void PlaceBeside(QWidget *window, const QWidget *other)
+// Opens the graph window beside the main window. Before its first showing
+// the graph window has no frame yet; it gets one like the main window's.
+void PlaceGraphWindow(QWidget *graph, const QWidget *main)
 {
-    constexpr int Gap = 8;
-    const QRect beside = other->frameGeometry();
-    const QRect screen = other->screen()->availableGeometry();
-    const QSize size = window->size();
-    const int leftRoom = beside.left() - Gap - screen.left();
-    const int rightRoom = screen.right() - beside.right() - Gap;
-    int left = rightRoom >= leftRoom ? screen.right() + 1 - size.width() : screen.left();
-    if (rightRoom >= size.width())
-        left = beside.right() + Gap;
-    else if (leftRoom >= size.width())
-        left = beside.left() - Gap - size.width();
-    window->move(left,
-                 std::clamp(beside.top(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height())));
+    const QSize frame = main->frameGeometry().size() - main->size();
+    const QRect place = PlaceBeside(main->frameGeometry(), main->screen()->availableGeometry(), graph->size() + frame,
+                                    graph->minimumSize() + frame);
+    graph->resize(place.size() - frame);
+    graph->move(place.topLeft());
 }
 
 } // namespace
@@ -507,7 +498,7 @@ void TfrmMain::ShowGraph()
     const bool first = !m_graph;
     m_graph = &m_windows->GraphWindow();
     if (first)
-        PlaceBeside(m_graph, this);
+        PlaceGraphWindow(m_graph, this);
     m_graph->setAttribute(Qt::WA_ShowWithoutActivating);
     m_graph->show();
     // Changes made while the window was closed were not followed.

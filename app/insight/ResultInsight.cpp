@@ -65,6 +65,14 @@ const Morvane::ExactAnswer *AnswerOf(const std::vector<Morvane::ExactAnswer> &an
     return answer == answers.end() ? nullptr : &*answer;
 }
 
+// Plain text as rich text that shows every line whole: escaped, so that typed
+// text shows as typed, and unbroken, since Qt narrows a short tooltip and
+// would break its lines at spaces and hyphens ("left-|hand side").
+QString UnwrappedRichText(const QString &plain)
+{
+    return QStringLiteral("<p style='white-space:pre'>") + plain.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
 } // namespace
 
 ResultInsight::ResultInsight(QWidget *page, Morvane::Kind kind, std::function<InsightFormat()> currentFormat,
@@ -101,7 +109,7 @@ bool ResultInsight::eventFilter(QObject *watched, QEvent *event)
     const auto *help = static_cast<QHelpEvent *>(event);
     const auto show = [this, help](QWidget *control) {
         control->setToolTip(ToolTipWithExactLine(control->objectName().toStdString()));
-        QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(control->toolTip(), Qt::WhiteSpacePre), control);
+        QToolTip::showText(help->globalPos(), UnwrappedRichText(control->toolTip()), control);
     };
     if (watched != m_page) {
         show(static_cast<QWidget *>(watched));

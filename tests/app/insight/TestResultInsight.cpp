@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTextDocumentFragment>
 #include <QToolTip>
 
 using Morvane::Kind;
@@ -36,6 +37,22 @@ void Enter(TfrmMain &window, Kind kind, const QStringList &texts)
 QString ToolTipOf(TfrmMain &window, Kind kind, const QString &control)
 {
     return PageOf(window, kind)->findChild<QWidget *>(control)->toolTip();
+}
+
+// The text of the tooltip on display, as the user reads it.
+QString ShownToolTip()
+{
+    return QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText();
+}
+
+// The label that shows the tooltip on display.
+const QLabel *ShownToolTipLabel()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->inherits("QTipLabel") && window->isVisible())
+            return qobject_cast<QLabel *>(window);
+    }
+    return nullptr;
 }
 
 // Every named control of the page with its text and visibility.
@@ -146,7 +163,7 @@ private slots:
                              page->mapToGlobal(label->geometry().center()));
         QApplication::sendEvent(page, &overLabel);
         QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), Qt::convertFromPlainText(label->toolTip(), Qt::WhiteSpacePre));
+        QCOMPARE(ShownToolTip(), label->toolTip());
         QVERIFY(label->toolTip().startsWith("X = 2.5\n"));
         QHelpEvent offLabel(QEvent::ToolTip, QPoint(1, 1), page->mapToGlobal(QPoint(1, 1)));
         QApplication::sendEvent(page, &offLabel);
@@ -197,7 +214,7 @@ private slots:
         if (!exactLine.isEmpty())
             expected.insert(1, exactLine);
         QCOMPARE(result->toolTip(), expected.join('\n'));
-        QCOMPARE(QToolTip::text(), Qt::convertFromPlainText(result->toolTip(), Qt::WhiteSpacePre));
+        QCOMPARE(ShownToolTip(), result->toolTip());
         QToolTip::hideText();
     }
 
@@ -219,6 +236,28 @@ private slots:
         QApplication::sendEvent(page, &overLabel);
         QTRY_VERIFY(QToolTip::isVisible());
         QVERIFY2(QToolTip::text().contains("&lt;a") && !QToolTip::text().contains("<a"), qPrintable(QToolTip::text()));
+        QToolTip::hideText();
+    }
+
+    // Each line of a tooltip shows whole: Qt narrows a short tooltip, and
+    // would break the check line of a quadratic at "left-|hand side".
+    void toolTipKeepsEachLineWhole()
+    {
+        Enter(*m_window, Kind::Quadratic, {"1", "-1", "-1"});
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QWidget *page = PageOf(*m_window, Kind::Quadratic);
+        auto *label =
+            page->findChild<QLabel *>(QString::fromStdString(Morvane::InfoOf(Kind::Quadratic).resultLabels.front()));
+        QHelpEvent overLabel(QEvent::ToolTip, label->geometry().center(),
+                             page->mapToGlobal(label->geometry().center()));
+        QApplication::sendEvent(page, &overLabel);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY(label->toolTip().contains("left-hand side"));
+        const QLabel *tip = ShownToolTipLabel();
+        QVERIFY(tip);
+        const int lines = int(label->toolTip().count('\n')) + 1;
+        QVERIFY2(tip->height() < (lines + 1) * tip->fontMetrics().lineSpacing(), qPrintable(label->toolTip()));
         QToolTip::hideText();
     }
 

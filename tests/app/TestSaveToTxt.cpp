@@ -14,13 +14,6 @@
 #include <optional>
 
 namespace {
-void WriteAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 // The header and the body, CR LF after every line, in the kind's encoding.
 QByteArray ExpectedFile(bool utf16, const QStringList &body)
 {
@@ -192,7 +185,7 @@ private slots:
     {
         ScriptedDialogs dialogs;
         const QString path = pathOf(QStringLiteral("old.txt"));
-        WriteAll(path, QByteArray(5000, 'x'));
+        QVERIFY(WriteFileBytes(path, QByteArray(5000, 'x')));
         m_main->chooseKind(5);
         m_main->typeAll(QStringLiteral("DETD"), {"1", "2", "3", "4"});
         dialogs.answerFile(path);
@@ -217,7 +210,7 @@ private slots:
         const QString path = pathOf(name);
         const QByteArray old("the old file");
         if (diskFull)
-            WriteAll(path, old);
+            QVERIFY(WriteFileBytes(path, old));
         m_main->typeAll(QStringLiteral("KVJ"), {"1", "-3", "2"});
         m_main->field(QStringLiteral("edtKVJ2"))->setFocus();
         dialogs.answerFile(path);

@@ -46,11 +46,8 @@ Run RunCli(const QStringList &arguments, const QString &stdoutPath = QString())
 // per line, after the text `name`.
 void WriteFakeReportProgram(const QString &path, const QByteArray &name)
 {
-    QFile script(path);
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\necho " + name + "\nprintf '%s\\n' \"$@\"\nexit 3\n");
-    script.close();
-    QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
+    QVERIFY(WriteFileBytes(path, "#!/bin/sh\necho " + name + "\nprintf '%s\\n' \"$@\"\nexit 3\n"));
+    QVERIFY(QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner));
 }
 
 // The text a reader sees in the report file; nullopt when the PDF tool is missing.
@@ -205,10 +202,7 @@ private slots:
         QFETCH(QString, database);
         QFETCH(QString, out);
         QFETCH(QString, message);
-        QFile notAList(m_dir.filePath("not-a-list.sdb"));
-        QVERIFY(notAList.open(QIODevice::WriteOnly));
-        notAList.write(QByteArray(100, 'x'));
-        notAList.close();
+        QVERIFY(WriteFileBytes(m_dir.filePath("not-a-list.sdb"), QByteArray(100, 'x')));
 
         const Run run = RunCli({"report", "--db", m_dir.filePath(database), "--pdf", m_dir.filePath(out)});
         QCOMPARE(run.exitCode, 1);

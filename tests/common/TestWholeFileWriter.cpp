@@ -2,6 +2,7 @@
 // changes only when they are committed, and a file that cannot be created is
 // known at the first step.
 
+#include "FileBytes.h"
 #include "TestMain.h"
 #include "common/WholeFileWriter.h"
 
@@ -35,11 +36,8 @@ private slots:
         QFETCH(Bytes, committed);
         QFETCH(Bytes, expected);
         const QString path = m_folder.filePath(QStringLiteral("version_info.ini"));
-        if (earlier) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(*earlier);
-        }
+        if (earlier)
+            QVERIFY(WriteFileBytes(path, *earlier));
         {
             WholeFileWriter writer(path);
             if (committed)

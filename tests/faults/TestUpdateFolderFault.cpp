@@ -2,6 +2,7 @@
 // check ends in the file-creation message before anything is fetched, and the
 // copy a previous check left there is kept.
 
+#include "FileBytes.h"
 #include "ReadOnlyFolder.h"
 #include "TestMain.h"
 #include "common/update/UpdateDownload.h"
@@ -24,11 +25,7 @@ private slots:
         const QString path = UpdateCheck::localCopyPath();
         const QByteArray previous = "[QZT]\r\nVersion=1.70\r\n";
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-        {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(previous);
-        }
+        QVERIFY(WriteFileBytes(path, previous));
 
         // Nothing may be fetched: the closed port would fail the check otherwise.
         const QUrl nowhere(QStringLiteral("http://127.0.0.1:1/version_info.ini"));

@@ -2,6 +2,7 @@
 // full: a download that could not be stored is a failed download, never an
 // "up to date" read from a half-written file, and the earlier copy is kept.
 
+#include "FileBytes.h"
 #include "FileSizeLimit.h"
 #include "TestMain.h"
 #include "common/update/UpdateDownload.h"
@@ -38,11 +39,7 @@ private slots:
         const QString path = UpdateCheck::localCopyPath();
         const QByteArray previous = "[QZT]\r\nVersion=1.70\r\n";
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-        {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(previous);
-        }
+        QVERIFY(WriteFileBytes(path, previous));
 
         ScriptedDialogs dialogs;
         {

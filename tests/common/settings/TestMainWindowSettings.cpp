@@ -258,8 +258,7 @@ private slots:
             if (QFile file(m_location.path); file.open(QIODevice::ReadWrite))
                 QSKIP("this user may write read-only files");
         } else {
-            QFile file(folder);
-            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(WriteFileBytes(folder));
         }
         const QByteArray before = FileBytes(m_location.path);
 

@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "TestMain.h"
 #include "ThrownMessage.h"
 
@@ -15,9 +16,7 @@ class TestSettingsStore : public QObject {
     void writeFile(const QByteArray &contents)
     {
         QDir().mkpath(QFileInfo(m_path).path());
-        QFile file(m_path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(contents);
+        QVERIFY(WriteFileBytes(m_path, contents));
     }
 
 private slots:
@@ -185,8 +184,7 @@ private slots:
         } else if (obstacle == "folder") {
             QVERIFY(QDir().mkpath(m_path));
         } else {
-            QFile file(QFileInfo(m_path).path());
-            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(WriteFileBytes(QFileInfo(m_path).path()));
         }
         QVERIFY(!SettingsStore::OpenForWriting(SettingsLocation::IniFile(m_path)));
     }

@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "TestMain.h"
 
 #include "MakerSettings.h"
@@ -119,10 +120,8 @@ void TestInfoMenuAndAbout::helpOpensTheDocumentOrSaysItIsMissing()
     const QString path = HelpFilePath(programFolder.path());
     QCOMPARE(path, programFolder.path() + "/Morvane.html");
     const QString elsewhere = programFolder.filePath("help-elsewhere.html");
-    if (place == "file" || place == "link") {
-        QFile file(place == "file" ? path : elsewhere);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
+    if (place == "file" || place == "link")
+        QVERIFY(WriteFileBytes(place == "file" ? path : elsewhere));
     if (place.contains("link"))
         QVERIFY(QFile::link(elsewhere, path));
     if (place == "folder")
@@ -148,8 +147,7 @@ void TestInfoMenuAndAbout::helpIsLookedForBesideTheProgramNotInTheWorkingDirecto
     if (QFileInfo::exists(besideProgram))
         QSKIP("a help document lies beside the test program");
     QTemporaryDir workingFolder;
-    QFile decoy(workingFolder.filePath("Morvane.html"));
-    QVERIFY(decoy.open(QIODevice::WriteOnly));
+    QVERIFY(WriteFileBytes(workingFolder.filePath("Morvane.html")));
     const QString previous = QDir::currentPath();
     QDir::setCurrent(workingFolder.path());
 

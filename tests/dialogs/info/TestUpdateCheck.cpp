@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "TestHttpServer.h"
 #include "TestMain.h"
 
@@ -46,13 +47,6 @@ QByteArray versionFileOf(qsizetype size)
     return content.first(size);
 }
 
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
 } // namespace
 
 class TestUpdateCheck : public QObject {
@@ -88,7 +82,7 @@ void TestUpdateCheck::init()
     SetShellOpenHandler([this](const QString &target) { m_shellOpened.append(target); });
     // A copy left by an earlier check, which a successful check replaces and a failed one keeps.
     QDir().mkpath(QFileInfo(UpdateCheck::localCopyPath()).path());
-    writeFile(UpdateCheck::localCopyPath(), PreviousCopy);
+    QVERIFY(WriteFileBytes(UpdateCheck::localCopyPath(), PreviousCopy));
 }
 
 void TestUpdateCheck::cleanup()

@@ -183,9 +183,7 @@ private slots:
         QFETCH(QString, table);
         QFETCH(QString, message);
         if (table.isEmpty()) {
-            QFile file(m_path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray(4096, 'x'));
+            QVERIFY(WriteFileBytes(m_path, QByteArray(4096, 'x')));
         } else {
             OtherConnection other(m_path);
             QVERIFY(other.exec(table));

@@ -2,6 +2,7 @@
 // and opening a prepared report, export and printing, and its use by keys.
 // Every file name is answered through the dialog seam.
 
+#include "FileBytes.h"
 #include "ReportFixtures.h"
 #include "TestMain.h"
 
@@ -250,10 +251,7 @@ private slots:
     void openingAnotherFileShowsTheErrorReport()
     {
         const QString path = m_dir.filePath("not-a-report.mvr");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("plain text");
-        file.close();
+        QVERIFY(WriteFileBytes(path, "plain text"));
 
         ScriptedDialogs dialogs;
         const ReportDocument document = ThreePages();

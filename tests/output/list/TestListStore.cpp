@@ -331,8 +331,7 @@ private slots:
         if (content == "dir") {
             QVERIFY(QDir().mkpath(path));
         } else if (content == "file at folder") {
-            QFile file(QFileInfo(path).path());
-            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(WriteFileBytes(QFileInfo(path).path()));
         } else if (content == "other table") {
             OtherConnection(path).exec("create table Other (ID Integer Primary Key)");
         } else if (content == "other columns") {
@@ -344,9 +343,7 @@ private slots:
             lock = std::make_unique<OtherConnection>(path);
             QVERIFY(lock->exec("begin exclusive"));
         } else {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(content);
+            QVERIFY(WriteFileBytes(path, content));
         }
         const QByteArray before = FileBytes(path);
         // A failed open leaves no connection behind to clash with the next one.

@@ -2,6 +2,7 @@
 // back with poppler's tools (and checked by qpdf when it is installed), Qt's
 // own values out of reach, and files of another shape refused.
 
+#include "FileBytes.h"
 #include "PdfTools.h"
 #include "TestMain.h"
 
@@ -67,8 +68,7 @@ class TestPdfDocumentInfo : public QObject {
     {
         const QString name = QString::fromUtf8(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "-");
         const QString path = m_dir.filePath(QStringLiteral("%1-%2.pdf").arg(QTest::currentTestFunction(), name));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
+        if (!WriteFileBytes(path, pdf))
             qFatal("Cannot write %s", qPrintable(path));
         return path;
     }

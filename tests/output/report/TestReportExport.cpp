@@ -352,10 +352,7 @@ private slots:
         QFETCH(ReportFormat, format);
         QFETCH(QByteArray, start);
         const QString path = m_dir.filePath(QString("existing.") + FormatInfo(format).suffix);
-        QFile old(path);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write(QByteArray(100000, 'x'));
-        old.close();
+        QVERIFY(WriteFileBytes(path, QByteArray(100000, 'x')));
 
         QList<int> progress;
         ExportReportDocument(LayoutReport(Records(20, 1), PrintedAt()), format, path,
@@ -396,10 +393,7 @@ private slots:
     {
         QFETCH(QByteArray, content);
         const QString path = m_dir.filePath("other.mvr");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        file.close();
+        QVERIFY(WriteFileBytes(path, content));
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, LoadReportFile(path));
     }
 

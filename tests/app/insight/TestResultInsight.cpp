@@ -159,9 +159,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         QWidget *page = PageOf(*m_window, Kind::Linear);
         auto *label = page->findChild<QLabel *>(QStringLiteral("lblLNJ4"));
-        QHelpEvent overLabel(QEvent::ToolTip, label->geometry().center(),
-                             page->mapToGlobal(label->geometry().center()));
-        QApplication::sendEvent(page, &overLabel);
+        Hover(page, label);
         QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(ShownToolTip(), label->toolTip());
         QVERIFY(label->toolTip().startsWith("X = 2.5\n"));
@@ -231,9 +229,7 @@ private slots:
         auto *label = page->findChild<QLabel *>(QStringLiteral("lblLNJ4"));
         QCOMPARE(label->textFormat(), Qt::PlainText);
         QVERIFY2(label->toolTip().contains(pasted), qPrintable(label->toolTip()));
-        QHelpEvent overLabel(QEvent::ToolTip, label->geometry().center(),
-                             page->mapToGlobal(label->geometry().center()));
-        QApplication::sendEvent(page, &overLabel);
+        Hover(page, label);
         QTRY_VERIFY(QToolTip::isVisible());
         QVERIFY2(QToolTip::text().contains("&lt;a") && !QToolTip::text().contains("<a"), qPrintable(QToolTip::text()));
         QToolTip::hideText();
@@ -249,9 +245,7 @@ private slots:
         QWidget *page = PageOf(*m_window, Kind::Quadratic);
         auto *label =
             page->findChild<QLabel *>(QString::fromStdString(Morvane::InfoOf(Kind::Quadratic).resultLabels.front()));
-        QHelpEvent overLabel(QEvent::ToolTip, label->geometry().center(),
-                             page->mapToGlobal(label->geometry().center()));
-        QApplication::sendEvent(page, &overLabel);
+        Hover(page, label);
         QTRY_VERIFY(QToolTip::isVisible());
         QVERIFY(label->toolTip().contains("left-hand side"));
         const QLabel *tip = ShownToolTipLabel();

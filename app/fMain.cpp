@@ -161,17 +161,6 @@ QStringList DecimalPatterns()
     return patterns;
 }
 
-// Opens the graph window beside the main window. Before its first showing
-// the graph window has no frame yet; it gets one like the main window's.
-void PlaceGraphWindow(QWidget *graph, const QWidget *main)
-{
-    const QSize frame = main->frameGeometry().size() - main->size();
-    const QRect place = PlaceBeside(main->frameGeometry(), main->screen()->availableGeometry(), graph->size() + frame,
-                                    graph->minimumSize() + frame);
-    graph->resize(place.size() - frame);
-    graph->move(place.topLeft());
-}
-
 } // namespace
 
 TfrmMain::TfrmMain(QWidget *parent)
@@ -498,7 +487,7 @@ void TfrmMain::ShowGraph()
     const bool first = !m_graph;
     m_graph = &m_windows->GraphWindow();
     if (first)
-        PlaceGraphWindow(m_graph, this);
+        MoveBeside(m_graph, this);
     m_graph->setAttribute(Qt::WA_ShowWithoutActivating);
     m_graph->show();
     // Changes made while the window was closed were not followed.

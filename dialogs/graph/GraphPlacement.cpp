@@ -1,5 +1,7 @@
 #include "dialogs/graph/GraphPlacement.h"
 
+#include <QScreen>
+#include <QWidget>
 #include <algorithm>
 #include <array>
 
@@ -67,4 +69,13 @@ QRect PlaceBeside(const QRect &other, const QRect &screen, QSize wanted, QSize s
     const bool rightIsRoomier = sides[0].room.width() >= sides[1].room.width();
     const int left = rightIsRoomier ? screen.right() + 1 - wanted.width() : screen.left();
     return Within(screen, QPoint(left, other.top()), wanted);
+}
+
+void MoveBeside(QWidget *window, const QWidget *other)
+{
+    const QSize frame = other->frameGeometry().size() - other->size();
+    const QRect place = PlaceBeside(other->frameGeometry(), other->screen()->availableGeometry(),
+                                    window->size() + frame, window->minimumSize() + frame);
+    window->resize(place.size() - frame);
+    window->move(place.topLeft());
 }

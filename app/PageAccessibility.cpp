@@ -85,6 +85,9 @@ void ShowResultText(QWidget *control, const QString &text)
     } else if (auto *field = qobject_cast<QLineEdit *>(control)) {
         shown = field->text();
         field->setText(text);
+        // setText leaves the caret at the end, and a value wider than the field
+        // would show its end and hide its sign: the field shows its start.
+        field->setCursorPosition(0);
     } else {
         return;
     }

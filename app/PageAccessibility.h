@@ -13,8 +13,9 @@ class QWidget;
 // Names the page and its input and result controls.
 void NamePageControls(const PageControls &page);
 
-// Shows `text` in a result label or result field; when that changes what it
-// showed, tells assistive technology of the new value.
+// Shows `text` in a result label or result field, a field from its first
+// character; when that changes what it showed, tells assistive technology of
+// the new value.
 void ShowResultText(QWidget *control, const QString &text);
 
 // Where the value changes of results go: QAccessible::updateAccessibility,

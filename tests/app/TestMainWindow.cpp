@@ -21,6 +21,15 @@ QString Utf8(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+// The field, drawn as it is now, shows its text from the first character: the
+// caret at the start, and the first character at the field's left edge.
+bool ShowsItsStart(QLineEdit *field)
+{
+    field->grab(); // drawing settles how far the text is scrolled
+    const QPoint leftEdge(field->contentsRect().left(), field->height() / 2);
+    return field->cursorPosition() == 0 && field->cursorPositionAt(leftEdge) == 0;
+}
+
 // The 61 labels of the pages, which take the text colour.
 QStringList PageLabelNames()
 {
@@ -456,6 +465,73 @@ private slots:
         // A caption that fits is drawn as it is.
         QCOMPARE(dynamic_cast<ElidingLabel *>(m_main->control(QStringLiteral("lblKVJ1")))->shownText(),
                  m_main->text(QStringLiteral("lblKVJ1")));
+    }
+
+    // An inverse too wide for its result fields shows each from its first
+    // character, so a negative value shows its sign, and keeps doing so while
+    // the window turns pages, recolours, resizes and loses the focus.
+    void resultFieldsShowTheirStart_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("places");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("wide"); // a field whose value is wider than it
+        QTest::addColumn<QString>("value");
+
+        using enum Morvane::Kind;
+        const QStringList diagonal3 = {"0", "0", "0", "2", "0", "0", "0", "4"};
+        const QStringList diagonal4 = {"0", "0", "0", "0", "1", "0", "0", "0", "0", "1", "0", "0", "0", "0", "1"};
+        QTest::addRow("2x2, 10 decimals") << int(Inverse2) << 10 << QStringList{"4", "7", "2", "6"} << "edtMATD6"
+                                          << "-0.7000000000";
+        QTest::addRow("2x2, 0 decimals, a tiny entry")
+            << int(Inverse2) << 0 << QStringList{"-0.000000000001", "0", "0", "1"} << "edtMATD5"
+            << "-1000000000000";
+        QTest::addRow("3x3, 10 decimals, a large entry")
+            << int(Inverse3) << 10 << QStringList{"-123456789"} + diagonal3 << "edtMATT10"
+            << "-0.0000000081";
+        QTest::addRow("4x4, 10 decimals") << int(Inverse4) << 10 << QStringList{"-3"} + diagonal4 << "edtMATC17"
+                                          << "-0.3333333333";
+        QTest::addRow("4x4, 0 decimals, a tiny entry")
+            << int(Inverse4) << 0 << QStringList{"-0.000000000000001"} + diagonal4 << "edtMATC17"
+            << "-1000000000000000";
+    }
+
+    void resultFieldsShowTheirStart()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, places);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, wide);
+        QFETCH(QString, value);
+        const Morvane::KindInfo &info = Morvane::InfoOf(Morvane::Kind(kind));
+        m_main->chooseKind(info.kindIndex);
+        m_main->typeAll(Utf8(info.prefix), entries);
+        MainWindowFixture::choose(m_main->decimalPlaces(), places);
+        QLineEdit *field = m_main->field(wide);
+        QCOMPARE(field->text(), value);
+        QVERIFY(field->fontMetrics().horizontalAdvance(value) > field->contentsRect().width());
+        const auto everyFieldShowsItsStart = [this, &info] {
+            for (const std::string &name : Morvane::ResultFieldNames(info)) {
+                QLineEdit *result = m_main->field(QString::fromStdString(name));
+                if (!ShowsItsStart(result)) {
+                    qWarning("%s shows %s from character %d", name.c_str(), qPrintable(result->text()),
+                             result->cursorPositionAt(QPoint(result->contentsRect().left(), result->height() / 2)));
+                    return false;
+                }
+            }
+            return true;
+        };
+        QVERIFY(everyFieldShowsItsStart());
+
+        m_main->chooseKind(0);
+        m_main->chooseKind(info.kindIndex);
+        m_main->window.ApplyTextColor(0x00FF0000);
+        field->resize(field->width() + 20, field->height());
+        field->resize(field->width() - 20, field->height());
+        m_main->window.hide();
+        QVERIFY(m_main->showActive());
+        QVERIFY(everyFieldShowsItsStart());
+        QCOMPARE(field->text(), value);
     }
 
     // The field's context menu keeps its actions but names none of the Ctrl

@@ -129,10 +129,7 @@ void PageStack::ClearInputs()
     for (CoefficientEdit *field : page.inputs)
         field->clear();
     // An inverse page may still show the singular-matrix message.
-    if (page.resultAreaCaption) {
-        ShowResultText(page.resultAreaCaption, QString::fromUtf8(Morvane::InverseCaption));
-        SetResultAreaVisible(page, true);
-    }
+    ShowDesignedResults(page);
 }
 
 void PageStack::Recalculate()
@@ -147,8 +144,11 @@ void PageStack::SolvePage(int pageIndex)
     const Morvane::SolveOutcome outcome = Morvane::Solve(
         page.kind, InputTexts(pageIndex), m_decimalPattern().toStdString(), DecimalSeparator().toStdString());
     ApplyWrites(page, outcome.writes);
-    if (outcome.failure)
+    if (outcome.failure) {
+        // What was shown, or written before the error, belongs to other entries.
+        ShowDesignedResults(page);
         ShowErrorReport(QString::fromStdString(*outcome.failure));
+    }
     if (pageIndex == currentIndex() && m_pageChanged)
         m_pageChanged();
 }
@@ -168,6 +168,13 @@ void PageStack::ApplyWrites(const PageControls &page, const std::vector<Morvane:
             break;
         }
     }
+}
+
+void PageStack::ShowDesignedResults(const PageControls &page)
+{
+    for (const auto &[name, caption] : Morvane::DesignedCaptions(Morvane::InfoOf(page.kind)))
+        ShowResultText(m_controls.value(QString::fromStdString(name)), QString::fromStdString(caption));
+    SetResultAreaVisible(page, true);
 }
 
 void PageStack::SetResultAreaVisible(const PageControls &page, bool visible)

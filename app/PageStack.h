@@ -1,9 +1,10 @@
 #pragma once
 // The eleven pages of the main window, one on display at a time. A page is
 // built when it is first wanted; a change of one of its input fields solves it
-// and shows the solver's writes on its controls; its labels take the window's
-// text colour. Whoever follows the page on display (the graph window) hears of
-// every solving of it and of every turn to another page.
+// and shows the solver's writes on its controls, or no answer at all when an
+// error ends the solving; its labels take the window's text colour. Whoever
+// follows the page on display (the graph window) hears of every solving of it
+// and of every turn to another page.
 
 #include "app/PageControls.h"
 #include "common/uColorValue.h"
@@ -61,6 +62,8 @@ private:
     void SolvePage(int pageIndex);
     void ApplyWrites(const PageControls &page, const std::vector<Morvane::Write> &writes);
     static void SetLabelColor(const PageControls &page, ColorValue color);
+    // Every result control as at program start: no answer, the result area shown.
+    void ShowDesignedResults(const PageControls &page);
     static void SetResultAreaVisible(const PageControls &page, bool visible);
 
     std::function<QString()> m_decimalPattern;

@@ -250,8 +250,7 @@ void ExplainInverse(const ExplainedRun &run, Working &working)
 std::string NoResultReason(const ExplainedRun &run)
 {
     if (run.failure())
-        return "No result for these entries: " + WithFullStop(*run.failure()) +
-               " Results on the page may be left from earlier entries.";
+        return "No result for these entries: " + WithFullStop(*run.failure());
     const KindInfo &info = run.info();
     switch (run.step().value_or(SolveStep::Solved)) {
     case SolveStep::Incomplete:

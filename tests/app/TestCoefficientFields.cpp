@@ -5,6 +5,8 @@
 #include "MainWindowFixture.h"
 #include "TestMain.h"
 #include "dialogs/shared/DialogSeam.h"
+#include "dialogs/shared/MessageBoxes.h"
+#include "solvers/KindTable.h"
 
 #include <QClipboard>
 #include <QLocale>
@@ -238,9 +240,72 @@ private slots:
         QVERIFY(dialogs.messages[0].errorReport);
         QCOMPARE(dialogs.messages[0].title, QStringLiteral("Morvane"));
         QCOMPARE(dialogs.messages[0].text, QStringLiteral("'3-5' is not a valid floating point value."));
-        QCOMPARE(m_main->text(QStringLiteral("lblKVJ6")), QStringLiteral("=4.00"));
-        QCOMPARE(m_main->text(QStringLiteral("lblKVJ9")), QStringLiteral("=1.00"));
+        QCOMPARE(m_main->text(QStringLiteral("lblKVJ6")), QStringLiteral("=?"));
+        QCOMPARE(m_main->text(QStringLiteral("lblKVJ9")), QStringLiteral("=?"));
         QVERIFY(dialogs.unexpected.isEmpty());
+    }
+
+    // An error in the recalculation leaves no answer beside entries it does not
+    // belong to: the error is reported, and every result control shows what it
+    // shows at start, its tooltip saying why there is no result.
+    void anErrorLeavesNoAnswerOnShow_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<int>("field"); // the field pasted over, counted from 1
+        QTest::addColumn<QString>("pasted");
+
+        // No page finds these entries degenerate or singular.
+        const QStringList primes = {"2",  "3",  "5",  "7",  "11", "13", "17", "19",
+                                    "23", "29", "31", "37", "41", "43", "47", "53"};
+        for (const Morvane::KindInfo &info : Morvane::Kinds())
+            QTest::addRow("%s, letters pasted", std::string(info.typeName).c_str())
+                << int(info.kind) << primes.mid(0, info.fieldCount) << 1 << "abc";
+        QTest::addRow("singular 3x3 matrix, then a text that is not a number")
+            << int(Morvane::Kind::Inverse3) << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"} << 9 << "9-";
+        // D = 1E-4000: the first result is written, the second overflows.
+        QTest::addRow("2x2 inverse, an overflow after the first result")
+            << int(Morvane::Kind::Inverse2) << QStringList{"1E-2000", "1E1000", "0", "2"} << 4 << "1E-2000";
+    }
+
+    void anErrorLeavesNoAnswerOnShow()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, entries);
+        QFETCH(int, field);
+        QFETCH(QString, pasted);
+        ScriptedDialogs dialogs;
+        const Morvane::KindInfo &info = Morvane::InfoOf(Morvane::Kind(kind));
+        m_main->chooseKind(info.kindIndex);
+        for (int number = 1; number <= entries.size(); ++number)
+            m_main->field(QString::fromStdString(Morvane::FieldName(info, number)))->setText(entries[number - 1]);
+        const std::vector<std::pair<std::string, std::string>> designed = Morvane::DesignedCaptions(info);
+        const auto shown = [this, &designed] {
+            std::vector<std::pair<std::string, std::string>> captions;
+            for (const auto &[name, caption] : designed)
+                captions.emplace_back(name, m_main->text(QString::fromStdString(name)).toStdString());
+            return captions;
+        };
+        QVERIFY(shown() != designed); // an answer on show
+        QVERIFY(dialogs.messages.isEmpty());
+
+        dialogs.answerMessage(mrOK);
+        QGuiApplication::clipboard()->setText(pasted);
+        QLineEdit *target = m_main->field(QString::fromStdString(Morvane::FieldName(info, field)));
+        target->setFocus();
+        target->selectAll();
+        QTest::keyClick(target, Qt::Key_Insert, Qt::ShiftModifier);
+
+        QCOMPARE(target->text(), pasted);
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY(dialogs.messages[0].errorReport);
+        QVERIFY(dialogs.unexpected.isEmpty());
+        for (const auto &[name, caption] : designed) {
+            QWidget *control = m_main->control(QString::fromStdString(name));
+            QCOMPARE(m_main->text(QString::fromStdString(name)), QString::fromStdString(caption));
+            QVERIFY2(control->isVisible(), name.c_str());
+            QCOMPARE(control->toolTip(), "No result for these entries: " + dialogs.messages[0].text);
+        }
     }
 
     void commaSeparatorLocale()

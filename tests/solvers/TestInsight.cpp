@@ -174,8 +174,7 @@ private slots:
         QTest::addRow("cubic stopped by a zero divisor")
             << "cubic" << QStringList{"3", "-6.3", "4.41", "-1.029"} << "0.00"
             << QStringList{"i = \u221A(g\u00B2/4 - h) = 0.00", "i is 0, so -g / (2\u00B7i) divides by zero.",
-                           "No result for these entries: Invalid floating point operation. Results on the page may "
-                           "be left from earlier entries."};
+                           "No result for these entries: Invalid floating point operation."};
         QTest::addRow("system of two by Cramer's rule")
             << "system2" << QStringList{"1", "2", "3", "4", "5", "6"} << "0.00"
             << QStringList{"  1X+2Y=3",
@@ -213,7 +212,7 @@ private slots:
                                                                  "and its formulas would divide by zero."};
         QTest::addRow("not a number") << "linear" << QStringList{"1", "3-5"} << "0.00"
                                       << QStringList{"No result for these entries: '3-5' is not a valid floating point "
-                                                     "value. Results on the page may be left from earlier entries."};
+                                                     "value."};
     }
     void working()
     {
@@ -242,8 +241,7 @@ private slots:
         QTest::addRow("overflow midway") << "inverse4"
                                          << QStringList{"1E-2000", "1E1000", "0", "0", "0", "1E-2000", "0", "0",
                                                         "0",       "0",      "1", "0", "0", "0",       "0", "1"}
-                                         << "No result for these entries: Floating point overflow. Results on the page "
-                                            "may be left from earlier entries.";
+                                         << "No result for these entries: Floating point overflow.";
     }
     void noResult()
     {

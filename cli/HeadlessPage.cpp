@@ -34,6 +34,11 @@ void HeadlessPage::solve(FieldTexts fields, std::string_view pattern, std::strin
         }
     }
     m_error = outcome.failure ? std::optional(WithFullStop(*outcome.failure)) : std::nullopt;
+    if (m_error) {
+        // What was written before the error belongs to no answer: the page shows none.
+        m_captions = m_designed;
+        m_resultAreaShown = true;
+    }
 }
 
 std::vector<std::string> HeadlessPage::bodyLines() const

@@ -16,7 +16,8 @@ class HeadlessPage {
 public:
     explicit HeadlessPage(Kind kind);
 
-    /// Back to the designed captions, then one run of the solver on the fields.
+    /// Back to the designed captions, then one run of the solver on the fields;
+    /// after an error the designed captions stay.
     void solve(FieldTexts fields, std::string_view pattern, std::string_view separator);
 
     Kind kind() const { return m_info.kind; }

@@ -180,6 +180,14 @@ private slots:
         QCOMPARE(json.exitCode, 1);
         QCOMPARE(ObjectOf(json.out).value("error").toString(), "Invalid floating point operation.");
         QCOMPARE(ObjectOf(json.out).value("captions").toObject().value("lblKBJ7").toString(), "=?");
+
+        // The overflow comes after the first result field was written: no answer is reported.
+        const Run late = RunCli({"--json", "inverse2", "1E-2000", "1E1000", "0", "1E-2000"});
+        QCOMPARE(late.exitCode, 1);
+        QCOMPARE(ObjectOf(late.out).value("error").toString(), "Floating point overflow.");
+        const QJsonObject captions = ObjectOf(late.out).value("captions").toObject();
+        for (const char *field : {"edtMATD5", "edtMATD6", "edtMATD7", "edtMATD8"})
+            QCOMPARE(captions.value(field).toString(), "");
     }
 
     void usageErrorsExitWithTwo_data()

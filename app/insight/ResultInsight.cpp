@@ -103,8 +103,10 @@ ResultInsight::ResultInsight(QWidget *page, Morvane::Kind kind, std::function<In
     BuildContextMenu();
     m_page->installEventFilter(this);
     for (const std::string &name : Morvane::ResultFieldNames(m_info)) {
-        if (QWidget *field = m_page->findChild<QWidget *>(QString::fromStdString(name)))
+        if (QWidget *field = m_page->findChild<QWidget *>(QString::fromStdString(name))) {
             field->installEventFilter(this);
+            m_resultFields.append(field);
+        }
     }
     Refresh();
 }
@@ -115,7 +117,9 @@ bool ResultInsight::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::ToolTip:
-        return ShowHoveredToolTip(watched, static_cast<const QHelpEvent &>(*event));
+        if (watched == m_page || m_resultFields.contains(watched))
+            return ShowHoveredToolTip(watched, static_cast<const QHelpEvent &>(*event));
+        break;
     case QEvent::ContextMenu:
         if (auto *field = qobject_cast<QLineEdit *>(watched)) {
             PopUpFieldMenu(field, static_cast<const QContextMenuEvent &>(*event), m_pumResultInsight->actions());

@@ -14,6 +14,7 @@
 #include "solvers/Insight.h"
 #include "solvers/exact/ExactAnswers.h"
 
+#include <QList>
 #include <QObject>
 #include <QStringList>
 #include <functional>
@@ -76,5 +77,6 @@ private:
     std::function<QStringList()> m_resultBody;
     std::function<void()> m_showGraph;
     QMenu *m_pumResultInsight = nullptr;
-    std::size_t m_nextResultTip = 0; // the result that F2 shows next
+    QList<const QObject *> m_resultFields; // the inverse pages' result fields, which show their own tooltips
+    std::size_t m_nextResultTip = 0;       // the result that F2 shows next
 };

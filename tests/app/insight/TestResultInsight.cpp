@@ -389,6 +389,11 @@ private slots:
         QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(ShownToolTip().section('\n', 0, 0), shown.front());
         QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        // The input field itself has no tooltip.
+        Hover(PageOf(*m_window, kind), field);
+        QVERIFY(field->toolTip().isEmpty());
+        QVERIFY(!QToolTip::isVisible());
     }
 
     // The working window first lists each result as its tooltip tells it,

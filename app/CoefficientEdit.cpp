@@ -3,9 +3,9 @@
 #include "app/KeyFilter.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLocale>
-#include <QMenu>
 #include <limits>
 
 CoefficientEdit::CoefficientEdit(QWidget *parent) : QLineEdit(parent)
@@ -22,6 +22,13 @@ void CoefficientEdit::keyPressEvent(QKeyEvent *event)
         focusNextChild();
         return;
     }
+    // Asked for by keyboard, whoever shows the menu places it at the field.
+    if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, cursorRect().center(),
+                                  mapToGlobal(cursorRect().center()), event->modifiers());
+        QCoreApplication::sendEvent(this, &request);
+        return;
+    }
     const bool characterKey = event->key() > 0 && event->key() < Qt::Key_Escape;
     const bool controlCharacter = characterKey && event->modifiers().testFlag(Qt::ControlModifier);
     const QString typed = event->text();
@@ -31,21 +38,6 @@ void CoefficientEdit::keyPressEvent(QKeyEvent *event)
         return;
     }
     QLineEdit::keyPressEvent(event);
-}
-
-// The standard menu, without the Ctrl shortcuts that the field refuses.
-void CoefficientEdit::contextMenuEvent(QContextMenuEvent *event)
-{
-    QMenu *menu = createStandardContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    for (QAction *action : menu->actions()) {
-        const QString text = action->text();
-        const qsizetype tab = text.indexOf(QLatin1Char('\t'));
-        const QKeySequence shortcut(text.mid(tab + 1), QKeySequence::NativeText);
-        if (tab >= 0 && !shortcut.isEmpty() && shortcut[0].keyboardModifiers().testFlag(Qt::ControlModifier))
-            action->setText(text.left(tab));
-    }
-    menu->popup(event->globalPos());
 }
 
 bool CoefficientEdit::edtKVJ1KeyPress(const QString &typed) const

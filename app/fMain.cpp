@@ -485,14 +485,19 @@ void TfrmMain::spbChangeColorsClick()
 void TfrmMain::ShowGraph()
 {
     const bool first = !m_graph;
+    const bool open = m_graph && m_graph->isVisible();
     m_graph = &m_windows->GraphWindow();
     if (first)
         MoveBeside(m_graph, this);
-    m_graph->setAttribute(Qt::WA_ShowWithoutActivating);
+    m_graph->setAttribute(Qt::WA_ShowWithoutActivating, !open);
     m_graph->show();
     // Changes made while the window was closed were not followed.
     FollowPageInGraph();
     m_graph->raise();
+    if (open) {
+        m_graph->activateWindow();
+        m_graph->setFocus(Qt::ShortcutFocusReason);
+    }
 }
 
 // Runs on every change of the page on display, so it does nothing while the

@@ -75,8 +75,9 @@ public:
     void btnListClick();
     void btnInfoClick();
     void spbChangeColorsClick();
-    // Opens the graph window, or raises it, on the page on display; the
-    // keyboard stays with the main window, so typing goes on.
+    // Opens the graph window on the page on display; the keyboard stays with
+    // the main window, so typing goes on. Asked for while it is open, it is
+    // raised and takes the keyboard.
     void ShowGraph();
 
 protected:

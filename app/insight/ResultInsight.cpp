@@ -1,5 +1,7 @@
 #include "app/insight/ResultInsight.h"
 
+#include "app/insight/FieldMenu.h"
+
 #include "dialogs/shared/MessageBoxes.h"
 #include "dialogs/shared/ShownText.h"
 #include "dialogs/shared/WindowCentring.h"
@@ -10,6 +12,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -65,6 +68,13 @@ const Morvane::ExactAnswer *AnswerOf(const std::vector<Morvane::ExactAnswer> &an
     return answer == answers.end() ? nullptr : &*answer;
 }
 
+// The exact line of the control's tooltip; empty when it has no exact answer.
+QString ExactLineOf(const std::vector<Morvane::ExactAnswer> &answers, std::string_view control)
+{
+    const Morvane::ExactAnswer *answer = AnswerOf(answers, control);
+    return answer ? ExactLine(QString::fromStdString(answer->text)) : QString();
+}
+
 // Plain text as rich text that shows every line whole: escaped, so that typed
 // text shows as typed, and unbroken, since Qt narrows a short tooltip and
 // would break its lines at spaces and hyphens ("left-|hand side").
@@ -85,45 +95,105 @@ ResultInsight::ResultInsight(QWidget *page, Morvane::Kind kind, std::function<In
             label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
     for (const std::string &name : Morvane::InputFieldNames(m_info)) {
-        if (auto *field = m_page->findChild<QLineEdit *>(QString::fromStdString(name)))
+        if (auto *field = m_page->findChild<QLineEdit *>(QString::fromStdString(name))) {
             connect(field, &QLineEdit::textChanged, this, &ResultInsight::Refresh);
+            field->installEventFilter(this);
+        }
     }
     BuildContextMenu();
     m_page->installEventFilter(this);
     for (const std::string &name : Morvane::ResultFieldNames(m_info)) {
-        if (QWidget *field = m_page->findChild<QWidget *>(QString::fromStdString(name)))
+        if (QWidget *field = m_page->findChild<QWidget *>(QString::fromStdString(name))) {
             field->installEventFilter(this);
+            m_resultFields.append(field);
+        }
     }
     Refresh();
 }
 
-// The page's labels let the mouse through to the page container, so the
-// page asks for their tooltips; the result label under the pointer shows its
-// own. The result fields show theirs here too. The exact answer is worked out
-// only now, when a tooltip is shown, never while typing. A tooltip may quote
-// what was typed or pasted into a field, so it is always shown as plain text.
+// Watches the page and its fields: tooltips, the fields' context menus and
+// the key that shows the results' tooltips.
 bool ResultInsight::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::ToolTip)
-        return QObject::eventFilter(watched, event);
-    const auto *help = static_cast<QHelpEvent *>(event);
-    const auto show = [this, help](QWidget *control) {
-        control->setToolTip(ToolTipWithExactLine(control->objectName().toStdString()));
-        QToolTip::showText(help->globalPos(), UnwrappedRichText(control->toolTip()), control);
-    };
+    switch (event->type()) {
+    case QEvent::ToolTip:
+        if (watched == m_page || m_resultFields.contains(watched))
+            return ShowHoveredToolTip(watched, static_cast<const QHelpEvent &>(*event));
+        break;
+    case QEvent::ContextMenu:
+        if (auto *field = qobject_cast<QLineEdit *>(watched)) {
+            PopUpFieldMenu(field, static_cast<const QContextMenuEvent &>(*event), m_pumResultInsight->actions());
+            return true;
+        }
+        break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return ResultTipKey(static_cast<const QKeyEvent &>(*event));
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// The page's labels let the mouse through to the page container, so the
+// page asks for their tooltips; the result label under the pointer shows its
+// own. The result fields show theirs here too.
+bool ResultInsight::ShowHoveredToolTip(QObject *watched, const QHelpEvent &help)
+{
     if (watched != m_page) {
-        show(static_cast<QWidget *>(watched));
+        ShowToolTip(static_cast<QWidget *>(watched), help.globalPos());
         return true;
     }
     for (const std::string &name : m_info.resultLabels) {
         auto *label = m_page->findChild<QLabel *>(QString::fromStdString(name));
-        if (label && label->isVisibleTo(m_page) && label->geometry().contains(help->pos())) {
-            show(label);
+        if (label && label->isVisibleTo(m_page) && label->geometry().contains(help.pos())) {
+            ShowToolTip(label, help.globalPos());
             return true;
         }
     }
     QToolTip::hideText();
     return true;
+}
+
+// The exact answer is worked out only now, when a tooltip is shown, never
+// while typing. A tooltip may quote what was typed or pasted into a field, so
+// it is always shown as plain text.
+void ResultInsight::ShowToolTip(QWidget *control, const QPoint &globalPos)
+{
+    control->setToolTip(ToolTipWithExactLine(control->objectName().toStdString()));
+    QToolTip::showText(globalPos, UnwrappedRichText(control->toolTip()), control);
+}
+
+// F2 in a field shows the tooltip of the page's next result, under it; Escape
+// hides it, and the next F2 starts again at the first result. A tooltip hides
+// at any key, its own included, so it is shown when F2 goes up.
+bool ResultInsight::ResultTipKey(const QKeyEvent &key)
+{
+    if (key.key() == Qt::Key_Escape && key.type() == QEvent::KeyPress) {
+        QToolTip::hideText();
+        m_nextResultTip = 0;
+        return false;
+    }
+    if (key.key() != Qt::Key_F2 || key.modifiers() != Qt::NoModifier)
+        return false;
+    if (key.type() == QEvent::KeyRelease)
+        ShowNextResultTip();
+    return true;
+}
+
+// The results that hold a value, in turn; without one, the first result
+// control tells why there is none.
+void ResultInsight::ShowNextResultTip()
+{
+    std::vector<std::string> controls;
+    for (const Morvane::ResultDetail &detail : Explain().results)
+        controls.push_back(detail.control);
+    if (controls.empty())
+        controls.push_back(m_info.resultLabels.front());
+    const std::string &name = controls[m_nextResultTip % controls.size()];
+    m_nextResultTip = m_nextResultTip % controls.size() + 1;
+    if (QWidget *control = m_page->findChild<QWidget *>(QString::fromStdString(name)))
+        ShowToolTip(control, control->mapToGlobal(QPoint(0, control->height())));
 }
 
 void ResultInsight::BuildContextMenu()
@@ -156,6 +226,7 @@ void ResultInsight::BuildContextMenu()
 
 void ResultInsight::Refresh()
 {
+    m_nextResultTip = 0;
     const Morvane::ProblemInsight insight = Explain();
     std::vector<std::string> controls = m_info.resultLabels;
     controls.insert(controls.end(), m_info.resultFields.begin(), m_info.resultFields.end());
@@ -208,15 +279,29 @@ void ResultInsight::ShowGraph() const
 QStringList ResultInsight::WorkingLines() const
 {
     const InsightFormat format = m_currentFormat();
-    return ToQStringList(Morvane::WorkingWithExactSteps(m_info.kind, FieldTexts(), format.pattern.toStdString(),
+    return ResultsInFull() +
+           ToQStringList(Morvane::WorkingWithExactSteps(m_info.kind, FieldTexts(), format.pattern.toStdString(),
                                                         format.separator.toStdString()));
+}
+
+// What the tooltips tell, for whoever cannot rest a mouse on the results;
+// nothing when there is no result (the working tells why).
+QStringList ResultInsight::ResultsInFull() const
+{
+    const Morvane::ProblemInsight insight = Explain();
+    if (insight.results.empty())
+        return {};
+    const std::vector<Morvane::ExactAnswer> exact = ExactAnswers();
+    QStringList lines{QStringLiteral("Each result in full, as its tooltip shows it:")};
+    for (const Morvane::ResultDetail &detail : insight.results)
+        lines << TooltipOf(insight, detail.control, ExactLineOf(exact, detail.control)).split(QLatin1Char('\n'))
+              << QString();
+    return lines;
 }
 
 QString ResultInsight::ToolTipWithExactLine(const std::string &control) const
 {
-    const std::vector<Morvane::ExactAnswer> exact = ExactAnswers();
-    const Morvane::ExactAnswer *answer = AnswerOf(exact, control);
-    return TooltipOf(Explain(), control, answer ? ExactLine(QString::fromStdString(answer->text)) : QString());
+    return TooltipOf(Explain(), control, ExactLineOf(ExactAnswers(), control));
 }
 
 Morvane::ProblemInsight ResultInsight::Explain() const

@@ -3,19 +3,26 @@
 // control gets a tooltip with its full-precision value, its exact form and a
 // check of it, the result labels become selectable with the mouse, and the page
 // area gets a context menu to copy the problem and its solution or its exact
-// answers, copy them as LaTeX, show the working, or show the graph. It reads
-// the page's controls by their names and changes none of their texts.
+// answers, copy them as LaTeX, show the working, or show the graph. The page's
+// fields show that menu under their edit entries. From the keyboard, F2 in a
+// field shows the tooltip of each result in turn, and the working lists them
+// all. It reads the page's controls by their names and changes none of their
+// texts.
 // app/insight/ builds on common/, solvers/ and dialogs/ only, never on the
 // rest of app/.
 
 #include "solvers/Insight.h"
 #include "solvers/exact/ExactAnswers.h"
 
+#include <QList>
 #include <QObject>
 #include <QStringList>
 #include <functional>
 
+class QHelpEvent;
+class QKeyEvent;
 class QMenu;
+class QPoint;
 class QWidget;
 
 // What a page's recalculation uses besides the fields.
@@ -43,14 +50,20 @@ public:
     void ShowWorking() const;
     void ShowGraph() const;
 
-    // The working for the page's fields and the current format, with the
-    // exact value of each step that has one.
+    // Each result as its tooltip gives it, then the working for the page's
+    // fields and the current format, with the exact value of each step that
+    // has one.
     QStringList WorkingLines() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool ShowHoveredToolTip(QObject *watched, const QHelpEvent &help);
+    void ShowToolTip(QWidget *control, const QPoint &globalPos);
+    bool ResultTipKey(const QKeyEvent &key);
+    void ShowNextResultTip();
+    QStringList ResultsInFull() const;
     QString ToolTipWithExactLine(const std::string &control) const;
     Morvane::ProblemInsight Explain() const;
     std::vector<Morvane::ExactAnswer> ExactAnswers() const;
@@ -64,4 +77,6 @@ private:
     std::function<QStringList()> m_resultBody;
     std::function<void()> m_showGraph;
     QMenu *m_pumResultInsight = nullptr;
+    QList<const QObject *> m_resultFields; // the inverse pages' result fields, which show their own tooltips
+    std::size_t m_nextResultTip = 0;       // the result that F2 shows next
 };

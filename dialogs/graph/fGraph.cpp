@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -22,8 +23,10 @@ using namespace Morvane;
 namespace {
 
 constexpr QSize FirstSize(640, 480);
-// One wheel notch zooms in or out by this factor.
+// One wheel notch, or one press of + or -, zooms in or out by this factor.
 constexpr double NotchZoom = 0.85;
+// One press of an arrow key moves the view by this part of its width or height.
+constexpr double ArrowPan = 0.1;
 
 QString Number(double value, std::string_view separator)
 {
@@ -141,6 +144,48 @@ void TfrmGraph::paintEvent(QPaintEvent *)
     QRectF box(0, 0, metrics.horizontalAdvance(text) + 10, metrics.height() + 4);
     box.moveTopRight(geometry.frame().topRight() + QPointF(-4, 4));
     PaintLabelBox(painter, box, text, m_colours, 220);
+}
+
+// + (also = and the keypad's, unshifted) and - zoom about the centre of the
+// view, the arrows show more in their direction; modifiers do not matter.
+void TfrmGraph::keyPressEvent(QKeyEvent *event)
+{
+    const double centreX = (m_view.xMin + m_view.xMax) / 2;
+    const double centreY = (m_view.yMin + m_view.yMax) / 2;
+    const double across = ArrowPan * m_view.width();
+    const double up = ArrowPan * m_view.height();
+    PlotRange moved;
+    switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        moved = ZoomAbout(m_view, centreX, centreY, NotchZoom);
+        break;
+    case Qt::Key_Minus:
+        moved = ZoomAbout(m_view, centreX, centreY, 1 / NotchZoom);
+        break;
+    case Qt::Key_Left:
+        moved = Pan(m_view, -across, 0);
+        break;
+    case Qt::Key_Right:
+        moved = Pan(m_view, across, 0);
+        break;
+    case Qt::Key_Up:
+        moved = Pan(m_view, 0, up);
+        break;
+    case Qt::Key_Down:
+        moved = Pan(m_view, 0, -up);
+        break;
+    case Qt::Key_Escape:
+        close();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (m_plot.status == PlotStatus::Drawn) {
+        m_view = moved;
+        update();
+    }
 }
 
 void TfrmGraph::wheelEvent(QWheelEvent *event)

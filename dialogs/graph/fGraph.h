@@ -3,7 +3,8 @@
 // Not modal and resizable; it keeps its size between runs. The wheel zooms
 // about the pointer, dragging pans, a double click or Home goes back to the
 // range that shows every answer, and the pointer's (x, P(x)) shows in a
-// corner. Its context menu copies the picture or saves it as PNG or SVG.
+// corner; + and - zoom about the centre, the arrow keys pan and Escape closes.
+// Its context menu copies the picture or saves it as PNG or SVG.
 
 #include "dialogs/graph/GraphSizeStore.h"
 #include "output/graph/GraphPainter.h"
@@ -37,6 +38,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

@@ -1,6 +1,7 @@
 #include "dialogs/list/ListCellDelegate.h"
 
 #include <QLineEdit>
+#include <QPainter>
 
 QWidget *TListCellDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                                          const QModelIndex &index) const
@@ -11,4 +12,22 @@ QWidget *TListCellDelegate::createEditor(QWidget *parent, const QStyleOptionView
         connect(lineEdit, &QLineEdit::textEdited, self, [self, lineEdit] { emit self->commitData(lineEdit); });
     }
     return editor;
+}
+
+// The style frames the focused cell only after a key moved the focus, and
+// faintly on the row's highlight; this frame shows from the start, in the
+// colour of the row's text.
+void TListCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyleOptionViewItem cell(option);
+    cell.state &= ~QStyle::State_HasFocus;
+    QStyledItemDelegate::paint(painter, cell, index);
+    if (!(option.state & QStyle::State_HasFocus))
+        return;
+    const bool selected = option.state & QStyle::State_Selected;
+    painter->save();
+    painter->setPen(QPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text), 2));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+    painter->restore();
 }

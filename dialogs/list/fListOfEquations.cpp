@@ -20,6 +20,15 @@ namespace {
 constexpr int ClientWidth = 494;
 constexpr int ClientHeight = 363;
 constexpr int ColumnWidth = 150;
+
+// The grid and the memo show that they hold the focus by a frame in the
+// highlight colour; the style shows it by no more than a caret.
+void ShowFocusFrame(QWidget *control)
+{
+    control->setStyleSheet(QStringLiteral("%1 { border: 1px solid palette(mid); margin: 1px; }"
+                                          "%1:focus { border: 2px solid palette(highlight); margin: 0px; }")
+                               .arg(QLatin1String(control->metaObject()->className())));
+}
 } // namespace
 
 TfrmListOfEquations::TfrmListOfEquations(TListStore &store, QWidget *parent) : QDialog(parent), m_store(store)
@@ -105,6 +114,7 @@ void TfrmListOfEquations::createGrid()
     for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
         palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
     grid->setPalette(palette);
+    ShowFocusFrame(grid);
 
     auto *deleteShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete), grid);
     deleteShortcut->setContext(Qt::WidgetWithChildrenShortcut);
@@ -122,6 +132,7 @@ void TfrmListOfEquations::createMemo()
     // Tab and Shift+Tab move on, as everywhere else in the window; a tab typed
     // into a solution would be written to the list.
     m_dbmEquationSolution->setTabChangesFocus(true);
+    ShowFocusFrame(m_dbmEquationSolution);
     connect(m_dbmEquationSolution, &QPlainTextEdit::textChanged, this, [this] { memoChanged(); });
 }
 
@@ -177,6 +188,8 @@ void TfrmListOfEquations::FormShow()
 {
     CenterOverMainForm(this);
     showStoreRow(m_store.currentRow());
+    // Every opening starts in the grid, on the current row.
+    m_dbgListOfEquations->setFocus();
 }
 
 bool TfrmListOfEquations::eventFilter(QObject *watched, QEvent *event)

@@ -121,6 +121,31 @@ private slots:
         QVERIFY(first->isVisible());
     }
 
+    // Asked for while it is open, the window takes the keyboard, so its keys
+    // work at once.
+    void askedAgainItTakesTheKeyboard_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::addRow("Ctrl+G") << true;
+        QTest::addRow("Show graph entry") << false;
+    }
+    void askedAgainItTakesTheKeyboard()
+    {
+        QFETCH(bool, byKey);
+        typeQuadratic();
+        pressCtrlG();
+        QCOMPARE(QApplication::activeWindow(), &main());
+        if (byKey)
+            pressCtrlG();
+        else
+            showGraphEntry(Kind::Quadratic)->trigger();
+        QTRY_COMPARE(QApplication::activeWindow(), graph());
+        QCOMPARE(QApplication::focusWidget(), graph());
+        const Morvane::PlotRange home = graph()->View();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Minus);
+        QVERIFY(graph()->View().width() > home.width());
+    }
+
     void followsThePageOnDisplay()
     {
         typeQuadratic();

@@ -513,6 +513,8 @@ private slots:
                 opened << preview->windowTitle();
                 QTest::keyClick(preview->focusWidget(), Qt::Key_Escape);
             });
+            // Keys reach a window once it is active, as on a desktop.
+            QTRY_COMPARE(QApplication::activeWindow(), list);
             QTest::keyClick(list->focusWidget(), Qt::Key_R, Qt::AltModifier);
             QTRY_COMPARE(opened.size(), 2);
             QTest::keyClick(list->focusWidget(), Qt::Key_Escape);

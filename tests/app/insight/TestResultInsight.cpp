@@ -295,6 +295,151 @@ private slots:
                  "\\begin{gather*}\n1X^{2}-3X+2=0 \\\\\nX_{1} = 2,\\quad X_{2} = 1\n\\end{gather*}\n");
     }
 
+    // A field's context menu holds its edit entries and then the page's own,
+    // the same commands: by mouse it opens at the pointer, by the Menu key or
+    // Shift+F10 at the field, below its caret.
+    void fieldMenuHoldsThePageEntries_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("fieldName");
+        QTest::addColumn<int>("key"); // 0: a right click at the field's centre
+        QTest::addColumn<int>("modifiers");
+        QTest::addRow("Menu key") << Kind::Quadratic << "edtKVJ2" << int(Qt::Key_Menu) << int(Qt::NoModifier);
+        QTest::addRow("Shift+F10") << Kind::Quadratic << "edtKVJ2" << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+        QTest::addRow("right click") << Kind::Quadratic << "edtKVJ2" << 0 << 0;
+        QTest::addRow("right click on a result field") << Kind::Inverse2 << "edtMATD6" << 0 << 0;
+    }
+    void fieldMenuHoldsThePageEntries()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QString, fieldName);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QWidget *page = PageOf(*m_window, kind);
+        auto *field = page->findChild<QLineEdit *>(fieldName);
+        QPoint expected;
+        if (key) {
+            field->setFocus();
+            field->setText("12");
+            const QRect caret = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+            expected = field->mapToGlobal(QPoint(caret.left(), field->height()));
+            QTest::keyClick(field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        } else {
+            expected = field->mapToGlobal(field->rect().center());
+            QContextMenuEvent click(QContextMenuEvent::Mouse, field->rect().center(), expected);
+            QApplication::sendEvent(field, &click);
+        }
+        QMenu *menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+        QCOMPARE(menu->pos(), expected);
+        const QList<QAction *> pageEntries = page->findChild<QMenu *>(QStringLiteral("pumResultInsight"))->actions();
+        const QList<QAction *> entries = menu->actions();
+        QCOMPARE(entries.mid(entries.size() - pageEntries.size()), pageEntries);
+        QStringList edit;
+        for (const QAction *action : entries.mid(0, entries.size() - pageEntries.size())) {
+            if (!action->isSeparator())
+                edit << action->text();
+        }
+        QVERIFY2(edit.contains("&Copy") && edit.contains("Select All"), qPrintable(edit.join('|')));
+        QVERIFY2(!edit.join('|').contains("Ctrl"), qPrintable(edit.join('|')));
+        menu->close();
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
+
+    // F2 in a field shows each result's tooltip in turn, under the result,
+    // and wraps round; Escape hides it and starts again at the first; a page
+    // without a result tells why.
+    void resultTooltipsInTurnByKey_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QStringList>("shown"); // the first line of the tooltip after each F2
+        QTest::addRow("quadratic") << Kind::Quadratic << QStringList{"1", "-3", "2"}
+                                   << QStringList{"X1 = 2", "X2 = 1", "X1 = 2"};
+        QTest::addRow("inverse") << Kind::Inverse2 << QStringList{"1", "2", "3", "4"}
+                                 << QStringList{"D = -2, 1/D = -0.5", "A\u207B\u00B9 row 1, column 1 = -2"};
+        QTest::addRow("no result") << Kind::Cubic << QStringList{"1", "2", "-"}
+                                   << QStringList{"No result yet: c is empty, \"-\" or the decimal separator alone.",
+                                                  "No result yet: c is empty, \"-\" or the decimal separator alone."};
+    }
+    void resultTooltipsInTurnByKey()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QStringList, fields);
+        QFETCH(QStringList, shown);
+        Enter(*m_window, kind, fields);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QWidget *field =
+            m_window->PageControl(QString::fromStdString(Morvane::InputFieldNames(Morvane::InfoOf(kind))[1]));
+        field->setFocus();
+        QStringList seen;
+        for (int press = 0; press < shown.size(); ++press) {
+            QTest::keyClick(field, Qt::Key_F2);
+            QTRY_VERIFY(QToolTip::isVisible());
+            seen << ShownToolTip().section('\n', 0, 0);
+        }
+        QCOMPARE(seen, shown);
+        QTest::keyClick(field, Qt::Key_Escape);
+        QTRY_VERIFY(!QToolTip::isVisible());
+        QTest::keyClick(field, Qt::Key_F2);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(ShownToolTip().section('\n', 0, 0), shown.front());
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        // The input field itself has no tooltip.
+        Hover(PageOf(*m_window, kind), field);
+        QVERIFY(field->toolTip().isEmpty());
+        QVERIFY(!QToolTip::isVisible());
+    }
+
+    // The working window first lists each result as its tooltip tells it,
+    // exact line included; without a result the working alone tells why.
+    void workingListsTheTooltips_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QStringList>("results"); // the result controls listed
+        QTest::addRow("linear") << Kind::Linear << QStringList{"3", "-7"} << QStringList{"lblLNJ4"};
+        QTest::addRow("quadratic") << Kind::Quadratic << QStringList{"1", "-1", "-1"}
+                                   << QStringList{"lblKVJ6", "lblKVJ9"};
+        QTest::addRow("singular inverse") << Kind::Inverse2 << QStringList{"1", "2", "2", "4"} << QStringList{};
+    }
+    void workingListsTheTooltips()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QStringList, fields);
+        QFETCH(QStringList, results);
+        Enter(*m_window, kind, fields);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QWidget *page = PageOf(*m_window, kind);
+        QString expected;
+        if (!results.isEmpty()) {
+            expected = "Each result in full, as its tooltip shows it:\n";
+            for (const QString &name : results) {
+                Hover(page, page->findChild<QWidget *>(name));
+                QTRY_VERIFY(QToolTip::isVisible());
+                expected += ShownToolTip() + "\n\n";
+            }
+            QToolTip::hideText();
+        }
+        QString shown;
+        QTimer::singleShot(0, this, [&] {
+            auto *dialog = qobject_cast<TfrmShowWorking *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            shown = dialog->WorkingText();
+            dialog->close();
+        });
+        MenuEntry(page, "pmiShowWorking")->trigger();
+        QCOMPARE(shown.startsWith("Each result in full"), !results.isEmpty());
+        QVERIFY2(shown.startsWith(expected), qPrintable(shown));
+    }
+
     // Copy exact answers: the problem as the body has it, then the exact
     // answers; Copy as LaTeX: the exact forms, the captions where there are none.
     void exactCopies_data()

@@ -7,6 +7,7 @@
 #include "dialogs/shared/DialogSeam.h"
 #include "solvers/plot/PlotView.h"
 
+#include <QClipboard>
 #include <QImageReader>
 
 using namespace Morvane;
@@ -105,6 +106,62 @@ private slots:
         QCOMPARE(window.View(), zoomed);
         Follow(window, Kind::Cubic, {"1", "-6", "11", "-7"});
         QCOMPARE(window.View(), window.Description().home);
+    }
+
+    // By keys: + and - zoom about the centre, which stays; the arrows move
+    // the view by a tenth of it; Home goes back home.
+    void keysZoomAndPan_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<double>("zoom");  // the view's new width and height, to the old
+        QTest::addColumn<double>("right"); // the centre's move, in widths of the view
+        QTest::addColumn<double>("up");    // and in heights
+        QTest::addRow("+") << int(Qt::Key_Plus) << int(Qt::ShiftModifier) << 0.85 << 0.0 << 0.0;
+        QTest::addRow("= (+ unshifted)") << int(Qt::Key_Equal) << 0 << 0.85 << 0.0 << 0.0;
+        QTest::addRow("keypad +") << int(Qt::Key_Plus) << int(Qt::KeypadModifier) << 0.85 << 0.0 << 0.0;
+        QTest::addRow("-") << int(Qt::Key_Minus) << 0 << 1 / 0.85 << 0.0 << 0.0;
+        QTest::addRow("left") << int(Qt::Key_Left) << 0 << 1.0 << -0.1 << 0.0;
+        QTest::addRow("right") << int(Qt::Key_Right) << 0 << 1.0 << 0.1 << 0.0;
+        QTest::addRow("up") << int(Qt::Key_Up) << 0 << 1.0 << 0.0 << 0.1;
+        QTest::addRow("down") << int(Qt::Key_Down) << 0 << 1.0 << 0.0 << -0.1;
+    }
+    void keysZoomAndPan()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(double, zoom);
+        QFETCH(double, right);
+        QFETCH(double, up);
+        TfrmGraph window(nullptr, Store());
+        Follow(window, Kind::Cubic, {"1", "-6", "11", "-6"});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const PlotRange home = window.View();
+        QTest::keyClick(&window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        const PlotRange view = window.View();
+        QVERIFY(Near(view.width(), zoom * home.width(), home.width()));
+        QVERIFY(Near(view.height(), zoom * home.height(), home.height()));
+        QVERIFY(Near(view.xMin + view.xMax, home.xMin + home.xMax + 2 * right * home.width(), home.width()));
+        QVERIFY(Near(view.yMin + view.yMax, home.yMin + home.yMax + 2 * up * home.height(), home.height()));
+        QTest::keyClick(&window, Qt::Key_Home);
+        QCOMPARE(window.View(), home);
+    }
+
+    // Ctrl+C puts the picture on the clipboard, and Escape closes the window.
+    void keysCopyAndClose()
+    {
+        TfrmGraph window(nullptr, Store());
+        window.resize(500, 400);
+        Follow(window, Kind::Linear, {"2", "-1"});
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(500, 400));
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
     }
 
     void pointerPlaceInTheCorner()

@@ -437,6 +437,55 @@ private slots:
         QCOMPARE(gridRow(window), 0);
     }
 
+    // Every opening starts in the grid, also when the window was closed from another control.
+    void opensWithTheFocusInTheGrid()
+    {
+        CreateListFile(m_path, 2);
+        OpenedList list(m_path);
+        TfrmListOfEquations &window = list.window();
+        for (int opening = 0; opening < 2; ++opening) {
+            window.show();
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            QCOMPARE(QApplication::focusWidget(), grid(window));
+            auto *close = window.findChild<QPushButton *>("btnClose");
+            close->setFocus();
+            QTest::keyClick(close, Qt::Key_Space);
+            QVERIFY(!window.isVisible());
+        }
+    }
+
+    // The control with the focus is framed in the highlight colour, and in the
+    // grid the focused cell is framed in the row's text colour besides.
+    void theFocusIsFramed_data()
+    {
+        QTest::addColumn<bool>("inGrid");
+        QTest::addRow("grid") << true;
+        QTest::addRow("memo") << false;
+    }
+    void theFocusIsFramed()
+    {
+        QFETCH(bool, inGrid);
+        CreateListFile(m_path, 2);
+        OpenedList list(m_path);
+        TfrmListOfEquations &window = list.window();
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTableView *table = grid(window);
+        QWidget *focused = inGrid ? static_cast<QWidget *>(table) : memo(window);
+        focused->setFocus();
+        QCOMPARE(QApplication::focusWidget(), focused);
+
+        const QRect cell = table->visualRect(table->currentIndex());
+        const QColor cellEdge = table->viewport()->grab().toImage().pixelColor(cell.left() + 1, cell.center().y());
+        QCOMPARE(cellEdge == table->palette().color(QPalette::HighlightedText), inGrid);
+        for (QWidget *control : {static_cast<QWidget *>(table), static_cast<QWidget *>(memo(window))}) {
+            const QColor edge = control->grab().toImage().pixelColor(0, control->height() / 2);
+            QCOMPARE(edge == control->palette().color(QPalette::Highlight), control == focused);
+        }
+    }
+
     void controlsAreNamedForScreenReaders()
     {
         CreateListFile(m_path, 1);

@@ -487,7 +487,7 @@ void TfrmMain::ShowGraph()
     const bool first = !m_graph;
     m_graph = &m_windows->GraphWindow();
     if (first)
-        MoveBeside(m_graph, this);
+        MoveBeside(m_graph, this, m_ntbMainNotebook);
     m_graph->setAttribute(Qt::WA_ShowWithoutActivating);
     m_graph->show();
     // Changes made while the window was closed were not followed.

@@ -15,11 +15,24 @@
 #include <QShortcut>
 #include <QTableView>
 #include <QToolButton>
+#include <algorithm>
+#include <array>
 
 namespace {
 constexpr int ClientWidth = 494;
 constexpr int ClientHeight = 363;
 constexpr int ColumnWidth = 150;
+constexpr std::array ShownColumns = {TListTableModel::NameColumn, TListTableModel::TypeColumn,
+                                     TListTableModel::DateColumn};
+
+// Each shown column at least as wide as its title in the grid's font now, so
+// that a large desktop font does not cut a title short.
+void FitColumnsToTitles(QTableView *grid)
+{
+    for (const int shown : ShownColumns)
+        grid->setColumnWidth(shown,
+                             std::max(grid->columnWidth(shown), grid->horizontalHeader()->sectionSizeHint(shown)));
+}
 } // namespace
 
 TfrmListOfEquations::TfrmListOfEquations(TListStore &store, QWidget *parent) : QDialog(parent), m_store(store)
@@ -148,8 +161,9 @@ void TfrmListOfEquations::bindToStore()
         grid->setModel(m_store.model());
         for (const int hidden : {TListTableModel::IdColumn, TListTableModel::SolutionColumn})
             grid->setColumnHidden(hidden, true);
-        for (const int shown : {TListTableModel::NameColumn, TListTableModel::TypeColumn, TListTableModel::DateColumn})
+        for (const int shown : ShownColumns)
             grid->setColumnWidth(shown, ColumnWidth);
+        FitColumnsToTitles(grid);
         grid->horizontalHeader()->setSectionsClickable(true);
         connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                 [this](const QModelIndex &current) { gridCurrentRowChanged(current.row()); });
@@ -176,6 +190,8 @@ void TfrmListOfEquations::hideEvent(QHideEvent *event)
 void TfrmListOfEquations::FormShow()
 {
     CenterOverMainForm(this);
+    if (m_store.isOpen())
+        FitColumnsToTitles(m_dbgListOfEquations);
     showStoreRow(m_store.currentRow());
 }
 

@@ -161,7 +161,8 @@ private slots:
 
         const PlotDescription plot = Describe(kind, fields);
         QCOMPARE(plot.status, PlotStatus::Drawn);
-        for (const QSize size : {QSize(300, 200), QSize(400, 480), QSize(480, 360), QSize(640, 480), QSize(1000, 700)}) {
+        for (const QSize size :
+             {QSize(300, 200), QSize(400, 480), QSize(480, 360), QSize(640, 480), QSize(1000, 700)}) {
             const QImage device(size, QImage::Format_ARGB32);
             const GraphGeometry geometry(QRectF(QPointF(0, 0), size), plot, plot.home, GraphExportFont(), &device);
             const std::vector<LaidOutMark> marks =

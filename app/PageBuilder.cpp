@@ -221,8 +221,10 @@ private:
         // Selectable with the mouse and copied through its context menu, but
         // never given the focus, by a click no more than by Tab or Enter.
         field->setFocusPolicy(Qt::NoFocus);
+        // Black on silver under any desktop theme, whose text colour may be light.
         QPalette palette = field->palette();
         palette.setColor(QPalette::Base, Silver);
+        palette.setColor(QPalette::Text, Qt::black);
         field->setPalette(palette);
         m_controls.resultFields.append(field);
         m_controls.resultArea.append(field);

@@ -2,6 +2,7 @@
 #include "dialogs/shared/MessageBoxes.h"
 
 #include "app/ButtonPictures.h"
+#include "app/ChromeBand.h"
 #include "app/PageBuilder.h"
 #include "app/PageStack.h"
 #include "app/ProgramWindows.h"
@@ -109,12 +110,8 @@ QString KeyText(QKeyCombination key)
 
 QWidget *NewBand(QWidget *window, int top)
 {
-    auto *band = new QWidget(window);
+    auto *band = new ChromeBand(window);
     band->setGeometry(0, top, ClientWidth, BandHeight);
-    QPalette palette = band->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    band->setPalette(palette);
-    band->setAutoFillBackground(true);
     return band;
 }
 
@@ -123,9 +120,7 @@ QLabel *AddBandLabel(QWidget *band, const QString &name, const QString &caption,
     auto *label = new QLabel(caption, band);
     label->setObjectName(name);
     label->setFont(ArialFont(BandFontPixels));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
+    label->setForegroundRole(QPalette::Text);
     label->move(clientPosition - QPoint(0, band->y()));
     label->adjustSize();
     return label;
@@ -488,7 +483,7 @@ void TfrmMain::ShowGraph()
     const bool open = m_graph && m_graph->isVisible();
     m_graph = &m_windows->GraphWindow();
     if (first)
-        MoveBeside(m_graph, this);
+        MoveBeside(m_graph, this, m_ntbMainNotebook);
     m_graph->setAttribute(Qt::WA_ShowWithoutActivating, !open);
     m_graph->show();
     // Changes made while the window was closed were not followed.

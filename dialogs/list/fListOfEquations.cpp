@@ -15,6 +15,8 @@
 #include <QShortcut>
 #include <QTableView>
 #include <QToolButton>
+#include <algorithm>
+#include <array>
 
 namespace {
 constexpr int ClientWidth = 494;
@@ -28,6 +30,18 @@ void ShowFocusFrame(QWidget *control)
     control->setStyleSheet(QStringLiteral("%1 { border: 1px solid palette(mid); margin: 1px; }"
                                           "%1:focus { border: 2px solid palette(highlight); margin: 0px; }")
                                .arg(QLatin1String(control->metaObject()->className())));
+}
+
+constexpr std::array ShownColumns = {TListTableModel::NameColumn, TListTableModel::TypeColumn,
+                                     TListTableModel::DateColumn};
+
+// Each shown column at least as wide as its title in the grid's font now, so
+// that a large desktop font does not cut a title short.
+void FitColumnsToTitles(QTableView *grid)
+{
+    for (const int shown : ShownColumns)
+        grid->setColumnWidth(shown,
+                             std::max(grid->columnWidth(shown), grid->horizontalHeader()->sectionSizeHint(shown)));
 }
 } // namespace
 
@@ -159,8 +173,9 @@ void TfrmListOfEquations::bindToStore()
         grid->setModel(m_store.model());
         for (const int hidden : {TListTableModel::IdColumn, TListTableModel::SolutionColumn})
             grid->setColumnHidden(hidden, true);
-        for (const int shown : {TListTableModel::NameColumn, TListTableModel::TypeColumn, TListTableModel::DateColumn})
+        for (const int shown : ShownColumns)
             grid->setColumnWidth(shown, ColumnWidth);
+        FitColumnsToTitles(grid);
         grid->horizontalHeader()->setSectionsClickable(true);
         connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                 [this](const QModelIndex &current) { gridCurrentRowChanged(current.row()); });
@@ -187,6 +202,8 @@ void TfrmListOfEquations::hideEvent(QHideEvent *event)
 void TfrmListOfEquations::FormShow()
 {
     CenterOverMainForm(this);
+    if (m_store.isOpen())
+        FitColumnsToTitles(m_dbgListOfEquations);
     showStoreRow(m_store.currentRow());
     // Every opening starts in the grid, on the current row.
     m_dbgListOfEquations->setFocus();

@@ -1,6 +1,7 @@
 #include "output/graph/GraphPainter.h"
 
 #include "output/colors/uColors.h"
+#include "output/graph/LabelLayout.h"
 #include "solvers/plot/PlotTicks.h"
 
 #include <QFontMetricsF>
@@ -63,37 +64,8 @@ PlotTicks XTicks(const PlotDescription &plot, const PlotRange &view, double fram
     return ticks;
 }
 
-// Places label rectangles so that they stay inside the frame and clear of one another.
-class LabelPlacer {
-public:
-    explicit LabelPlacer(const QRectF &frame) : m_frame(frame) {}
-
-    QRectF place(const QPointF &mark, QSizeF size, bool below)
-    {
-        const double gap = 6;
-        QRectF rect(QPointF(mark.x() + gap, below ? mark.y() + gap : mark.y() - gap - size.height()), size);
-        if (rect.right() > m_frame.right())
-            rect.moveRight(mark.x() - gap);
-        if (rect.bottom() > m_frame.bottom())
-            rect.moveBottom(mark.y() - gap);
-        if (rect.top() < m_frame.top())
-            rect.moveTop(mark.y() + gap);
-        for (int tries = 0; tries < 4 && overlaps(rect); ++tries)
-            rect.translate(0, below ? size.height() : -size.height());
-        m_placed.push_back(rect);
-        return rect;
-    }
-
-private:
-    bool overlaps(const QRectF &rect) const
-    {
-        return std::any_of(m_placed.begin(), m_placed.end(),
-                           [&](const QRectF &other) { return other.intersects(rect); });
-    }
-
-    QRectF m_frame;
-    std::vector<QRectF> m_placed;
-};
+// The largest mark's reach from its centre, with its outline: what a label keeps clear of.
+constexpr double MarkRadius = 6.5;
 
 void PaintMark(QPainter &painter, const PlotMark &mark, const QPointF &at, const GraphColours &colours)
 {
@@ -171,25 +143,39 @@ void PaintCurvesAndMarks(QPainter &painter, const GraphGeometry &geometry, const
         painter.drawPath(path);
     }
 
-    const QFontMetricsF metrics(painter.font(), painter.device());
-    LabelPlacer placer(frame);
-    std::vector<const PlotMark *> marks;
-    for (const PlotMark &mark : plot.marks)
-        marks.push_back(&mark);
-    std::sort(marks.begin(), marks.end(), [](const PlotMark *a, const PlotMark *b) { return a->x < b->x; });
-    for (const PlotMark *mark : marks) {
-        const QPointF at = geometry.toPixel(mark->x, mark->y);
-        if (!frame.adjusted(-8, -8, 8, 8).contains(at))
-            continue;
-        PaintMark(painter, *mark, at, colours);
-        const QString label = Text(mark->label);
-        const QSizeF size(metrics.horizontalAdvance(label) + 6, metrics.height() + 2);
-        PaintLabelBox(painter, placer.place(at, size, mark->kind == MarkKind::Root), label, colours, 200);
+    const std::vector<LaidOutMark> laidOut =
+        LayOutMarks(plot, geometry, QFontMetricsF(painter.font(), painter.device()));
+    for (const LaidOutMark &mark : laidOut)
+        PaintMark(painter, *mark.mark, mark.at, colours);
+    for (const LaidOutMark &mark : laidOut) {
+        if (!mark.label.isEmpty())
+            PaintLabelBox(painter, mark.label, mark.text, colours, 200);
     }
     painter.restore();
 }
 
 } // namespace
+
+std::vector<LaidOutMark> LayOutMarks(const PlotDescription &plot, const GraphGeometry &geometry,
+                                     const QFontMetricsF &metrics)
+{
+    const QRectF &frame = geometry.frame();
+    std::vector<LaidOutMark> marks;
+    std::vector<MarkLabel> labels;
+    for (const PlotMark &mark : plot.marks) {
+        const QPointF at = geometry.toPixel(mark.x, mark.y);
+        if (!frame.adjusted(-8, -8, 8, 8).contains(at))
+            continue;
+        const QString text = Text(mark.label);
+        marks.push_back({&mark, at, {}, text});
+        labels.push_back(
+            {at, QSizeF(metrics.horizontalAdvance(text) + 6, metrics.height() + 2), mark.kind == MarkKind::Root});
+    }
+    const std::vector<QRectF> boxes = LayOutLabels(frame, labels, MarkRadius);
+    for (std::size_t i = 0; i < marks.size(); ++i)
+        marks[i].label = boxes[i];
+    return marks;
+}
 
 GraphColours GraphColours::OfPage(ColorValue background, ColorValue text)
 {

@@ -14,7 +14,9 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <vector>
 
+class QFontMetricsF;
 class QPainter;
 class QPaintDevice;
 
@@ -50,6 +52,19 @@ private:
     Morvane::PlotTicks m_yTicks;
     double m_notesTop = 0;
 };
+
+/// A mark in view, where it lies and where its label goes (an empty box: nowhere).
+struct LaidOutMark {
+    const Morvane::PlotMark *mark;
+    QPointF at;
+    QRectF label;
+    QString text;
+};
+
+/// The marks of the plot in view with their labels laid out for text of
+/// `metrics`, as PaintGraph draws them.
+std::vector<LaidOutMark> LayOutMarks(const Morvane::PlotDescription &plot, const GraphGeometry &geometry,
+                                     const QFontMetricsF &metrics);
 
 /// Paints `text` centred in a rounded box over the graph, on the background
 /// colour at `opacity` (0 to 255), so the graph shows faintly through it.

@@ -13,6 +13,7 @@
 #include <QFontInfo>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <optional>
 
 namespace {
@@ -605,6 +606,36 @@ private slots:
         QCOMPARE(shot.pixelColor(2, 52), QColor(0, 128, 0));  // page area
         QCOMPARE(shot.pixelColor(2, 2), QColor(Qt::white));   // top band
         QCOMPARE(shot.pixelColor(2, 353), QColor(Qt::white)); // bottom band
+    }
+
+    // The bands are chrome and take a dark desktop palette, also one set while
+    // the window is open; the page area keeps the user's colours.
+    void bandsFollowADarkDesktop()
+    {
+        const QPalette light = QApplication::palette();
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(light); });
+        QPalette dark(QColor(53, 53, 53));
+        dark.setColor(QPalette::Base, QColor(30, 30, 30));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        QApplication::setPalette(dark);
+
+        // A new palette reaches the widgets through the event loop.
+        QTRY_COMPARE(m_main->window.grab().toImage().pixelColor(2, 2), QColor(30, 30, 30)); // top band
+        const QImage shot = m_main->window.grab().toImage();
+        QCOMPARE(shot.pixelColor(2, 353), QColor(30, 30, 30)); // bottom band
+        QCOMPARE(shot.pixelColor(2, 52), QColor(128, 0, 0));   // page area, maroon
+        const auto *chooseLabel = m_main->control<QLabel>(QStringLiteral("lblChose"));
+        QCOMPARE(chooseLabel->palette().color(chooseLabel->foregroundRole()), QColor(230, 230, 230));
+        for (const char *name : {"btnList", "cmbDecimalPlaces", "spbChangeColors"})
+            QCOMPARE(m_main->control(QString::fromUtf8(name))->palette().color(QPalette::Window), QColor(53, 53, 53));
+        QCOMPARE(m_main->control<QLabel>(QStringLiteral("lblKVJ1"))->palette().color(QPalette::WindowText),
+                 QColor(Qt::white));
+        // The silver result fields keep text that reads on silver.
+        QCOMPARE(m_main->field(QStringLiteral("edtMATD5"))->palette().color(QPalette::Text), QColor(Qt::black));
+
+        QApplication::setPalette(light);
+        QTRY_COMPARE(m_main->window.grab().toImage().pixelColor(2, 2), QColor(Qt::white));
     }
 };
 

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QToolButton>
 
@@ -139,6 +140,39 @@ private slots:
         QCOMPARE(window.frameGeometry().center().x() / 10, m_mainForm->frameGeometry().center().x() / 10);
         QCOMPARE(gridRow(window), 0);
         QCOMPARE(memo(window)->toPlainText(), "Solution 1\n");
+    }
+
+    // A column title shows whole in the window's font, however large.
+    void columnTitlesShowWhole_data()
+    {
+        QTest::addColumn<int>("pixels");
+        QTest::addRow("usual font") << 11;
+        QTest::addRow("large font") << 28;
+        QTest::addRow("huge font") << 64;
+    }
+
+    void columnTitlesShowWhole()
+    {
+        QFETCH(int, pixels);
+        CreateListFile(m_path, 1);
+        OpenedList list(m_path);
+        TfrmListOfEquations &window = list.window();
+        QFont font = window.font();
+        font.setPixelSize(pixels);
+        window.setFont(font);
+        window.show();
+        QTableView *table = grid(window);
+        const QHeaderView *header = table->horizontalHeader();
+        const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int column = 0; column < table->model()->columnCount(); ++column) {
+            if (table->isColumnHidden(column))
+                continue;
+            const QString title = table->model()->headerData(column, Qt::Horizontal).toString();
+            QVERIFY2(header->sectionSize(column) >= header->fontMetrics().horizontalAdvance(title) + margins,
+                     qPrintable(title));
+            QVERIFY(header->sectionSize(column) >= 150);
+        }
+        window.close();
     }
 
     void navigatorFollowsTheCurrentRow()

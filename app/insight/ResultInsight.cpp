@@ -108,7 +108,7 @@ bool ResultInsight::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     const auto *help = static_cast<QHelpEvent *>(event);
     const auto show = [this, help](QWidget *control) {
-        control->setToolTip(ToolTipWithExactLine(control->objectName().toStdString()));
+        control->setToolTip(Details(control->objectName().toStdString()));
         QToolTip::showText(help->globalPos(), UnwrappedRichText(control->toolTip()), control);
     };
     if (watched != m_page) {
@@ -212,7 +212,7 @@ QStringList ResultInsight::WorkingLines() const
                                                         format.separator.toStdString()));
 }
 
-QString ResultInsight::ToolTipWithExactLine(const std::string &control) const
+QString ResultInsight::Details(const std::string &control) const
 {
     const std::vector<Morvane::ExactAnswer> exact = ExactAnswers();
     const Morvane::ExactAnswer *answer = AnswerOf(exact, control);

@@ -43,6 +43,10 @@ public:
     void ShowWorking() const;
     void ShowGraph() const;
 
+    // A result control's tooltip with its exact line: its value at full
+    // precision, its exact form and its checks.
+    QString Details(const std::string &control) const;
+
     // The working for the page's fields and the current format, with the
     // exact value of each step that has one.
     QStringList WorkingLines() const;
@@ -51,7 +55,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QString ToolTipWithExactLine(const std::string &control) const;
     Morvane::ProblemInsight Explain() const;
     std::vector<Morvane::ExactAnswer> ExactAnswers() const;
     Morvane::FieldTexts FieldTexts() const;

@@ -215,6 +215,11 @@ def check_no_decoration(app, field):
 def main(program):
     daemons = [start_window_manager(), *start_accessibility_bus()]
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    if "ASAN_OPTIONS" in environment:
+        # The xcb platform's keymap library copies names with strndup out of
+        # replies that hold no terminating zero, which strict string checks
+        # take for a read past the buffer; every other check stays.
+        environment["ASAN_OPTIONS"] += ":strict_string_checks=0"
     morvane = subprocess.Popen([program], env=environment)
     desktop = pyatspi.Registry.getDesktop(0)
 

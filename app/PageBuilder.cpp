@@ -3,6 +3,7 @@
 #include "app/CoefficientEdit.h"
 #include "app/ElidingLabel.h"
 #include "app/WindowFonts.h"
+#include "dialogs/shared/AccessibleTree.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -275,6 +276,7 @@ private:
         line->setFrameShadow(QFrame::Sunken);
         line->setGeometry(box);
         line->setAttribute(Qt::WA_TransparentForMouseEvents);
+        MarkDecorative(line);
         return line;
     }
 

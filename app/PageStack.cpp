@@ -23,6 +23,7 @@ PageStack::PageStack(QWidget *parent, std::function<QString()> decimalPattern)
         PageControls &controls = m_pages.emplace_back();
         controls.kind = *Morvane::KindFromPageIndex(pageIndex);
         controls.page = new QWidget;
+        NamePage(controls.page, controls.kind);
         addWidget(controls.page);
     }
 }
@@ -46,7 +47,7 @@ const PageControls &PageStack::Page(int pageIndex) const
     for (CoefficientEdit *field : controls.inputs)
         connect(field, &QLineEdit::textChanged, self, [self, pageIndex] { self->SolvePage(pageIndex); });
     // Connected after the recalculation, so the tooltips follow the new results.
-    new ResultInsight(
+    auto *insight = new ResultInsight(
         controls.page, controls.kind,
         [self] {
             return InsightFormat{self->m_decimalPattern(), DecimalSeparator()};
@@ -56,6 +57,8 @@ const PageControls &PageStack::Page(int pageIndex) const
             if (self->m_showGraph)
                 self->m_showGraph();
         });
+    DescribeResultsWith(controls,
+                        [insight](const QString &control) { return insight->Details(control.toStdString()); });
     return controls;
 }
 
@@ -130,6 +133,7 @@ void PageStack::ClearInputs()
         field->clear();
     // An inverse page may still show the singular-matrix message.
     ShowDesignedResults(page);
+    TellResultsInFields(page);
 }
 
 void PageStack::Recalculate()
@@ -144,11 +148,11 @@ void PageStack::SolvePage(int pageIndex)
     const Morvane::SolveOutcome outcome = Morvane::Solve(
         page.kind, InputTexts(pageIndex), m_decimalPattern().toStdString(), DecimalSeparator().toStdString());
     ApplyWrites(page, outcome.writes);
-    if (outcome.failure) {
-        // What was shown, or written before the error, belongs to other entries.
+    if (outcome.failure) // what was shown, or written before the error, belongs to other entries
         ShowDesignedResults(page);
+    TellResultsInFields(page);
+    if (outcome.failure)
         ShowErrorReport(QString::fromStdString(*outcome.failure));
-    }
     if (pageIndex == currentIndex() && m_pageChanged)
         m_pageChanged();
 }

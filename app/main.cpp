@@ -2,6 +2,7 @@
 #include "app/MorvaneProgram.h"
 #include "app/fMain.h"
 #include "dialogs/info/MorvaneIcon.h"
+#include "dialogs/shared/AccessibleTree.h"
 
 #include <QApplication>
 #include <fontconfig/fontconfig.h>
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
     // The application title; windows without a caption of their own show it.
     QApplication::setApplicationName(QStringLiteral("Morvane"));
     QGuiApplication::setDesktopFileName(QStringLiteral("morvane"));
+    ShapeAccessibleTree();
     MorvaneProgram program;
     // The window icon once the window has painted: reading its pictures wakes
     // the image plugins, and its large sizes cost the window system a third of

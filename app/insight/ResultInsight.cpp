@@ -160,7 +160,7 @@ bool ResultInsight::ShowHoveredToolTip(QObject *watched, const QHelpEvent &help)
 // it is always shown as plain text.
 void ResultInsight::ShowToolTip(QWidget *control, const QPoint &globalPos)
 {
-    control->setToolTip(ToolTipWithExactLine(control->objectName().toStdString()));
+    control->setToolTip(Details(control->objectName().toStdString()));
     QToolTip::showText(globalPos, UnwrappedRichText(control->toolTip()), control);
 }
 
@@ -299,7 +299,7 @@ QStringList ResultInsight::ResultsInFull() const
     return lines;
 }
 
-QString ResultInsight::ToolTipWithExactLine(const std::string &control) const
+QString ResultInsight::Details(const std::string &control) const
 {
     return TooltipOf(Explain(), control, ExactLineOf(ExactAnswers(), control));
 }

@@ -50,6 +50,10 @@ public:
     void ShowWorking() const;
     void ShowGraph() const;
 
+    // A result control's tooltip with its exact line: its value at full
+    // precision, its exact form and its checks.
+    QString Details(const std::string &control) const;
+
     // Each result as its tooltip gives it, then the working for the page's
     // fields and the current format, with the exact value of each step that
     // has one.
@@ -64,7 +68,6 @@ private:
     bool ResultTipKey(const QKeyEvent &key);
     void ShowNextResultTip();
     QStringList ResultsInFull() const;
-    QString ToolTipWithExactLine(const std::string &control) const;
     Morvane::ProblemInsight Explain() const;
     std::vector<Morvane::ExactAnswer> ExactAnswers() const;
     Morvane::FieldTexts FieldTexts() const;

@@ -1,4 +1,5 @@
 #include "dialogs/graph/fGraph.h"
+#include "dialogs/shared/AnnouncedDescription.h"
 #include "dialogs/shared/MessageBoxes.h"
 
 #include "common/WholeFileWriter.h"
@@ -50,6 +51,7 @@ TfrmGraph::TfrmGraph(QWidget *parent, GraphSizeStore sizeStore)
     AddAction(QStringLiteral("Save as SVG..."), QKeySequence(), &TfrmGraph::SaveAsSvg);
     AddAction(QStringLiteral("Reset View"), QKeySequence(Qt::Key_Home), &TfrmGraph::ResetView);
     m_plot.hint = "No graph yet.";
+    setAccessibleDescription(QString::fromStdString(m_plot.hint));
 }
 
 void TfrmGraph::AddAction(const QString &text, const QKeySequence &shortcut, void (TfrmGraph::*slot)())
@@ -68,6 +70,8 @@ void TfrmGraph::Follow(Kind kind, const FieldTexts &fields, std::string_view pat
         m_view = plot.home;
     m_plot = std::move(plot);
     m_colours = colours;
+    // What a screen reader tells of the graph: its name is the window's title.
+    SetAnnouncedDescription(this, QString::fromStdString(m_plot.inWords));
     update();
 }
 

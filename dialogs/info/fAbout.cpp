@@ -1,4 +1,5 @@
 #include "dialogs/info/fAbout.h"
+#include "dialogs/shared/AccessibleTree.h"
 #include "dialogs/shared/CloseOnEscape.h"
 #include "dialogs/shared/ShellOpen.h"
 #include "dialogs/shared/WindowCentring.h"
@@ -22,6 +23,7 @@ QWidget *band(const char *name, const QColor &colour, const QRect &geometry, QWi
     QPalette palette = shape->palette();
     palette.setColor(QPalette::Window, colour);
     shape->setPalette(palette);
+    MarkDecorative(shape);
     return shape;
 }
 

@@ -56,6 +56,7 @@ struct PlotDescription {
     std::vector<PlotMark> marks;
     std::vector<std::string> notes; // shown under the plot
     std::string separator = ".";    // the page's decimal separator, for the axes' labels
+    std::string inWords;            // the graph told in words, for whoever cannot see it
 };
 
 /// The values a plot may hold: ranges narrower than MinPlotSpan are widened,

@@ -12,23 +12,13 @@ namespace Morvane {
 
 namespace {
 
-// Where P'(x) = 0, and for a cubic also its inflection point, which shows the
-// bend of a cubic that never turns.
+// The stationary points, and for a cubic also its inflection point, which
+// shows the bend of a cubic that never turns.
 std::vector<Extended> TurningPoints(const std::vector<Extended> &p)
 {
-    if (p.size() == 3)
-        return {-p[1] / (2 * p[0])};
-    if (p.size() != 4)
-        return {};
-    const Extended a = p[0], b = p[1], c = p[2];
-    std::vector<Extended> points{-b / (3 * a)};
-    const Extended discriminant = b * b - 3 * a * c; // of P'(x) = 3ax² + 2bx + c, over 4
-    if (discriminant > 0) {
-        // The root of larger magnitude first, the other from the product of the roots.
-        const Extended q = -(b + std::copysign(std::sqrt(discriminant), b));
-        points.push_back(q / (3 * a));
-        points.push_back(c / q);
-    }
+    std::vector<Extended> points = StationaryPoints(p);
+    if (p.size() == 4)
+        points.insert(points.begin(), -p[1] / (3 * p[0]));
     return points;
 }
 
@@ -50,6 +40,21 @@ bool AllFinite(const std::vector<Extended> &values)
 }
 
 } // namespace
+
+std::vector<Extended> StationaryPoints(const std::vector<Extended> &p)
+{
+    if (p.size() == 3)
+        return {-p[1] / (2 * p[0])};
+    if (p.size() != 4)
+        return {};
+    const Extended a = p[0], b = p[1], c = p[2];
+    const Extended discriminant = b * b - 3 * a * c; // of P'(x) = 3ax² + 2bx + c, over 4
+    if (!(discriminant > 0))
+        return {};
+    // The root of larger magnitude first, the other from the product of the roots.
+    const Extended q = -(b + std::copysign(std::sqrt(discriminant), b));
+    return {q / (3 * a), c / q};
+}
 
 PlotDescription DescribePolynomial(Kind kind, const SolveTrace &trace, const std::vector<Extended> &coefficients,
                                    std::string_view pattern, std::string_view separator)

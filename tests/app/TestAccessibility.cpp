@@ -1,15 +1,18 @@
 // The main window as assistive technology sees it through Qt's accessibility
 // interfaces: the names of the fields, results, selectors and buttons, the
-// results' values and their change announcements, and the keys that reach
-// the controls that take no focus.
+// results' values, texts and details and their change announcements, the
+// results told in the fields, the tree without decorations and with the open
+// context menu, and the keys that reach the controls that take no focus.
 
 #include "MainWindowFixture.h"
 #include "TestMain.h"
 #include "app/PageAccessibility.h"
+#include "dialogs/shared/AccessibleTree.h"
 #include "solvers/KindTable.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QMenu>
 #include <optional>
 #include <set>
 
@@ -54,7 +57,11 @@ class TestAccessibility : public QObject {
     std::optional<MainWindowFixture> m_main;
 
 private slots:
-    void initTestCase() { MainWindowFixture::prepareApplication(); }
+    void initTestCase()
+    {
+        MainWindowFixture::prepareApplication();
+        ShapeAccessibleTree();
+    }
 
     void init()
     {
@@ -207,6 +214,96 @@ private slots:
         ResultChanges changes;
         m_main->window.btnClearFieldsClick();
         QCOMPARE(changes.seen(), (QStringList{"lblKVJ6: =?", "lblKVJ9: =?"}));
+    }
+
+    void fieldsTellThePageResults_data()
+    {
+        QTest::addColumn<int>("kindIndex");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QString>("told");
+        QTest::addRow("quadratic, incomplete") << 0 << QStringList{"1", "-3"} << "X1 = ?, X2 = ?";
+        QTest::addRow("quadratic") << 0 << QStringList{"1", "-3", "2"} << "X1 = 2.00, X2 = 1.00";
+        QTest::addRow("division by zero") << 2 << QStringList{"0", "2"} << "X = Error! (Division by zero)";
+        QTest::addRow("system of two") << 3 << QStringList{"1", "1", "3", "1", "-1", "1"} << "X = 2.00, Y = 1.00";
+        QTest::addRow("determinant 2x2") << 5 << QStringList{"1", "2", "3", "4"} << "Determinant = -2.00";
+        QTest::addRow("inverse 2x2") << 8 << QStringList{"2", "0", "0", "4"}
+                                     << "Inverse matrix = row 1: 0.50, 0.00; row 2: 0.00, 0.25";
+        QTest::addRow("singular 2x2") << 8 << QStringList{"1", "2", "2", "4"}
+                                      << "Inverse matrix = The matrix is singular. It does not have an inverse.";
+    }
+
+    // Every input field of the page carries its results in words, so that the
+    // focused one tells a screen reader of each change.
+    void fieldsTellThePageResults()
+    {
+        QFETCH(int, kindIndex);
+        QFETCH(QStringList, values);
+        QFETCH(QString, told);
+        const Morvane::KindInfo &info = Morvane::InfoOf(*Morvane::KindFromKindIndex(kindIndex));
+        m_main->chooseKind(kindIndex);
+        m_main->typeAll(Utf8(info.prefix), values);
+        for (const std::string &field : Morvane::InputFieldNames(info))
+            QCOMPARE(Accessible(m_main->control(Utf8(field)))->text(QAccessible::Description), told);
+    }
+
+    // Clear puts the inverse page's caption back after the recalculations; the fields say so.
+    void clearTellsTheRestoredInverse()
+    {
+        m_main->chooseKind(8);
+        m_main->typeAll("MATD", {"1", "2", "2", "4"});
+        m_main->window.btnClearFieldsClick();
+        QCOMPARE(Accessible(m_main->control("edtMATD1"))->text(QAccessible::Description), "Inverse matrix = ?");
+    }
+
+    // A result label reads its caption through the text interface, which is
+    // what reaches a screen reader, and its details, the exact line with
+    // them, as its description.
+    void resultLabelsReadAsTextWithTheirDetails()
+    {
+        m_main->typeAll("KVJ", {"1", "-1", "-1"});
+        QAccessibleInterface *label = Accessible(m_main->control("lblKVJ6"));
+        QAccessibleTextInterface *text = label->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), "=1.62");
+        QCOMPARE(text->text(1, -1), "1.62");
+        const QStringList details = label->text(QAccessible::Description).split('\n');
+        QCOMPARE(details.value(0), "X1 = 1.61803398874989485");
+        QCOMPARE(details.value(1), "Exact: 1/2 + \u221A5/2");
+    }
+
+    // Brackets and serifs are drawn, not told: the page's children leave them
+    // out, and every child it tells of has a name.
+    void decorationsAreLeftOutOfThePage()
+    {
+        m_main->chooseKind(8);
+        QAccessibleInterface *page = Accessible(m_main->control("edtMATD1")->parentWidget());
+        QVERIFY(page->childCount() > 0);
+        for (int index = 0; index < page->childCount(); ++index) {
+            QAccessibleInterface *child = page->child(index);
+            QVERIFY2(!child->object()->objectName().startsWith("bvl"), qPrintable(child->object()->objectName()));
+            QVERIFY2(!child->text(QAccessible::Name).isEmpty(), qPrintable(child->object()->objectName()));
+            QCOMPARE(page->indexOfChild(child), index);
+        }
+        QCOMPARE(page->role(), QAccessible::Client);
+        QCOMPARE(Accessible(&m_main->window)->role(), QAccessible::Window);
+    }
+
+    // Qt leaves pop-ups out of the application's children; the open context
+    // menu is there, and only while it is open.
+    void theOpenContextMenuIsAChildOfTheApplication()
+    {
+        auto *menu = m_main->window.findChild<QMenu *>("pumResultInsight");
+        QAccessibleInterface *application = QAccessible::queryAccessibleInterface(qApp);
+        const int windows = application->childCount();
+        menu->popup(m_main->window.mapToGlobal(QPoint(10, 10)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QAccessibleInterface *shown = Accessible(menu);
+        QCOMPARE(application->childCount(), windows + 1);
+        QCOMPARE(application->child(application->indexOfChild(shown)), shown);
+        QCOMPARE(shown->child(0)->text(QAccessible::Name), "Copy problem and solution");
+        menu->close();
+        QCOMPARE(application->childCount(), windows);
+        QCOMPARE(application->indexOfChild(shown), -1);
     }
 
     void keysOpenTheSelectorsLists_data()

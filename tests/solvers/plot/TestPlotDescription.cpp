@@ -1,5 +1,6 @@
 // The description of a page's graph: the home range holds every root, turning
-// point and the y-intercept whatever the magnitudes; the marks, notes and hints.
+// point and the y-intercept whatever the magnitudes; the marks, notes and
+// hints; and the graph told in words.
 
 #include "ProblemTexts.h"
 #include "TestMain.h"
@@ -230,6 +231,63 @@ private slots:
                 if (!curve.coefficients.empty())
                     QVERIFY(std::fabs(double(EvaluateCurve(curve, mark.x)) - mark.y) <= 1e-9 * plot.home.height());
         }
+    }
+
+    // What a screen reader tells of the graph: what is plotted, where it meets
+    // the X axis or where the lines meet, the turning points and the notes, in
+    // the page's decimals; the hint when nothing is drawn.
+    void inWords_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("words");
+        QTest::addRow("quadratic") << "quadratic" << QStringList{"1", "-3", "2"} << "0.00"
+                                   << "."
+                                   << "Graph of P(X) = 1X\u00B2-3X+2. It meets the X axis at 1.00, 2.00. "
+                                      "Turning point (1.50, \u22120.25).";
+        QTest::addRow("complex roots") << "quadratic" << QStringList{"1", "1", "1"} << "0.00"
+                                       << "."
+                                       << "Graph of P(X) = 1X\u00B2+1X+1. It does not meet the X axis. Turning "
+                                          "point (\u22120.50, 0.75). Two complex roots: \u22120.50 \u00B1 0.87i.";
+        QTest::addRow("the page's decimals and separator")
+            << "quadratic" << QStringList{"2", "-5", "2"} << "0.000"
+            << ","
+            << "Graph of P(X) = 2X\u00B2-5X+2. It meets the X axis at 0,500, 2,000. Turning point (1,250, "
+               "\u22121,125).";
+        QTest::addRow("cubic, two turning points")
+            << "cubic" << QStringList{"1", "-6", "11", "-6"} << "0.00"
+            << "."
+            << "Graph of P(X) = 1X\u00B3-6X\u00B2+11X-6. It meets the X axis at 1.00, 2.00, 3.00. Turning "
+               "points (1.42, 0.38) and (2.58, \u22120.38).";
+        QTest::addRow("cubic that never turns")
+            << "cubic" << QStringList{"1", "0", "1", "0"} << "0.00"
+            << "."
+            << "Graph of P(X) = 1X\u00B3+0X\u00B2+1X+0. It meets the X axis at 0.00. Two complex roots: 0.00 "
+               "\u00B1 1.00i.";
+        QTest::addRow("linear") << "linear" << QStringList{"3", "1"} << "0.0000"
+                                << "."
+                                << "Graph of P(X) = 3X+1. It meets the X axis at \u22120.3333.";
+        QTest::addRow("intersecting lines") << "system2" << QStringList{"1", "1", "3", "1", "-1", "1"} << "0.0"
+                                            << "."
+                                            << "Graph of the lines 1X+1Y=3 and 1X-1Y=1. They meet at (2.0, 1.0).";
+        QTest::addRow("parallel lines") << "system2" << QStringList{"1", "1", "1", "2", "2", "5"} << "0.00"
+                                        << "."
+                                        << "Graph of the lines 1X+1Y=1 and 2X+2Y=5. Error! (Division by zero): "
+                                           "the lines are parallel, so no point solves both equations.";
+        QTest::addRow("incomplete") << "quadratic" << QStringList{"1", "", "2"} << "0.00"
+                                    << "."
+                                    << "No result yet: b is empty, \"-\" or the decimal separator alone.";
+    }
+    void inWords()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, pattern);
+        QFETCH(QString, separator);
+        QFETCH(QString, words);
+        QCOMPARE(QString::fromStdString(Describe(kind, fields, pattern, separator).inWords), words);
     }
 
     // Nothing to draw: the frame stays empty with the reason (Empty), or the

@@ -1,12 +1,11 @@
 // The equations in one unknown, exactly: the linear root, the quadratic's roots
 // as surds, and the cubic's by its rational roots, Cardano's cube roots or the
-// trigonometric form. Roots go to the result labels in the order the decimal
-// solvers write them.
+// trigonometric form. The roots come in no particular order: SolveExact gives
+// each to the label of the decimal root it is nearest.
 
 #include "solvers/exact/ExactSolvers.h"
 #include "solvers/exact/Radicals.h"
 
-#include <algorithm>
 #include <array>
 
 namespace Morvane {
@@ -28,8 +27,8 @@ Surd Scaled(Surd value, const mpq_class &factor)
     return value;
 }
 
-// The roots of a·x² + b·x + c (a ≠ 0) as the quadratic page writes them:
-// (-b + √D)/2a then (-b - √D)/2a, or the complex pair with +i first.
+// The roots of a·x² + b·x + c (a ≠ 0): (-b + √D)/2a and (-b - √D)/2a, or the
+// complex pair.
 std::array<Surd, 2> QuadraticRoots(const mpq_class &a, const mpq_class &b, const mpq_class &c)
 {
     const mpq_class discriminant = b * b - 4 * a * c;
@@ -44,13 +43,6 @@ std::array<Surd, 2> QuadraticRoots(const mpq_class &a, const mpq_class &b, const
     Surd second = first;
     second.coefficient = -first.coefficient;
     return {first, second};
-}
-
-// a + b·√m < c + d·√m for real surds whose roots share m (or are rational).
-bool Below(const Surd &left, const Surd &right)
-{
-    const mpz_class &radicand = left.isRational() ? right.radicand : left.radicand;
-    return SignOf({right.rational - left.rational, right.coefficient - left.coefficient, radicand, false}) > 0;
 }
 
 // Real cube root ∛(value) of a rational as coefficient·∛(n), n a positive integer
@@ -117,14 +109,7 @@ std::optional<ExactSolution> SolveCubicExactly(const KindInfo &info, const Ratio
         // The quadratic left after dividing out x - root.
         const mpq_class linear = b + a * *root;
         const auto [first, second] = QuadraticRoots(a, linear, c + linear * *root);
-        if (first.imaginary) {
-            roots = {RationalSurd(*root), first, second};
-        } else {
-            // Three real roots, written as the page writes them: largest, smallest, middle.
-            std::array<Surd, 3> sorted = {RationalSurd(*root), first, second};
-            std::sort(sorted.begin(), sorted.end(), Below);
-            roots = {sorted[2], sorted[0], sorted[1]};
-        }
+        roots = {RationalSurd(*root), first, second};
     } else if (h > 0) {
         // One real root: t = S + U, S = ∛(-g/2 + √h), U = ∛(-g/2 - √h).
         const Surd rootOfH = SquareRootOf(h);

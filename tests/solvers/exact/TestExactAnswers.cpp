@@ -94,8 +94,11 @@ private slots:
         QTest::addRow("complex") << "quadratic" << QStringList{"1", "1", "1"}
                                  << QStringList{"-1/2 + \u221A3/2 i", "-1/2 - \u221A3/2 i"};
         QTest::addRow("imaginary unit") << "quadratic" << QStringList{"1", "0", "1"} << QStringList{"i", "-i"};
+        // a < 0: the first caption is =-1.00-i2.00, and its exact answer goes with it.
         QTest::addRow("complex, rational parts")
-            << "quadratic" << QStringList{"-1", "-2", "-5"} << QStringList{"-1 + 2i", "-1 - 2i"};
+            << "quadratic" << QStringList{"-1", "-2", "-5"} << QStringList{"-1 - 2i", "-1 + 2i"};
+        QTest::addRow("complex, negative leading")
+            << "quadratic" << QStringList{"-2", "1", "-3"} << QStringList{"1/4 - \u221A23/4 i", "1/4 + \u221A23/4 i"};
         QTest::addRow("double root") << "quadratic" << QStringList{"1", "-2", "1"} << QStringList{"1", "1"};
         QTest::addRow("negative zeros") << "quadratic" << QStringList{"1", "-0", "-0"} << QStringList{"0", "0"};
         QTest::addRow("tiny constant") << "quadratic" << QStringList{"1", "0", "-1e-4000"}
@@ -116,6 +119,9 @@ private slots:
             << "cubic" << QStringList{"2", "-1", "-2", "1"} << QStringList{"1", "-1", "1/2"};
         QTest::addRow("triple root") << "cubic" << QStringList{"1", "-3", "3", "-1"} << QStringList{"1", "1", "1"};
         QTest::addRow("double root") << "cubic" << QStringList{"1", "-1", "0", "0"} << QStringList{"1", "0", "0"};
+        // The page takes the complex branch and shows =-0.67, =3.00+i0.00, =3.00-i0.00.
+        QTest::addRow("double root as a pair")
+            << "cubic" << QStringList{"-6", "32", "-30", "-36"} << QStringList{"-2/3", "3", "3"};
         QTest::addRow("negative zeros") << "cubic" << QStringList{"1", "-0", "-0", "-0"} << QStringList{"0", "0", "0"};
         QTest::addRow("rational and surds")
             << "cubic" << QStringList{"1", "-1", "-2", "2"} << QStringList{"\u221A2", "-\u221A2", "1"};

@@ -27,13 +27,12 @@ Surd Scaled(Surd value, const mpq_class &factor)
     return value;
 }
 
-// The roots of a·x² + b·x + c (a ≠ 0): (-b + √D)/2a and (-b - √D)/2a, or the
-// complex pair.
-std::array<Surd, 2> QuadraticRoots(const mpq_class &a, const mpq_class &b, const mpq_class &c)
+// The roots of a·x² + b·x + c (a ≠ 0) from √D, D = b² - 4ac: (-b + √D)/2a and
+// (-b - √D)/2a, or the complex pair.
+std::array<Surd, 2> QuadraticRoots(const mpq_class &a, const mpq_class &b, const Surd &rootOfDiscriminant)
 {
-    const mpq_class discriminant = b * b - 4 * a * c;
     const mpq_class centre = -b / (2 * a);
-    Surd root = Scaled(SquareRootOf(discriminant), 1 / (2 * a));
+    Surd root = Scaled(rootOfDiscriminant, 1 / (2 * a));
     if (root.imaginary)
         root.coefficient = abs(root.coefficient);
     if (root.isRational())
@@ -82,12 +81,13 @@ std::optional<ExactSolution> SolveQuadraticExactly(const KindInfo &info, const R
     const mpq_class &a = fields[0], &b = fields[1], &c = fields[2];
     if (a == 0)
         return std::nullopt;
-    const auto [first, second] = QuadraticRoots(a, b, c);
-    ExactSolution solution = WithResults(info, {first, second});
     const mpq_class discriminant = b * b - 4 * a * c;
+    const Surd rootOfDiscriminant = SquareRootOf(discriminant);
+    const auto [first, second] = QuadraticRoots(a, b, rootOfDiscriminant);
+    ExactSolution solution = WithResults(info, {first, second});
     solution.working.push_back({"D", 0, RationalSurd(discriminant)});
     if (discriminant >= 0)
-        solution.working.push_back({"sqrtD", 0, SquareRootOf(discriminant)});
+        solution.working.push_back({"sqrtD", 0, rootOfDiscriminant});
     return solution;
 }
 
@@ -107,8 +107,8 @@ std::optional<ExactSolution> SolveCubicExactly(const KindInfo &info, const Ratio
     std::vector<ExactValue> roots;
     if (const std::optional<mpq_class> root = RationalRootOfCubic(a, b, c, d)) {
         // The quadratic left after dividing out x - root.
-        const mpq_class linear = b + a * *root;
-        const auto [first, second] = QuadraticRoots(a, linear, c + linear * *root);
+        const mpq_class linear = b + a * *root, constant = c + linear * *root;
+        const auto [first, second] = QuadraticRoots(a, linear, SquareRootOf(linear * linear - 4 * a * constant));
         roots = {RationalSurd(*root), first, second};
     } else if (h > 0) {
         // One real root: t = S + U, S = ∛(-g/2 + √h), U = ∛(-g/2 - √h).
@@ -126,8 +126,10 @@ std::optional<ExactSolution> SolveCubicExactly(const KindInfo &info, const Ratio
         }
     } else {
         // Three irrational real roots (h < 0, so f < 0): 2√(-f/3)·cos(arccos(3g/2f·√(-3/f))/3 + k·2π/3) + shift.
-        const Surd amplitude = Scaled(SquareRootOf(-f / 3), 2);
-        const Surd cosine = Scaled(SquareRootOf(-3 / f), 3 * g / (2 * f));
+        // √(-3/f) = √(-f/3)·(-3/f): one radicand to simplify, not two.
+        const Surd rootOfThird = SquareRootOf(-f / 3);
+        const Surd amplitude = Scaled(rootOfThird, 2);
+        const Surd cosine = Scaled(rootOfThird, -3 / f * (3 * g / (2 * f)));
         for (const int turn : {0, 1, -1})
             roots.push_back(TrigonometricRoot{amplitude, cosine, shift, turn});
     }

@@ -91,6 +91,8 @@ private slots:
                                   << QStringList{"-1/4 + \u221A5/4", "-1/4 - \u221A5/4"};
         QTest::addRow("large square factor")
             << "quadratic" << QStringList{"1", "0", "-2036162"} << QStringList{"1009\u221A2", "-1009\u221A2"};
+        QTest::addRow("square of a prime above 10^4") << "quadratic" << QStringList{"1", "0", "-1002301750441"}
+                                                      << QStringList{"10007\u221A10009", "-10007\u221A10009"};
         QTest::addRow("complex") << "quadratic" << QStringList{"1", "1", "1"}
                                  << QStringList{"-1/2 + \u221A3/2 i", "-1/2 - \u221A3/2 i"};
         QTest::addRow("imaginary unit") << "quadratic" << QStringList{"1", "0", "1"} << QStringList{"i", "-i"};
@@ -137,6 +139,10 @@ private slots:
         QTest::addRow("cube root alone") << "cubic" << QStringList{"1", "0", "0", "-16"}
                                          << QStringList{"2\u221B(2)", "-\u221B(2) + \u221A3\u221B(2) i",
                                                         "-\u221B(2) - \u221A3\u221B(2) i"};
+        QTest::addRow("cube of a prime above 10^4")
+            << "cubic" << QStringList{"1", "0", "0", "-2004202940686"}
+            << QStringList{"10007\u221B(2)", "-10007\u221B(2)/2 + 10007\u221A3\u221B(2)/2 i",
+                           "-10007\u221B(2)/2 - 10007\u221A3\u221B(2)/2 i"};
         QTest::addRow("trigonometric, rational cosine")
             << "cubic" << QStringList{"1", "0", "-3", "1"}
             << QStringList{Trigonometric + "2 cos(arccos(-1/2)/3)", Trigonometric + "2 cos(arccos(-1/2)/3 + 2\u03C0/3)",
@@ -146,6 +152,12 @@ private slots:
             << QStringList{Trigonometric + "2\u221A21/3 cos(arccos(-3\u221A21/14)/3)",
                            Trigonometric + "2\u221A21/3 cos(arccos(-3\u221A21/14)/3 + 2\u03C0/3)",
                            Trigonometric + "2\u221A21/3 cos(arccos(-3\u221A21/14)/3 - 2\u03C0/3)"};
+        // -f/3 = 5·31·97547²·976885583.
+        const QString wave = Trigonometric + "195094\u221A151417265365 cos(arccos(-\u221A151417265365/"
+                                             "42562050724200759219428581475059463350)/3";
+        QTest::addRow("trigonometric, square of a large prime")
+            << "cubic" << QStringList{"1", "0", "-4322395357781521998855", "1"}
+            << QStringList{wave + ")", wave + " + 2\u03C0/3)", wave + " - 2\u03C0/3)"};
         QTest::addRow("zero leading") << "cubic" << QStringList{"0", "1", "2", "3"} << QStringList{};
     }
     void cubic() { compareAnswers(); }

@@ -533,8 +533,8 @@ void Sieve::collect(u32 cell)
             const std::size_t j = block + lane;
             const u16 d1 = u16(cell + sieved.p[j] - sieved.start1[j]);
             const u16 d2 = u16(cell + sieved.p[j] - sieved.start2[j]);
-            hits[lane] = u16((u16(u32(d1) * sieved.inverse[j]) <= sieved.limit[j]) |
-                             (u16(u32(d2) * sieved.inverse[j]) <= sieved.limit[j]));
+            hits[lane] = u16(u16(u32(d1) * sieved.inverse[j]) <= sieved.limit[j]) |
+                         u16(u16(u32(d2) * sieved.inverse[j]) <= sieved.limit[j]);
         }
         u64 words[SievedPrimes::Lanes / 4];
         std::memcpy(words, hits, sizeof words);

@@ -6,7 +6,8 @@
 // 10^10 steps to find and no bounded search for small factors can rule out; the
 // self-initialising quadratic sieve splits it whatever the size of its factors,
 // a 40-digit number in milliseconds. So every radicand up to 10^40 is factored
-// completely, and its square-free part is exact, not merely likely.
+// completely, and its square-free part is exact, not merely likely. A piece
+// beyond the sieve's reach (over 8·10^40) is only tested for a perfect power.
 // GMP-ECM would serve for the larger factors too, but it finds them only by
 // luck per curve, is slower than the sieve at this size, and would add a
 // library to every platform the engine is built for; these few hundred lines
@@ -25,9 +26,6 @@ namespace {
 
 constexpr unsigned long TrialLimit = 10000;
 constexpr int PrimeTestRounds = 25; // GMP: Baillie–PSW, then one Miller–Rabin round
-// A larger piece is only tested for a perfect power: a prime test alone would
-// take seconds on the ten-thousand-digit radicands that long fields can give.
-constexpr std::size_t LargestSearchedBits = 2048;
 
 const std::vector<unsigned long> &TrialPrimes()
 {
@@ -86,11 +84,11 @@ std::optional<mpz_class> RhoFactor(const mpz_class &n, unsigned long c, unsigned
     return divisor;
 }
 
-// A factor of an odd composite n that is no perfect power and has no prime below 10^4.
+// A factor of an odd composite n of at most QuadraticSieveBits that is no
+// perfect power and has no prime below 10^4.
 std::optional<mpz_class> SplitOf(const mpz_class &n)
 {
-    const std::size_t bits = mpz_sizeinbase(n.get_mpz_t(), 2);
-    if (bits <= 64) {
+    if (mpz_sizeinbase(n.get_mpz_t(), 2) <= 64) {
         // Its least prime is below 2^32: rho finds it in some 10^5 steps.
         for (unsigned long c = 1; c < 64; ++c) {
             if (std::optional<mpz_class> factor = RhoFactor(n, c, 1ul << 24))
@@ -100,9 +98,7 @@ std::optional<mpz_class> SplitOf(const mpz_class &n)
     }
     if (std::optional<mpz_class> factor = RhoFactor(n, 1, 1ul << 10))
         return factor;
-    if (bits <= QuadraticSieveBits)
-        return QuadraticSieveFactor(n);
-    return std::nullopt;
+    return QuadraticSieveFactor(n);
 }
 
 // n = root^exponent with the smallest such exponent, when n is a perfect power.
@@ -137,8 +133,11 @@ Factorization Factor(const mpz_class &n)
         pending.pop_back();
         if (piece.prime == 1)
             continue;
+        // A longer piece is only tested for a perfect power: splitting it would
+        // take longer than an exact answer may, and a prime test would change
+        // nothing, as a prime and an unsplit piece stay under the root alike.
+        const bool searched = mpz_sizeinbase(piece.prime.get_mpz_t(), 2) <= QuadraticSieveBits;
         // Below 10^8 with no prime below 10^4, or passing the test: a prime.
-        const bool searched = mpz_sizeinbase(piece.prime.get_mpz_t(), 2) <= LargestSearchedBits;
         if (piece.prime < TrialLimit * TrialLimit ||
             (searched && mpz_probab_prime_p(piece.prime.get_mpz_t(), PrimeTestRounds))) {
             primes[piece.prime] += piece.exponent;

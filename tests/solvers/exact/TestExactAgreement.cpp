@@ -73,8 +73,11 @@ public:
         const int degree = kind == Kind::Quadratic ? 2 : 3;
         if (roots == Roots::Coefficients) {
             FieldTexts fields;
-            for (int i = 0; i <= degree; ++i)
-                fields.push_back(DecimalText(mpq_class(pick(-300, 300), 10)));
+            for (int i = 0; i <= degree; ++i) {
+                mpq_class coefficient(pick(-300, 300), 10);
+                coefficient.canonicalize();
+                fields.push_back(DecimalText(coefficient));
+            }
             if (fields[0] == "0")
                 fields[0] = "-1";
             return fields;
@@ -89,9 +92,9 @@ public:
             polynomial = std::move(product);
         };
         const mpq_class r = root();
-        const mpq_class gap = tenth();
+        const mpq_class gap = powerOfTenth();
         switch (roots) {
-        case Roots::Coefficients:
+        case Roots::Coefficients: // made above
         case Roots::Distinct:
             times({1, -r});
             times({1, -root()});
@@ -133,7 +136,7 @@ private:
         value.canonicalize();
         return value;
     }
-    mpq_class tenth() { return mpq_class(1, pow(mpz_class(10), pick(2, 7))); }
+    mpq_class powerOfTenth() { return mpq_class(1, pow(mpz_class(10), pick(2, 7))); } // 10^-2 to 10^-7
     static mpz_class pow(const mpz_class &base, int exponent)
     {
         mpz_class power;

@@ -4,6 +4,7 @@
 #include "solvers/exact/ExactNotation.h"
 #include "solvers/exact/ExactNumber.h"
 #include "solvers/exact/ExactSolvers.h"
+#include "solvers/exact/RootPairing.h"
 
 #include <array>
 
@@ -20,20 +21,30 @@ constexpr std::array<ExactSolver, KindCount> Solvers = {
     SolveInverseExactly,   SolveInverseExactly,     SolveInverseExactly,
 };
 
-// True when the decimal run wrote its results: the exact answers stand beside them
+// The decimal run, when it wrote its results: the exact answers stand beside them
 // and nowhere else.
-bool DecimalRunSolved(Kind kind, const FieldTexts &fields, std::string_view separator)
+std::optional<SolveTrace> DecimalRun(Kind kind, const FieldTexts &fields, std::string_view separator)
 {
     SolveTrace trace;
     const SolveOutcome outcome = SolveTraced(kind, fields, "", separator, trace);
-    return GaveResults(outcome, trace);
+    if (!GaveResults(outcome, trace))
+        return std::nullopt;
+    return trace;
+}
+
+// An equation in one unknown: its results are the roots of one polynomial, which
+// the exact and the decimal solvers need not find in the same order.
+bool ResultsAreRoots(const KindInfo &info)
+{
+    return info.family == Family::Equation && !IsSystem(info);
 }
 
 } // namespace
 
 std::optional<ExactSolution> SolveExact(Kind kind, const FieldTexts &fields, std::string_view separator)
 {
-    if (!DecimalRunSolved(kind, fields, separator))
+    const std::optional<SolveTrace> decimal = DecimalRun(kind, fields, separator);
+    if (!decimal)
         return std::nullopt;
     Rationals values;
     values.reserve(fields.size());
@@ -43,7 +54,11 @@ std::optional<ExactSolution> SolveExact(Kind kind, const FieldTexts &fields, std
             return std::nullopt;
         values.push_back(std::move(*value));
     }
-    return Solvers[static_cast<std::size_t>(kind)](InfoOf(kind), values);
+    const KindInfo &info = InfoOf(kind);
+    std::optional<ExactSolution> solution = Solvers[static_cast<std::size_t>(kind)](info, values);
+    if (solution && ResultsAreRoots(info))
+        PairWithDecimalRoots(solution->results, decimal->results);
+    return solution;
 }
 
 std::vector<ExactAnswer> ExactAnswers(Kind kind, const FieldTexts &fields, std::string_view separator)

@@ -33,7 +33,9 @@ struct ExactQuantity {
 };
 
 struct ExactSolution {
-    std::vector<ExactResult> results; // in the kind table's order of the controls
+    // In the kind table's order of the controls; an equation's roots each beside
+    // the control whose decimal root it is (RootPairing.h).
+    std::vector<ExactResult> results;
     std::vector<ExactQuantity> working;
 };
 

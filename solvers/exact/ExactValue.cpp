@@ -29,20 +29,6 @@ Surd SquareRootOf(const mpq_class &value)
     return {0, coefficient, split.inside, false};
 }
 
-int SignOf(const Surd &value)
-{
-    const int rational = sgn(value.rational);
-    const int root = sgn(value.coefficient);
-    if (root == 0 || rational == root)
-        return rational == 0 ? root : rational;
-    if (rational == 0)
-        return root;
-    // Opposite signs: the larger square wins; they are never equal, as the radicand is no square.
-    const mpq_class rationalSquare = value.rational * value.rational;
-    const mpq_class rootSquare = value.coefficient * value.coefficient * value.radicand;
-    return rationalSquare > rootSquare ? rational : root;
-}
-
 namespace {
 
 constexpr mp_bitcnt_t Precision = 256;

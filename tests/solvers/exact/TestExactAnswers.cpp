@@ -91,11 +91,16 @@ private slots:
                                   << QStringList{"-1/4 + \u221A5/4", "-1/4 - \u221A5/4"};
         QTest::addRow("large square factor")
             << "quadratic" << QStringList{"1", "0", "-2036162"} << QStringList{"1009\u221A2", "-1009\u221A2"};
+        QTest::addRow("square of a prime above 10^4") << "quadratic" << QStringList{"1", "0", "-1002301750441"}
+                                                      << QStringList{"10007\u221A10009", "-10007\u221A10009"};
         QTest::addRow("complex") << "quadratic" << QStringList{"1", "1", "1"}
                                  << QStringList{"-1/2 + \u221A3/2 i", "-1/2 - \u221A3/2 i"};
         QTest::addRow("imaginary unit") << "quadratic" << QStringList{"1", "0", "1"} << QStringList{"i", "-i"};
+        // a < 0: the first caption is =-1.00-i2.00, and its exact answer goes with it.
         QTest::addRow("complex, rational parts")
-            << "quadratic" << QStringList{"-1", "-2", "-5"} << QStringList{"-1 + 2i", "-1 - 2i"};
+            << "quadratic" << QStringList{"-1", "-2", "-5"} << QStringList{"-1 - 2i", "-1 + 2i"};
+        QTest::addRow("complex, negative leading")
+            << "quadratic" << QStringList{"-2", "1", "-3"} << QStringList{"1/4 - \u221A23/4 i", "1/4 + \u221A23/4 i"};
         QTest::addRow("double root") << "quadratic" << QStringList{"1", "-2", "1"} << QStringList{"1", "1"};
         QTest::addRow("negative zeros") << "quadratic" << QStringList{"1", "-0", "-0"} << QStringList{"0", "0"};
         QTest::addRow("tiny constant") << "quadratic" << QStringList{"1", "0", "-1e-4000"}
@@ -116,6 +121,9 @@ private slots:
             << "cubic" << QStringList{"2", "-1", "-2", "1"} << QStringList{"1", "-1", "1/2"};
         QTest::addRow("triple root") << "cubic" << QStringList{"1", "-3", "3", "-1"} << QStringList{"1", "1", "1"};
         QTest::addRow("double root") << "cubic" << QStringList{"1", "-1", "0", "0"} << QStringList{"1", "0", "0"};
+        // The page takes the complex branch and shows =-0.67, =3.00+i0.00, =3.00-i0.00.
+        QTest::addRow("double root as a pair")
+            << "cubic" << QStringList{"-6", "32", "-30", "-36"} << QStringList{"-2/3", "3", "3"};
         QTest::addRow("negative zeros") << "cubic" << QStringList{"1", "-0", "-0", "-0"} << QStringList{"0", "0", "0"};
         QTest::addRow("rational and surds")
             << "cubic" << QStringList{"1", "-1", "-2", "2"} << QStringList{"\u221A2", "-\u221A2", "1"};
@@ -131,6 +139,10 @@ private slots:
         QTest::addRow("cube root alone") << "cubic" << QStringList{"1", "0", "0", "-16"}
                                          << QStringList{"2\u221B(2)", "-\u221B(2) + \u221A3\u221B(2) i",
                                                         "-\u221B(2) - \u221A3\u221B(2) i"};
+        QTest::addRow("cube of a prime above 10^4")
+            << "cubic" << QStringList{"1", "0", "0", "-2004202940686"}
+            << QStringList{"10007\u221B(2)", "-10007\u221B(2)/2 + 10007\u221A3\u221B(2)/2 i",
+                           "-10007\u221B(2)/2 - 10007\u221A3\u221B(2)/2 i"};
         QTest::addRow("trigonometric, rational cosine")
             << "cubic" << QStringList{"1", "0", "-3", "1"}
             << QStringList{Trigonometric + "2 cos(arccos(-1/2)/3)", Trigonometric + "2 cos(arccos(-1/2)/3 + 2\u03C0/3)",
@@ -140,6 +152,12 @@ private slots:
             << QStringList{Trigonometric + "2\u221A21/3 cos(arccos(-3\u221A21/14)/3)",
                            Trigonometric + "2\u221A21/3 cos(arccos(-3\u221A21/14)/3 + 2\u03C0/3)",
                            Trigonometric + "2\u221A21/3 cos(arccos(-3\u221A21/14)/3 - 2\u03C0/3)"};
+        // -f/3 = 5·31·97547²·976885583.
+        const QString wave = Trigonometric + "195094\u221A151417265365 cos(arccos(-\u221A151417265365/"
+                                             "42562050724200759219428581475059463350)/3";
+        QTest::addRow("trigonometric, square of a large prime")
+            << "cubic" << QStringList{"1", "0", "-4322395357781521998855", "1"}
+            << QStringList{wave + ")", wave + " + 2\u03C0/3)", wave + " - 2\u03C0/3)"};
         QTest::addRow("zero leading") << "cubic" << QStringList{"0", "1", "2", "3"} << QStringList{};
     }
     void cubic() { compareAnswers(); }

@@ -5,8 +5,7 @@
 #include "common/WholeFileWriter.h"
 #include "dialogs/shared/DialogSeam.h"
 #include "output/graph/GraphExport.h"
-#include "solvers/NumberRules.h"
-#include "solvers/plot/PlotTicks.h"
+#include "solvers/plot/PlotReadout.h"
 #include "solvers/plot/PlotView.h"
 
 #include <QAction>
@@ -28,11 +27,6 @@ constexpr QSize FirstSize(640, 480);
 constexpr double NotchZoom = 0.85;
 // One press of an arrow key moves the view by this part of its width or height.
 constexpr double ArrowPan = 0.1;
-
-QString Number(double value, std::string_view separator)
-{
-    return QString::fromStdString(WithTypographicMinus(FormatSignificant(value, 6, separator)));
-}
 
 } // namespace
 
@@ -91,13 +85,7 @@ QString TfrmGraph::PointerText(const GraphGeometry &geometry) const
         return {};
     if (!geometry.frame().contains(*m_pointer))
         return {};
-    const PlotPoint at = geometry.toPlot(*m_pointer);
-    const std::string_view separator = m_plot.separator;
-    // One curve with coefficients is the page's polynomial; a system has two lines.
-    if (m_plot.curves.size() == 1 && !m_plot.curves.front().coefficients.empty())
-        return QStringLiteral("x = %1, P(x) = %2")
-            .arg(Number(at.x, separator), Number(double(EvaluateCurve(m_plot.curves.front(), at.x)), separator));
-    return QStringLiteral("x = %1, y = %2").arg(Number(at.x, separator), Number(at.y, separator));
+    return QString::fromStdString(PointerReadout(m_plot, geometry.toPlot(*m_pointer)));
 }
 
 void TfrmGraph::ResetView()

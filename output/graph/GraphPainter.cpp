@@ -50,7 +50,7 @@ double WidestTickLabel(const PlotTicks &ticks, std::string_view separator, const
 {
     double widest = 0;
     for (double value : ticks.values)
-        widest = std::max(widest, metrics.horizontalAdvance(Text(TickLabel(value, ticks.step, separator))));
+        widest = std::max(widest, metrics.horizontalAdvance(Text(TickLabel(value, ticks, separator))));
     return widest;
 }
 
@@ -109,14 +109,14 @@ void PaintTickLabels(QPainter &painter, const GraphGeometry &geometry, const Plo
     const QFontMetricsF metrics(painter.font(), painter.device());
     painter.setPen(colours.text);
     for (double x : xTicks.values) {
-        const QString label = Text(TickLabel(x, xTicks.step, plot.separator));
+        const QString label = Text(TickLabel(x, xTicks, plot.separator));
         const double width = metrics.horizontalAdvance(label);
         const double at =
             std::clamp(geometry.toPixel(x, 0).x() - width / 2, frame.left() - width / 2, frame.right() - width / 2);
         painter.drawText(QPointF(at, frame.bottom() + 4 + metrics.ascent()), label);
     }
     for (double y : yTicks.values) {
-        const QString label = Text(TickLabel(y, yTicks.step, plot.separator));
+        const QString label = Text(TickLabel(y, yTicks, plot.separator));
         const double width = metrics.horizontalAdvance(label);
         painter.drawText(QPointF(frame.left() - 6 - width, geometry.toPixel(0, y).y() + metrics.ascent() / 2 - 1),
                          label);

@@ -173,14 +173,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const GraphGeometry geometry = window.Geometry();
         const QImage away = window.grab().toImage();
-        const QPoint at = geometry.toPixel(0.5, 0).toPoint();
+        const QPoint at = geometry.toPixel(0.4, 0).toPoint();
         QMouseEvent move(QEvent::MouseMove, at, window.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(&window, &move);
-        const PlotPoint under = geometry.toPlot(at);
-        QCOMPARE(window.PointerText(), QString("x = %1, P(x) = %2")
-                                           .arg(under.x, 0, 'g', 6)
-                                           .arg(2 * under.x - 1, 0, 'g', 6)
-                                           .replace('-', QChar(0x2212)));
+        // In the page's decimals, as the captions show numbers.
+        QCOMPARE(window.PointerText(), QString("x = 0.40, P(x) = \u22120.20"));
 
         // The picture changes only by the box in the frame's top right corner.
         const QImage over = window.grab().toImage();

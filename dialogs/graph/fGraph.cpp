@@ -15,7 +15,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QWheelEvent>
+#include <QWindow>
 #include <cmath>
 
 using namespace Morvane;
@@ -38,6 +40,7 @@ TfrmGraph::TfrmGraph(QWidget *parent, GraphSizeStore sizeStore)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(240, 180);
+    KeepWithinScreen();
     resize(m_sizeStore.Load().value_or(FirstSize));
     setContextMenuPolicy(Qt::ActionsContextMenu);
     AddAction(QStringLiteral("Copy as Image"), QKeySequence::Copy, &TfrmGraph::CopyAsImage);
@@ -226,6 +229,22 @@ void TfrmGraph::leaveEvent(QEvent *)
 {
     m_pointer.reset();
     update();
+}
+
+// Never larger than the screen's free area, whatever size was kept (from a
+// larger screen, or typed into the file) or asked for: the window's picture
+// is as large as the window.
+void TfrmGraph::KeepWithinScreen()
+{
+    const QSize largest = screen()->availableGeometry().size().expandedTo(minimumSize());
+    if (largest != maximumSize())
+        setMaximumSize(largest);
+}
+
+void TfrmGraph::showEvent(QShowEvent *)
+{
+    KeepWithinScreen();
+    connect(windowHandle(), &QWindow::screenChanged, this, &TfrmGraph::KeepWithinScreen, Qt::UniqueConnection);
 }
 
 void TfrmGraph::hideEvent(QHideEvent *)

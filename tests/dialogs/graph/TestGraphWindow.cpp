@@ -9,6 +9,7 @@
 
 #include <QClipboard>
 #include <QImageReader>
+#include <QScreen>
 
 using namespace Morvane;
 
@@ -245,6 +246,23 @@ private slots:
         }
         TfrmGraph again(nullptr, Store());
         QCOMPARE(again.size(), QSize(700, 450));
+    }
+
+    // A kept size larger than the screen, and a resize beyond it, give a
+    // window no larger than the screen's free area.
+    void staysWithinTheScreen()
+    {
+        Store().Save(QSize(10000, 10000));
+        TfrmGraph window(nullptr, Store());
+        const QSize room = window.screen()->availableGeometry().size();
+        QVERIFY2(room.width() < 10000 && room.height() < 10000, "a screen this large proves nothing");
+        QCOMPARE(window.size(), room);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.resize(10000, 10000);
+        QVERIFY(window.width() <= room.width() && window.height() <= room.height());
+        window.close();
+        QCOMPARE(Store().Load(), std::optional<QSize>(window.size()));
     }
 };
 

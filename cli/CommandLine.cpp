@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <charconv>
 #include <clocale>
+#include <cstdio>
 #include <cstring>
+#include <stdexcept>
 
 namespace Morvane {
 
@@ -73,11 +75,12 @@ constexpr const char *GraphUsage =
     "       morvane-cli graph (--png OUT | --svg OUT) [--size WxH] [--decimals N | --pattern TEXT]\n"
     "                         [--separator C] KIND FIELD...\n";
 constexpr const char *GraphHelp = "The graph command draws the problem's graph, as the graph window shows it, into\n"
-                                  "OUT as a PNG image or an SVG drawing of WxH pixels (default 800x600): the\n"
-                                  "polynomial of quadratic, cubic and linear, the two lines of system2, with the\n"
-                                  "roots or the intersection marked. It exits with 2 for a kind without a graph\n"
-                                  "and with 1 when OUT cannot be written or the entries give no result (the\n"
-                                  "picture then shows why).\n"
+                                  "OUT as a PNG image or an SVG drawing of WxH pixels (default 800x600, each side\n"
+                                  "from 100 to 10000): the polynomial of quadratic, cubic and linear, the two\n"
+                                  "lines of system2, with the roots or the intersection marked. OUT \"-\" is\n"
+                                  "standard output (for a PNG, only when it is not a terminal). It exits with 2\n"
+                                  "for a kind without a graph and with 1 when OUT cannot be written or the\n"
+                                  "entries give no result (the picture then shows why).\n"
                                   "\n";
 #else
 constexpr const char *GraphUsage = "";
@@ -152,6 +155,17 @@ std::string RegionalDecimalSeparator()
 std::string OutputFailureText()
 {
     return std::string("cannot write the output: ") + std::strerror(errno);
+}
+
+bool IsStandardOutput(std::string_view outPath)
+{
+    return outPath == "-";
+}
+
+void WriteToStandardOutput(std::string_view bytes)
+{
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0)
+        throw std::runtime_error(OutputFailureText());
 }
 
 std::string UsageText()

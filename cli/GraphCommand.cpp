@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <exception>
 #include <optional>
+#include <unistd.h>
 #include <variant>
 
 namespace Morvane {
@@ -85,6 +86,9 @@ std::variant<GraphOptions, std::string> ParseGraphArguments(const std::vector<st
     options.problem = std::get<CliOptions>(parsed);
     if (!outGiven && !options.problem.help)
         return std::string("give one of --png and --svg, once");
+    // A PNG is binary: it goes to standard output only when that is not a terminal.
+    if (outGiven && IsStandardOutput(options.outPath) && options.format == PictureFormat::Png && isatty(STDOUT_FILENO))
+        return std::string("a PNG is not written to a terminal; redirect standard output or name a file");
     return options;
 }
 
@@ -102,7 +106,10 @@ int DrawGraph(const GraphOptions &options)
     const QByteArray bytes = options.format == PictureFormat::Png ? RenderGraphPng(plot, plot.home, colours, size)
                                                                   : RenderGraphSvg(plot, plot.home, colours, size);
     try {
-        WriteWholeFile(QString::fromLocal8Bit(options.outPath.c_str()), bytes);
+        if (IsStandardOutput(options.outPath))
+            WriteToStandardOutput(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+        else
+            WriteWholeFile(QString::fromLocal8Bit(options.outPath.c_str()), bytes);
     } catch (const std::exception &error) {
         std::fprintf(stderr, "morvane-cli: %s\n", error.what());
         return 1;

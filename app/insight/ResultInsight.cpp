@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QToolTip>
 
 #include <algorithm>
@@ -77,10 +78,37 @@ QString ExactLineOf(const std::vector<Morvane::ExactAnswer> &answers, std::strin
 
 // Plain text as rich text that shows every line whole: escaped, so that typed
 // text shows as typed, and unbroken, since Qt narrows a short tooltip and
-// would break its lines at spaces and hyphens ("left-|hand side").
-QString UnwrappedRichText(const QString &plain)
+// would break its lines at spaces and hyphens ("left-|hand side"). Only a line
+// wider than the screen at `globalPos` is broken: after its last space that
+// fits, or anywhere in a run without one (a pasted number of 6000 digits).
+QString UnwrappedRichText(const QString &plain, const QPoint &globalPos)
 {
-    return QStringLiteral("<p style='white-space:pre'>") + plain.toHtmlEscaped() + QStringLiteral("</p>");
+    const QScreen *screen = QGuiApplication::screenAt(globalPos);
+    const QFontMetrics metrics(QToolTip::font());
+    // Room for the tooltip's own frame and margins.
+    const int widest =
+        (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry().width() - 2 * metrics.height();
+    QStringList shown;
+    for (QString line : plain.split(QLatin1Char('\n'))) {
+        while (line.size() > 1 && metrics.horizontalAdvance(line) > widest) {
+            // The longest start that fits (at least one character).
+            qsizetype fits = 1, tooWide = line.size();
+            while (tooWide - fits > 1) {
+                const qsizetype middle = (fits + tooWide) / 2;
+                (metrics.horizontalAdvance(line.left(middle)) <= widest ? fits : tooWide) = middle;
+            }
+            // After a space, which stays at the line's end; where the last one
+            // is far back, anywhere, though not inside a surrogate pair.
+            qsizetype cut = line.lastIndexOf(QLatin1Char(' '), fits - 1) + 1;
+            if (cut == 0 || cut < fits / 2)
+                cut = fits > 1 && line.at(fits - 1).isHighSurrogate() ? fits - 1 : fits;
+            shown.append(line.left(cut));
+            line.remove(0, cut);
+        }
+        shown.append(line);
+    }
+    return QStringLiteral("<p style='white-space:pre'>") + shown.join(QLatin1Char('\n')).toHtmlEscaped() +
+           QStringLiteral("</p>");
 }
 
 } // namespace
@@ -161,7 +189,7 @@ bool ResultInsight::ShowHoveredToolTip(QObject *watched, const QHelpEvent &help)
 void ResultInsight::ShowToolTip(QWidget *control, const QPoint &globalPos)
 {
     control->setToolTip(Details(control->objectName().toStdString()));
-    QToolTip::showText(globalPos, UnwrappedRichText(control->toolTip()), control);
+    QToolTip::showText(globalPos, UnwrappedRichText(control->toolTip(), globalPos), control);
 }
 
 // F2 in a field shows the tooltip of the page's next result, under it; Escape

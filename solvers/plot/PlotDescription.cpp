@@ -69,6 +69,7 @@ PlotDescription DescribePlot(Kind kind, const FieldTexts &fields, std::string_vi
 {
     PlotDescription plot = Describe(kind, fields, pattern, separator);
     plot.separator = separator;
+    plot.pattern = pattern;
     plot.inWords = PlotInWords(kind, fields, plot, pattern, separator);
     return plot;
 }

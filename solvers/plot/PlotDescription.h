@@ -56,6 +56,7 @@ struct PlotDescription {
     std::vector<PlotMark> marks;
     std::vector<std::string> notes; // shown under the plot
     std::string separator = ".";    // the page's decimal separator, for the axes' labels
+    std::string pattern = "0.00";   // the page's decimal pattern, for the pointer's readout
     std::string inWords;            // the graph told in words, for whoever cannot see it
 };
 

@@ -1,5 +1,6 @@
 #include "solvers/plot/PlotTicks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -10,6 +11,12 @@ namespace {
 // Ticks beyond this count are never asked for; it also bounds the loop when a
 // range is too narrow for its magnitude to hold distinct multiples.
 constexpr double MostTicksEver = 1000;
+
+// Axes that reach this far, or stay this near zero, are labelled in the exponent form.
+constexpr double PlainBelow = 1e9;
+constexpr double PlainFrom = 1e-4;
+// More digits than a double holds on such an axis, even at its finest step.
+constexpr int MostDigits = 24;
 
 int DecimalExponent(double value)
 {
@@ -41,17 +48,19 @@ PlotTicks NiceTicks(double low, double high, int mostTicks)
     return ticks;
 }
 
-std::string TickLabel(double value, double step, std::string_view separator)
+std::string TickLabel(double value, const PlotTicks &axis, std::string_view separator)
 {
     if (value == 0)
         return "0";
-    const int stepExponent = DecimalExponent(step);
-    const int valueExponent = DecimalExponent(value);
+    const int stepExponent = DecimalExponent(axis.step);
+    const double reach = axis.values.empty() ? std::fabs(value)
+                                             : std::max(std::fabs(axis.values.front()), std::fabs(axis.values.back()));
     char text[64];
-    if (stepExponent >= -4 && valueExponent < 9) {
-        std::snprintf(text, sizeof text, "%.*f", std::max(0, -stepExponent), value);
+    if (reach >= PlainBelow || reach < PlainFrom) {
+        const int valueExponent = DecimalExponent(value);
+        std::snprintf(text, sizeof text, "%.*E", std::clamp(valueExponent - stepExponent, 0, MostDigits), value);
     } else {
-        std::snprintf(text, sizeof text, "%.*E", std::max(0, valueExponent - stepExponent), value);
+        std::snprintf(text, sizeof text, "%.*f", std::clamp(-stepExponent, 0, MostDigits), value);
     }
     std::string label = text;
     // "2.5E+07" becomes "2.5E7", "1.0E+300" "1E300"; "1E-300" stays.

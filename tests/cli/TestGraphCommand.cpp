@@ -13,11 +13,13 @@ namespace {
 struct Run {
     int exitCode = -1;
     QString err;
+    QByteArray out;
 };
 
-Run RunCli(const QStringList &arguments)
+Run RunCli(const QStringList &arguments, const QString &workingFolder = QString())
 {
     QProcess process;
+    process.setWorkingDirectory(workingFolder);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(name);
@@ -25,7 +27,7 @@ Run RunCli(const QStringList &arguments)
     process.start(MORVANE_CLI_PATH, arguments);
     process.waitForFinished(60000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardError())};
+            QString::fromUtf8(process.readAllStandardError()), process.readAllStandardOutput()};
 }
 
 // The stroked, unfilled paths of an SVG drawing, by stroke colour.
@@ -105,6 +107,29 @@ private slots:
         QCOMPARE(strokes, QStringList(curves, "#ffffff"));
     }
 
+    // OUT "-" is standard output: the same bytes as the file; no file named "-" is made.
+    void dashIsStandardOutput_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addRow("PNG") << "--png";
+        QTest::addRow("SVG") << "--svg";
+    }
+    void dashIsStandardOutput()
+    {
+        QFETCH(QString, option);
+        const QStringList problem = {"--size", "400x300", "cubic", "1", "-6", "11", "-6"};
+        QTemporaryDir folder;
+        const Run piped = RunCli(QStringList{"graph", option, "-"} + problem, folder.path());
+        QCOMPARE(piped.exitCode, 0);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        const QString out = folder.filePath("graph");
+        QCOMPARE(RunCli(QStringList{"graph", option, out} + problem).exitCode, 0);
+        QFile file(out);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(piped.out.size() > 1000);
+        QVERIFY(piped.out == file.readAll());
+    }
+
     void failures_data()
     {
         QTest::addColumn<QStringList>("arguments"); // OUT follows "graph --png"
@@ -121,6 +146,8 @@ private slots:
                                         << "cubic takes 4 fields, 2 given";
         QTest::addRow("bad size") << QStringList{"--size", "10x10", "linear", "1", "2"} << 2 << false
                                   << "--size takes WIDTHxHEIGHT";
+        QTest::addRow("size beyond the largest") << QStringList{"--size", "100000x10000", "linear", "1", "2"} << 2
+                                                 << false << "--size takes WIDTHxHEIGHT, each from 100 to 10000 pixels";
         QTest::addRow("two outputs") << QStringList{"--svg", "b.svg", "linear", "1", "2"} << 2 << false
                                      << "give one of --png and --svg, once";
         QTest::addRow("json") << QStringList{"--json", "linear", "1", "2"} << 2 << false << "graph takes no --json";

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QTextDocumentFragment>
 #include <QToolTip>
 
@@ -252,6 +253,27 @@ private slots:
         QVERIFY(tip);
         const int lines = int(label->toolTip().count('\n')) + 1;
         QVERIFY2(tip->height() < (lines + 1) * tip->fontMetrics().lineSpacing(), qPrintable(label->toolTip()));
+        QToolTip::hideText();
+    }
+
+    // A line wider than the screen (a pasted number of thousands of digits,
+    // quoted in the tooltip) is broken to fit it; nothing of it is lost.
+    void longToolTipFitsTheScreen()
+    {
+        ScriptedDialogs dialogs; // the text is not a number: the error report tells so
+        Enter(*m_window, Kind::Linear, {"2", QString(6600, '7') + "x"});
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QWidget *page = PageOf(*m_window, Kind::Linear);
+        auto *label = page->findChild<QLabel *>(QStringLiteral("lblLNJ4"));
+        Hover(page, label);
+        QTRY_VERIFY(QToolTip::isVisible());
+        const QLabel *tip = ShownToolTipLabel();
+        QVERIFY(tip);
+        QVERIFY2(label->toolTip().size() > 6600, qPrintable(label->toolTip().left(100)));
+        QVERIFY(tip->width() <= tip->screen()->availableGeometry().width());
+        QVERIFY(ShownToolTip().count('\n') > label->toolTip().count('\n'));
+        QCOMPARE(ShownToolTip().remove('\n'), QString(label->toolTip()).remove('\n'));
         QToolTip::hideText();
     }
 

@@ -9,6 +9,7 @@
 
 #include <QClipboard>
 #include <QImageReader>
+#include <QScreen>
 
 using namespace Morvane;
 
@@ -173,14 +174,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const GraphGeometry geometry = window.Geometry();
         const QImage away = window.grab().toImage();
-        const QPoint at = geometry.toPixel(0.5, 0).toPoint();
+        const QPoint at = geometry.toPixel(0.4, 0).toPoint();
         QMouseEvent move(QEvent::MouseMove, at, window.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(&window, &move);
-        const PlotPoint under = geometry.toPlot(at);
-        QCOMPARE(window.PointerText(), QString("x = %1, P(x) = %2")
-                                           .arg(under.x, 0, 'g', 6)
-                                           .arg(2 * under.x - 1, 0, 'g', 6)
-                                           .replace('-', QChar(0x2212)));
+        // In the page's decimals, as the captions show numbers.
+        QCOMPARE(window.PointerText(), QString("x = 0.40, P(x) = \u22120.20"));
 
         // The picture changes only by the box in the frame's top right corner.
         const QImage over = window.grab().toImage();
@@ -248,6 +246,23 @@ private slots:
         }
         TfrmGraph again(nullptr, Store());
         QCOMPARE(again.size(), QSize(700, 450));
+    }
+
+    // A kept size larger than the screen, and a resize beyond it, give a
+    // window no larger than the screen's free area.
+    void staysWithinTheScreen()
+    {
+        Store().Save(QSize(10000, 10000));
+        TfrmGraph window(nullptr, Store());
+        const QSize room = window.screen()->availableGeometry().size();
+        QVERIFY2(room.width() < 10000 && room.height() < 10000, "a screen this large proves nothing");
+        QCOMPARE(window.size(), room);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.resize(10000, 10000);
+        QVERIFY(window.width() <= room.width() && window.height() <= room.height());
+        window.close();
+        QCOMPARE(Store().Load(), std::optional<QSize>(window.size()));
     }
 };
 

@@ -38,6 +38,7 @@ QPoint CentredPosition(QSize screen, QSize outer)
 
 void LoadMainWindowSettings(MainWindowSettings &settings, const SettingsLocation &location)
 {
+    SettingsStore::RemoveLeftovers(location);
     const QPoint centred = CentredPosition(settings.screenSize, settings.outerSize);
     const auto store = SettingsStore::OpenReadOnly(location);
     settings.top = readOr(store.get(), SettingNames::Top, centred.y());

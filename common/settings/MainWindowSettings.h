@@ -56,7 +56,8 @@ QPoint CentredPosition(QSize screen, QSize outer);
 // screen), the selectors' entries stay as they are. The window is centred too
 // when at the stored position less than a title bar's height and
 // MinimumVisibleWidth of it would show on any screen. An error leaves the
-// values read before it in settings and the rest as they were.
+// values read before it in settings and the rest as they were. What a save
+// cut short left beside the file is removed first.
 void LoadMainWindowSettings(MainWindowSettings &settings,
                             const SettingsLocation &location = SettingsLocation::Default());
 // Writes the six values in one write, all or none (the error names "Top");

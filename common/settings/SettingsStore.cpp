@@ -61,7 +61,6 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenForWriting(const SettingsLocat
         // Not ours to replace; a FIFO would also hold up the reading.
         if (file.exists() && !file.isFile())
             return nullptr;
-        RemoveScratchLeftovers(location.path);
         if (file.size() > LargestIniFile) {
             if (!file.isWritable())
                 return nullptr;
@@ -72,6 +71,12 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenForWriting(const SettingsLocat
     if (!settings->isWritable() || !readable(*settings, location))
         return nullptr;
     return std::unique_ptr<SettingsStore>(new SettingsStore(location, std::move(settings)));
+}
+
+void SettingsStore::RemoveLeftovers(const SettingsLocation &location)
+{
+    if (isIni(location))
+        RemoveScratchLeftovers(location.path);
 }
 
 bool SettingsStore::ValueExists(const QString &name) const

@@ -26,6 +26,10 @@ public:
     // when a folder, a FIFO or a device stands in the file's place).
     static std::unique_ptr<SettingsStore> OpenForWriting(const SettingsLocation &location);
 
+    // Removes what a write cut short (the program killed) left beside an INI
+    // file; nothing for the registry.
+    static void RemoveLeftovers(const SettingsLocation &location);
+
     bool ValueExists(const QString &name) const;
     // Throws std::runtime_error "Invalid data type for 'NAME'" when the value is
     // not a 32-bit number.

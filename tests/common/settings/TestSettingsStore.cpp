@@ -150,6 +150,37 @@ private slots:
         QCOMPARE(store->ValueExists(name), true);
     }
 
+    // A damaged file is written over with what of it reads back as it was
+    // read, within the size a read takes.
+    void writeOverDamagedFileKeepsWhatReadsBack_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QStringList>("kept");
+        const QByteArray top = "[General]\nTop=1\n";
+        const qsizetype largest = SettingsStore::LargestIniFile;
+        QTest::addRow("a list with an @ item") << top + "Junk=@x,y\nOther=kept\n"
+                                               << QStringList{"Left", "Other", "Top"};
+        QTest::addRow("a section line cut short") << top + "[Gen\n" << QStringList{"Left", "Top"};
+        QTest::addRow("at the size limit") << top + QByteArray(largest - top.size(), ' ') << QStringList{"Left", "Top"};
+        QTest::addRow("over the size limit") << top + QByteArray(largest - top.size() + 1, ' ') << QStringList{"Left"};
+        QTest::addRow("escapes that would pass the limit")
+            << top + "Wide=" + QByteArray("z\x01").repeated(largest / 4) + "\n"
+            << QStringList{"Left"};
+    }
+
+    void writeOverDamagedFileKeepsWhatReadsBack()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QStringList, kept);
+        writeFile(stored);
+        const auto store = SettingsStore::OpenForWriting(SettingsLocation::IniFile(m_path));
+        QVERIFY(store);
+        store->WriteInteger("Left", 2);
+        QCOMPARE(QSettings(m_path, QSettings::IniFormat).allKeys(), kept);
+        QVERIFY(QFileInfo(m_path).size() <= SettingsStore::LargestIniFile);
+        QCOMPARE(store->ReadInteger("Left"), 2);
+    }
+
     // Rewrites of the same size in quick succession, where the file system's
     // clock may not tick between two of them: each is read back, by the
     // writing store and by a new one.

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <stdexcept>
 
 namespace {
@@ -26,15 +27,18 @@ bool readable(const QSettings &settings, const SettingsLocation &location)
     return settings.status() == QSettings::NoError || (isIni(location) && settings.status() == QSettings::FormatError);
 }
 
-// The values of held that read back from the text as they were.
-QVariantMap sameIn(const QVariantMap &held, const QVariantMap &readBack)
+// Whether bytes could be a file QSettings wrote: UTF-8 text with no control
+// character but tabs and line ends (it writes the others as escapes).
+bool writtenAsText(const QByteArray &bytes)
 {
-    QVariantMap same;
-    for (auto value = held.cbegin(); value != held.cend(); ++value) {
-        if (readBack.value(value.key()) == value.value())
-            same.insert(value.key(), value.value());
+    for (const char byte : bytes) {
+        const auto code = uchar(byte);
+        if (code < 0x20 && code != '\t' && code != '\n' && code != '\r')
+            return false;
     }
-    return same;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    return !utf8.hasError();
 }
 } // namespace
 
@@ -167,41 +171,40 @@ void SettingsStore::replaceIniFile(const Values &values)
     // as some file systems keep no less).
     if (QFile file(path); QFileInfo(path).lastModified() == changedBefore && file.open(QIODevice::ReadOnly))
         file.setFileTime(changedBefore.addSecs(1), QFileDevice::FileModificationTime);
-    if (!m_settings)
-        m_settings = m_location.Open();
-    m_settings->sync(); // reads the new file
+    m_settings = m_location.Open(); // reads the new file, with no error kept from the old one
 }
 
-// The text of the file with the changed values: with every value it holds, or
-// else with those of them that read back unchanged (bytes that were no INI
-// text can give values that QSettings writes and reads back as others), or
-// else with the changed values alone. Whatever is written reads back as it
-// was written and is small enough to be read again.
+// The text of the file with the changed values: with every value it holds
+// when it is sound, else with the changed values alone. Whatever is written
+// reads back as it was written and is small enough to be read again.
 QByteArray SettingsStore::iniTextWith(const QVariantMap &changed) const
 {
-    QVariantMap kept = heldValues();
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        QVariantMap all = kept;
+    for (QVariantMap all : {soundValues(), QVariantMap()}) {
         all.insert(changed);
         const IniText text = MakeIniText(m_location.path, all);
         if (text.bytes.isEmpty())
             return {};
         if (text.readBack == all && text.bytes.size() <= LargestIniFile)
             return text.bytes;
-        kept = attempt == 0 ? sameIn(kept, text.readBack) : QVariantMap();
     }
     return {};
 }
 
-QVariantMap SettingsStore::heldValues() const
+// Every value of a file that QSettings could have written, whole; none of a
+// damaged one (bytes that are no INI text, a line it could not make sense of),
+// which would otherwise come back in the new file.
+QVariantMap SettingsStore::soundValues() const
 {
-    QVariantMap held;
-    if (!m_settings)
-        return held;
+    QVariantMap values;
+    QFile file(m_location.path);
+    if (!m_settings || m_settings->status() != QSettings::NoError)
+        return values;
+    if (file.exists() && (!file.open(QIODevice::ReadOnly) || !writtenAsText(file.read(LargestIniFile))))
+        return values;
     for (const QString &key : m_settings->allKeys()) {
         // A line "=value" gives an empty name, which QSettings cannot look up.
         if (!key.isEmpty())
-            held.insert(key, m_settings->value(key));
+            values.insert(key, m_settings->value(key));
     }
-    return held;
+    return values;
 }

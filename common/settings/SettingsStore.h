@@ -52,7 +52,7 @@ private:
     void write(const Values &values);
     void replaceIniFile(const Values &values);
     QByteArray iniTextWith(const QVariantMap &values) const;
-    QVariantMap heldValues() const;
+    QVariantMap soundValues() const;
 
     SettingsLocation m_location;
     std::unique_ptr<QSettings> m_settings; // none while a file too large to read stands there

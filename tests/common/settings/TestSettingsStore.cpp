@@ -150,25 +150,30 @@ private slots:
         QCOMPARE(store->ValueExists(name), true);
     }
 
-    // A damaged file is written over with what of it reads back as it was
-    // read, within the size a read takes.
-    void writeOverDamagedFileKeepsWhatReadsBack_data()
+    // A write keeps the other values of a sound file; over a damaged one it
+    // writes its own value alone, so that nothing of the damage comes back,
+    // and never a file too large to be read again.
+    void writeKeepsOnlyASoundFilesValues_data()
     {
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<QStringList>("kept");
         const QByteArray top = "[General]\nTop=1\n";
         const qsizetype largest = SettingsStore::LargestIniFile;
-        QTest::addRow("a list with an @ item") << top + "Junk=@x,y\nOther=kept\n"
-                                               << QStringList{"Left", "Other", "Top"};
-        QTest::addRow("a section line cut short") << top + "[Gen\n" << QStringList{"Left", "Top"};
+        QTest::addRow("sound, with a section") << top + "Other=kept\n[Section]\nKey=v\n"
+                                               << QStringList{"Left", "Other", "Section/Key", "Top"};
+        QTest::addRow("a list with an @ item") << top + "Junk=@x,y\n" << QStringList{"Left"};
+        QTest::addRow("a section line cut short") << top + "[Gen\n" << QStringList{"Left"};
+        QTest::addRow("a byte that is no UTF-8") << top + "Name=caf\xe9\n" << QStringList{"Left"};
+        QTest::addRow("a control character") << top + "Name=a\x01z\n" << QStringList{"Left"};
         QTest::addRow("at the size limit") << top + QByteArray(largest - top.size(), ' ') << QStringList{"Left", "Top"};
         QTest::addRow("over the size limit") << top + QByteArray(largest - top.size() + 1, ' ') << QStringList{"Left"};
-        QTest::addRow("escapes that would pass the limit")
-            << top + "Wide=" + QByteArray("z\x01").repeated(largest / 4) + "\n"
+        // QSettings writes the list 1,1,... back as "1, 1, ...".
+        QTest::addRow("a rewrite that would pass the limit")
+            << top + "Wide=" + QByteArray("1,").repeated(largest / 2 - top.size()) + "\n"
             << QStringList{"Left"};
     }
 
-    void writeOverDamagedFileKeepsWhatReadsBack()
+    void writeKeepsOnlyASoundFilesValues()
     {
         QFETCH(QByteArray, stored);
         QFETCH(QStringList, kept);

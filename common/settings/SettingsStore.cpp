@@ -59,7 +59,6 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenReadOnly(const SettingsLocatio
 
 std::unique_ptr<SettingsStore> SettingsStore::OpenForWriting(const SettingsLocation &location)
 {
-    std::unique_ptr<QSettings> settings;
     if (isIni(location)) {
         const QFileInfo file(location.path);
         // Not ours to replace; a FIFO would also hold up the reading.
@@ -71,7 +70,7 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenForWriting(const SettingsLocat
             return std::unique_ptr<SettingsStore>(new SettingsStore(location, nullptr));
         }
     }
-    settings = location.Open();
+    auto settings = location.Open();
     if (!settings->isWritable() || !readable(*settings, location))
         return nullptr;
     return std::unique_ptr<SettingsStore>(new SettingsStore(location, std::move(settings)));
@@ -94,8 +93,8 @@ qint32 SettingsStore::ReadInteger(const QString &name) const
     if (value.typeId() == QMetaType::Int)
         return value.toInt();
     // An INI file keeps every value as text (a value with a comma as a list of
-    // texts); the registry keeps a type with each value, and text is not a number.
-    // QString::toInt stops reading at a NUL, so a text with one is no number.
+    // texts); the registry keeps a type with each value, and text is not a
+    // number. QString::toInt stops reading at a NUL: a text with one is no number.
     const QString text = value.typeId() == QMetaType::QString && isIni(m_location) ? value.toString() : QString();
     bool ok = false;
     const qint32 number = text.contains(QChar::Null) ? 0 : text.toInt(&ok);

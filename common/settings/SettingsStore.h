@@ -2,8 +2,9 @@
 // The settings key opened for reading or writing, with the registry's
 // operations on 32-bit number values. Closed when destroyed. An INI file is
 // replaced whole with each write, or left as it was when the write fails (a
-// full disk); a damaged one (too large, bytes that are no INI text) is read
-// for what it holds and replaced by a file that reads back as it was written.
+// full disk). A damaged one (bytes that are no INI text, a line that cannot be
+// parsed) is read for what it holds, a file too large for settings not at all,
+// and the next write replaces either with one that holds the written values alone.
 
 #include "common/settings/SettingsLocation.h"
 

@@ -42,6 +42,40 @@ QStringList Beside(const QString &path)
 {
     return QFileInfo(path).dir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
+
+enum class Saved { Killed, Finished, Failed };
+
+// Runs the saver on path under strace, which kills it at the call-th call of
+// step; strace's trace, written into folder, tells whether the kill fell.
+std::pair<Saved, QString> SaveKilledAt(const QString &step, int call, const QString &path, const QString &folder)
+{
+    const QString trace = folder + QStringLiteral("/trace");
+    QStringList arguments{QStringLiteral("-f"),
+                          QStringLiteral("-o"),
+                          trace,
+                          QStringLiteral("-e"),
+                          QStringLiteral("trace=%1").arg(step),
+                          QStringLiteral("-e"),
+                          QStringLiteral("inject=%1:signal=SIGKILL:when=%2").arg(step).arg(call),
+                          QStringLiteral(SETTINGS_SAVER),
+                          path};
+    for (const qint64 value : SixOf(Killed))
+        arguments.append(QString::number(value));
+    QProcess saver;
+    // LeakSanitizer cannot work under a tracer; a sanitizer build keeps the rest.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    saver.setProcessEnvironment(environment);
+    saver.start(QStandardPaths::findExecutable(QStringLiteral("strace")), arguments);
+    if (!saver.waitForFinished(60000))
+        return {Saved::Failed, QStringLiteral("the saver did not end")};
+    QFile traced(trace);
+    if (traced.open(QIODevice::ReadOnly) && traced.readAll().contains("+++ killed by SIGKILL +++"))
+        return {Saved::Killed, QString()};
+    const bool finished = saver.exitStatus() == QProcess::NormalExit && saver.exitCode() == 0;
+    return {finished ? Saved::Finished : Saved::Failed, QString::fromLocal8Bit(saver.readAllStandardError())};
+}
 } // namespace
 
 class TestKilledSettingsSave : public QObject {
@@ -58,36 +92,24 @@ private slots:
     void killAtAnyStepKeepsOneWholeSetAndLeavesNothing()
     {
         QFETCH(QString, step);
-        const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
-        if (strace.isEmpty())
+        if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty())
             QSKIP("strace is not installed");
-        int kills = 0;
         // The first, second, ... call of this kind in the save, until the save ends unharmed.
-        for (int call = 1;; ++call) {
+        int call = 1;
+        for (;; ++call) {
             QTemporaryDir dir;
             const SettingsLocation location =
                 SettingsLocation::IniFile(dir.filePath(QStringLiteral("Morvane/Morvane.ini")));
             SaveMainWindowSettings(Before, location);
-
-            QStringList arguments{
-                QStringLiteral("-f"),           QStringLiteral("-qq"),
-                QStringLiteral("-o"),           QStringLiteral("/dev/null"),
-                QStringLiteral("-e"),           QStringLiteral("trace=%1").arg(step),
-                QStringLiteral("-e"),           QStringLiteral("inject=%1:signal=SIGKILL:when=%2").arg(step).arg(call),
-                QStringLiteral(SETTINGS_SAVER), location.path};
-            for (const qint64 value : SixOf(Killed))
-                arguments.append(QString::number(value));
-            QProcess saver;
-            saver.start(strace, arguments);
-            QVERIFY(saver.waitForFinished(60000));
-            if (saver.exitStatus() == QProcess::NormalExit) {
-                if (saver.exitCode() != 0 && kills == 0)
-                    QSKIP(qPrintable(QStringLiteral("strace cannot run here: ") + saver.readAllStandardError()));
-                QCOMPARE(saver.exitCode(), 0);
+            const auto [saved, errors] = SaveKilledAt(step, call, location.path, dir.path());
+            if (saved == Saved::Failed && call == 1)
+                QSKIP(qPrintable(QStringLiteral("strace cannot run the saver here: ") + errors));
+            QVERIFY2(saved != Saved::Failed, qPrintable(errors));
+            if (saved == Saved::Finished) {
                 QCOMPARE(Started(location), std::pair(SixOf(Killed), QString()));
                 break;
             }
-            ++kills;
+            QVERIFY2(call < 100, "the save never ends unharmed");
 
             const auto [afterKill, error] = Started(location);
             QCOMPARE(error, QString());
@@ -97,7 +119,7 @@ private slots:
             SaveMainWindowSettings(Next, location);
             QCOMPARE(Started(location), std::pair(SixOf(Next), QString()));
         }
-        if (kills == 0)
+        if (call == 1)
             QSKIP("the save makes no such call on this system");
     }
 };

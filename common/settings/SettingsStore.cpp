@@ -195,9 +195,9 @@ QByteArray SettingsStore::iniTextWith(const QVariantMap &changed) const
 QVariantMap SettingsStore::soundValues() const
 {
     QVariantMap values;
-    QFile file(m_location.path);
     if (!m_settings || m_settings->status() != QSettings::NoError)
         return values;
+    QFile file(m_location.path);
     if (file.exists() && (!file.open(QIODevice::ReadOnly) || !writtenAsText(file.read(LargestIniFile))))
         return values;
     for (const QString &key : m_settings->allKeys()) {

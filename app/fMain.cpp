@@ -200,17 +200,17 @@ void TfrmMain::FormCreate()
     });
 }
 
-// Saves the settings; false when an error ended the saving (the close then does not go on).
-bool TfrmMain::FormClose()
+// Saves the settings. A save that fails is reported and the close goes on:
+// the file keeps what it held, and no settings file can keep the window open.
+void TfrmMain::FormClose()
 {
-    return RunReportingErrors([this] { Morvane::SaveMainWindowSettings(Settings()); });
+    RunReportingErrors([this] { Morvane::SaveMainWindowSettings(Settings()); });
 }
 
-void TfrmMain::closeEvent(QCloseEvent *event)
+void TfrmMain::closeEvent(QCloseEvent *)
 {
-    if (!FormClose())
-        event->ignore();
-    else if (m_graph)
+    FormClose();
+    if (m_graph)
         m_graph->close();
 }
 

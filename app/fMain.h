@@ -94,7 +94,7 @@ private:
     void RunPageCommand(const std::function<void()> &command);
     // Shows the page on display in the graph window, when that is open.
     void FollowPageInGraph();
-    bool FormClose();
+    void FormClose();
     void pmiHelpIndexClick();
     void pmiCheckforUpdatesClick();
     void pmiAboutProgramClick();

@@ -55,6 +55,8 @@ public:
     int rowCount() const; // the rows read so far: the record set may hold more
 
     int currentRow() const; // -1 when the list is empty
+    // Read from the file when not at hand (it is, once the row is current and
+    // the file could be read then); throws when that fails.
     ListRow currentValues() const;
     // Moving to another row first writes a pending edit; if that fails the
     // current row stays where it is.

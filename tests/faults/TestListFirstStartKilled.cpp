@@ -37,21 +37,30 @@ QString WhyNoTracing()
 enum class Start { Killed, RanThrough, Failed };
 
 // A first start of the list at path, killed at the nth call of call on the
-// list's folder, file or journal.
+// list's folder, file or journal. The trace of those calls tells a kill from
+// any other end.
 Start FirstStartKilledAt(const QString &call, int n, const QString &path, QString *output)
 {
     const QString folder = QFileInfo(path).path();
+    const QString trace = QFileInfo(folder).path() + QStringLiteral("/start.trace");
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(Strace(), {"-f", "-qq", "-o", "/dev/null", "-P", folder, "-P", path, "-P", path + "-journal", "-e",
+    // A leak check cannot run under a tracer (in the sanitizer build).
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
+    process.setProcessEnvironment(environment);
+    process.start(Strace(), {"-f", "-q", "-o", trace, "-P", folder, "-P", path, "-P", path + "-journal", "-e",
                              QStringLiteral("inject=%1:signal=SIGKILL:when=%2").arg(call).arg(n), LIST_ADDER, path, "0",
                              "First"});
     if (!process.waitForFinished(60000))
         return Start::Failed;
     *output = QString::fromLocal8Bit(process.readAll());
-    if (process.exitStatus() == QProcess::CrashExit)
+    QFile traced(trace);
+    const bool killed = traced.open(QIODevice::ReadOnly) && traced.readAll().contains("+++ killed by SIGKILL +++");
+    traced.remove();
+    if (killed)
         return Start::Killed;
-    return process.exitCode() == 0 ? Start::RanThrough : Start::Failed;
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 ? Start::RanThrough : Start::Failed;
 }
 } // namespace
 

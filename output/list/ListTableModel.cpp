@@ -205,12 +205,19 @@ void TListTableModel::readMoreIds(qsizetype count, TListRowSource::Wait wait)
         return;
     Q_ASSERT(!m_editIsNew);
     const std::optional<qint64> after = m_ids.isEmpty() ? std::nullopt : std::optional<qint64>(m_ids.last());
-    const QList<qint64> ids = m_source.idsAfter(after, count, wait);
-    m_allIdsRead = count < 0 || ids.size() < count;
-    if (ids.isEmpty())
+    // One more than wanted tells whether there are more, so that the last rows
+    // and the news that they are the last come together.
+    QList<qint64> ids = m_source.idsAfter(after, count < 0 ? count : count + 1, wait);
+    const bool more = count >= 0 && ids.size() > count;
+    if (more)
+        ids.removeLast();
+    if (ids.isEmpty()) {
+        m_allIdsRead = true;
         return;
+    }
     beginInsertRows(QModelIndex(), int(m_ids.size()), int(m_ids.size() + ids.size() - 1));
     m_ids.append(ids);
+    m_allIdsRead = !more;
     endInsertRows();
 }
 

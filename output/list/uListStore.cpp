@@ -119,6 +119,8 @@ void TListStore::open(const QString &filePath, Access access)
         throw;
     }
     connect(m_model, &QAbstractItemModel::dataChanged, this, &TListStore::stateChanged);
+    // The grid reads more rows as it scrolls: the row after the current one may now be known.
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &TListStore::stateChanged);
 }
 
 void TListStore::connectTo(Access access)
@@ -577,13 +579,16 @@ void TListStore::readAll(qint64 keepId, int fallbackRow)
     const qint64 version = dataVersion();
     // Read far enough for the row to keep (or the fallback) to be among them, into a
     // list of its own: a failure part way leaves the record set as it was.
-    QList<qint64> ids = idsAfter(std::nullopt, FirstIds, Wait::AsUsual);
-    bool allRead = ids.size() < FirstIds;
-    while (!allRead && (ids.last() < keepId || ids.size() <= fallbackRow)) {
+    QList<qint64> ids = idsAfter(std::nullopt, FirstIds + 1, Wait::AsUsual);
+    bool allRead = ids.size() <= FirstIds;
+    while (!allRead && ((keepId > 0 && ids.last() <= keepId) || ids.size() <= fallbackRow + 1)) {
         const qsizetype count = ids.size();
         ids.append(idsAfter(ids.last(), count, Wait::AsUsual));
         allRead = ids.size() < 2 * count;
     }
+    // The one more than wanted, read to tell whether there are more, waits for the grid.
+    if (!allRead)
+        ids.removeLast();
     m_dataVersion = version;
     m_model->restart(std::move(ids), allRead);
     const int kept = m_model->rowOfId(keepId);

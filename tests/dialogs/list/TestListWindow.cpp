@@ -481,6 +481,29 @@ private slots:
         QCOMPARE(window.store().rowCount(), remaining.size());
     }
 
+    // A long list is read as the grid goes: Down on the last row read so far
+    // goes on to the next row, not to a new one, and Last reaches the list's end.
+    void longListIsBrowsedPastTheRowsRead()
+    {
+        CreateListFile(m_path, 6000);
+        OpenedList list(m_path);
+        TfrmListOfEquations &window = list.window();
+        window.show();
+        TListStore &store = window.store();
+        const int read = store.rowCount();
+        QVERIFY(read < 6000);
+        store.setCurrentRow(read - 1);
+        QVERIFY(button(window, "nbNext")->isEnabled());
+        grid(window)->setFocus();
+        QTest::keyClick(grid(window), Qt::Key_Down);
+        QCOMPARE(gridRow(window), read);
+        QCOMPARE(store.currentValues().name, QStringLiteral("Row %1").arg(read + 1));
+        QVERIFY(!store.hasPendingEdit());
+        button(window, "nbLast")->click();
+        QCOMPARE(store.currentValues().name, "Row 6000");
+        QCOMPARE(enabledButtons(window), "First Prior Delete");
+    }
+
     void currentRowSurvivesClosingAndReopening()
     {
         CreateListFile(m_path, 3);

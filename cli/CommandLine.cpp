@@ -69,19 +69,29 @@ constexpr const char *ReportUsage = "";
 constexpr const char *ReportHelp = "";
 #endif
 
-// The graph command exists only when morvane-cli is built with the graph library.
+// The graph command exists only when morvane-cli is built with the graph
+// library, and draws SVG only when that is built with Qt SVG.
 #ifdef MORVANE_CLI_GRAPH
+#ifdef MORVANE_CLI_GRAPH_SVG
+#define MORVANE_GRAPH_OUTPUTS "(--png OUT | --pdf OUT | --svg OUT)"
+#define MORVANE_GRAPH_FORMATS "a PNG image, a PDF page or an SVG drawing"
+#define MORVANE_GRAPH_SVG_NOTE ""
+#else
+#define MORVANE_GRAPH_OUTPUTS "(--png OUT | --pdf OUT)"
+#define MORVANE_GRAPH_FORMATS "a PNG image or a PDF page"
+#define MORVANE_GRAPH_SVG_NOTE "SVG export (--svg) is not available in this build.\n"
+#endif
 constexpr const char *GraphUsage =
-    "       morvane-cli graph (--png OUT | --svg OUT) [--size WxH] [--decimals N | --pattern TEXT]\n"
-    "                         [--separator C] KIND FIELD...\n";
+    "       morvane-cli graph " MORVANE_GRAPH_OUTPUTS " [--size WxH]\n"
+    "                         [--decimals N | --pattern TEXT] [--separator C] KIND FIELD...\n";
 constexpr const char *GraphHelp = "The graph command draws the problem's graph, as the graph window shows it, into\n"
-                                  "OUT as a PNG image or an SVG drawing of WxH pixels (default 800x600, each side\n"
-                                  "from 100 to 10000): the polynomial of quadratic, cubic and linear, the two\n"
-                                  "lines of system2, with the roots or the intersection marked. OUT \"-\" is\n"
-                                  "standard output (for a PNG, only when it is not a terminal). It exits with 2\n"
+                                  "OUT as " MORVANE_GRAPH_FORMATS " of WxH\n"
+                                  "pixels (default 800x600, each side from 100 to 10000; on a PDF page a pixel is\n"
+                                  "3/4 of a point): the polynomial of quadratic, cubic and linear, the two lines\n"
+                                  "of system2, with the roots or the intersection marked. OUT \"-\" is standard\n"
+                                  "output (for a PNG or PDF, only when it is not a terminal). It exits with 2\n"
                                   "for a kind without a graph and with 1 when OUT cannot be written or the\n"
-                                  "entries give no result (the picture then shows why).\n"
-                                  "\n";
+                                  "entries give no result (the picture then shows why).\n" MORVANE_GRAPH_SVG_NOTE "\n";
 #else
 constexpr const char *GraphUsage = "";
 constexpr const char *GraphHelp = "";

@@ -45,7 +45,15 @@ TfrmGraph::TfrmGraph(QWidget *parent, GraphSizeStore sizeStore)
     setContextMenuPolicy(Qt::ActionsContextMenu);
     AddAction(QStringLiteral("Copy as Image"), QKeySequence::Copy, &TfrmGraph::CopyAsImage);
     AddAction(QStringLiteral("Save as PNG..."), QKeySequence::Save, &TfrmGraph::SaveAsPng);
-    AddAction(QStringLiteral("Save as SVG..."), QKeySequence(), &TfrmGraph::SaveAsSvg);
+    AddAction(QStringLiteral("Save as PDF..."), QKeySequence(), &TfrmGraph::SaveAsPdf);
+    if (CanRenderGraphSvg()) {
+        AddAction(QStringLiteral("Save as SVG..."), QKeySequence(), &TfrmGraph::SaveAsSvg);
+    } else {
+        // Shown all the same, so that the user learns why there is none.
+        QAction *svg = new QAction(QStringLiteral("Save as SVG (not available in this build)"), this);
+        svg->setEnabled(false);
+        addAction(svg);
+    }
     AddAction(QStringLiteral("Reset View"), QKeySequence(Qt::Key_Home), &TfrmGraph::ResetView);
     m_plot.hint = "No graph yet.";
     setAccessibleDescription(QString::fromStdString(m_plot.hint));
@@ -106,6 +114,12 @@ void TfrmGraph::SaveAsPng()
 {
     Save(QStringLiteral("Save Graph as PNG"), QStringLiteral("PNG Image (*.png)"), QStringLiteral("png"),
          RenderGraphPng);
+}
+
+void TfrmGraph::SaveAsPdf()
+{
+    Save(QStringLiteral("Save Graph as PDF"), QStringLiteral("PDF Document (*.pdf)"), QStringLiteral("pdf"),
+         RenderGraphPdf);
 }
 
 void TfrmGraph::SaveAsSvg()

@@ -5,7 +5,7 @@
 // Home goes back to the range that shows every answer, and the pointer's
 // (x, P(x)) shows in a corner; + and - zoom about the centre, the arrow keys
 // pan and Escape closes. Its context menu copies the picture or saves it as
-// PNG or SVG.
+// PNG, PDF or (where the build has Qt SVG) SVG.
 
 #include "dialogs/graph/GraphSizeStore.h"
 #include "output/graph/GraphPainter.h"
@@ -35,7 +35,8 @@ public:
     void ResetView();
     void CopyAsImage();
     void SaveAsPng();
-    void SaveAsSvg();
+    void SaveAsPdf();
+    void SaveAsSvg(); // only where CanRenderGraphSvg()
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -5,6 +5,7 @@
 #include "TestMain.h"
 #include "dialogs/graph/fGraph.h"
 #include "dialogs/shared/DialogSeam.h"
+#include "output/graph/GraphExport.h"
 #include "solvers/plot/PlotView.h"
 
 #include <QClipboard>
@@ -200,22 +201,26 @@ private slots:
 
     void savesThroughTheDialogSeam_data()
     {
-        QTest::addColumn<int>("action"); // 0 PNG, 1 SVG
+        QTest::addColumn<int>("action"); // 0 PNG, 1 SVG, 2 PDF
         QTest::addColumn<QString>("suffix");
         QTest::addRow("PNG") << 0 << "png";
         QTest::addRow("SVG") << 1 << "svg";
+        QTest::addRow("PDF") << 2 << "pdf";
     }
     void savesThroughTheDialogSeam()
     {
         QFETCH(int, action);
         QFETCH(QString, suffix);
+        if (action == 1 && !CanRenderGraphSvg())
+            QSKIP("built without Qt SVG");
         ScriptedDialogs dialogs;
         const QString path = m_dir.filePath("saved." + suffix);
         dialogs.answerFile(path);
         TfrmGraph window(nullptr, Store());
         window.resize(500, 400);
         Follow(window, Kind::System2, {"1", "1", "3", "1", "-1", "1"});
-        action == 0 ? window.SaveAsPng() : window.SaveAsSvg();
+        void (TfrmGraph::*const saves[])() = {&TfrmGraph::SaveAsPng, &TfrmGraph::SaveAsSvg, &TfrmGraph::SaveAsPdf};
+        (window.*saves[action])();
         QVERIFY(dialogs.unexpected.isEmpty());
         QCOMPARE(dialogs.files.size(), 1);
         QCOMPARE(dialogs.files.front().defaultSuffix, suffix);
@@ -225,7 +230,7 @@ private slots:
         } else {
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadOnly));
-            QVERIFY(file.readAll().contains("<svg"));
+            QVERIFY(file.readAll().contains(action == 1 ? "<svg" : "%PDF-"));
         }
 
         // Cancelled: nothing is written.
@@ -233,6 +238,21 @@ private slots:
         QFile::remove(path);
         window.SaveAsPng();
         QVERIFY(!QFile::exists(path));
+    }
+
+    // The context menu offers PDF beside PNG; SVG only where the build has it,
+    // and says so where it has not.
+    void saveEntriesOfTheMenu()
+    {
+        TfrmGraph window(nullptr, Store());
+        QStringList entries;
+        for (const QAction *action : window.actions())
+            entries << action->text() + (action->isEnabled() ? "" : " [disabled]");
+        QVERIFY2(entries.contains("Save as PNG...") && entries.contains("Save as PDF..."),
+                 qPrintable(entries.join('|')));
+        QVERIFY2(entries.contains(CanRenderGraphSvg() ? "Save as SVG..."
+                                                      : "Save as SVG (not available in this build) [disabled]"),
+                 qPrintable(entries.join('|')));
     }
 
     void keepsItsSize()

@@ -93,8 +93,7 @@ QString UnwrappedRichText(const QString &plain)
 ResultInsight::ResultInsight(QWidget *page, Morvane::Kind kind, std::function<InsightFormat()> currentFormat,
                              std::function<QStringList()> resultBody, std::function<void()> showGraph)
     : QObject(page), m_page(page), m_info(Morvane::InfoOf(kind)), m_currentFormat(std::move(currentFormat)),
-      m_resultBody(std::move(resultBody)), m_showGraph(std::move(showGraph)),
-      m_exactWork(new ExactWork(kind, this))
+      m_resultBody(std::move(resultBody)), m_showGraph(std::move(showGraph)), m_exactWork(new ExactWork(kind, this))
 {
     connect(m_exactWork, &ExactWork::Ready, this, &ResultInsight::ExactFormsReady);
     for (const std::string &name : m_info.resultLabels) {
@@ -306,9 +305,10 @@ QStringList ResultInsight::WorkingLines() const
 {
     const InsightFormat format = m_currentFormat();
     const Morvane::ExactForms *forms = CurrentExactForms();
-    return ResultsInFull() + ToQStringList(Morvane::WorkingWithExactSteps(
-                                 m_info.kind, FieldTexts(), format.pattern.toStdString(),
-                                 format.separator.toStdString(), forms ? forms->steps : std::vector<Morvane::ExactStep>{}));
+    return ResultsInFull() +
+           ToQStringList(Morvane::WorkingWithExactSteps(m_info.kind, FieldTexts(), format.pattern.toStdString(),
+                                                        format.separator.toStdString(),
+                                                        forms ? forms->steps : std::vector<Morvane::ExactStep>{}));
 }
 
 // What the tooltips tell, for whoever cannot rest a mouse on the results;
@@ -335,8 +335,9 @@ QString ResultInsight::Details(const std::string &control) const
 // has no exact form, and asks for no exact work.
 QString ResultInsight::ExactLineFor(const Morvane::ProblemInsight &insight, std::string_view control) const
 {
-    const bool hasResult = std::any_of(insight.results.begin(), insight.results.end(),
-                                       [control](const Morvane::ResultDetail &detail) { return detail.control == control; });
+    const bool hasResult =
+        std::any_of(insight.results.begin(), insight.results.end(),
+                    [control](const Morvane::ResultDetail &detail) { return detail.control == control; });
     if (!hasResult)
         return {};
     const Morvane::ExactForms *forms = CurrentExactForms();

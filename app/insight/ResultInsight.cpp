@@ -166,9 +166,11 @@ bool ResultInsight::ShowHoveredToolTip(QObject *watched, const QHelpEvent &help)
     return true;
 }
 
-// The exact answer is worked out only now, when a tooltip is shown, never
-// while typing. A tooltip may quote what was typed or pasted into a field, so
-// it is always shown as plain text.
+// The exact answer is asked for only now, when a tooltip is shown, never
+// while typing, and worked out off the window's thread; the tooltip shown last
+// is kept, for its exact line to replace "working…" when it is ready. A tooltip
+// may quote what was typed or pasted into a field, so it is always shown as
+// plain text.
 void ResultInsight::ShowToolTip(QWidget *control, const QPoint &globalPos)
 {
     control->setToolTip(Details(control->objectName().toStdString()));

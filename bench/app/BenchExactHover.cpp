@@ -108,6 +108,6 @@ int main(int argc, char *argv[])
                 problem.name.c_str(), worstStall, TargetStallMilliseconds);
     std::printf("hovering a result of the %s: the exact line came in at most %.1f ms of %d rounds (target < 1000 ms)\n",
                 problem.name.c_str(), worstWait, rounds);
-    std::printf("the same exact work on the window's thread would stop it for %.1f ms (target none)\n", onThisThread);
+    std::printf("the same exact work, were it done on the window's thread: %.1f ms (target none)\n", onThisThread);
     return !forms.answers.empty() && worstStall < TargetStallMilliseconds ? 0 : 2;
 }

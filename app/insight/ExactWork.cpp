@@ -4,6 +4,7 @@
 #include <QSemaphore>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <memory>
 #include <new>
 
 namespace {

@@ -11,11 +11,8 @@
 #include <QObject>
 
 #include <chrono>
-#include <memory>
 #include <optional>
 #include <string>
-
-class QSemaphore;
 
 // What the exact forms are worked out from.
 struct ExactProblem {

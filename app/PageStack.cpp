@@ -59,6 +59,8 @@ const PageControls &PageStack::Page(int pageIndex) const
         });
     DescribeResultsWith(controls,
                         [insight](const QString &control) { return insight->Details(control.toStdString()); });
+    connect(insight, &ResultInsight::DetailsChanged, self,
+            [self, pageIndex] { AnnounceNewDetails(self->m_pages[std::size_t(pageIndex)]); });
     return controls;
 }
 

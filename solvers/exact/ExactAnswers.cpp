@@ -39,6 +39,23 @@ bool ResultsAreRoots(const KindInfo &info)
     return info.family == Family::Equation && !IsSystem(info);
 }
 
+std::vector<ExactAnswer> AnswersOf(const ExactSolution &solution)
+{
+    std::vector<ExactAnswer> answers;
+    for (const ExactResult &result : solution.results)
+        answers.push_back({result.control, ExactText(result.value), ExactLatex(result.value)});
+    return answers;
+}
+
+std::vector<ExactStep> StepsOf(const ExactSolution &solution)
+{
+    std::vector<ExactStep> steps;
+    for (const ExactQuantity &quantity : solution.working)
+        steps.push_back(
+            {std::string(quantity.name), quantity.index, ExactText(quantity.value), ExactLatex(quantity.value)});
+    return steps;
+}
+
 } // namespace
 
 std::optional<ExactSolution> SolveExact(Kind kind, const FieldTexts &fields, std::string_view separator)
@@ -64,22 +81,25 @@ std::optional<ExactSolution> SolveExact(Kind kind, const FieldTexts &fields, std
 std::vector<ExactAnswer> ExactAnswers(Kind kind, const FieldTexts &fields, std::string_view separator)
 {
     std::vector<ExactAnswer> answers;
-    if (const std::optional<ExactSolution> solution = SolveExact(kind, fields, separator)) {
-        for (const ExactResult &result : solution->results)
-            answers.push_back({result.control, ExactText(result.value), ExactLatex(result.value)});
-    }
+    if (const std::optional<ExactSolution> solution = SolveExact(kind, fields, separator))
+        answers = AnswersOf(*solution);
     return answers;
 }
 
 std::vector<ExactStep> ExactWorking(Kind kind, const FieldTexts &fields, std::string_view separator)
 {
     std::vector<ExactStep> steps;
-    if (const std::optional<ExactSolution> solution = SolveExact(kind, fields, separator)) {
-        for (const ExactQuantity &quantity : solution->working)
-            steps.push_back(
-                {std::string(quantity.name), quantity.index, ExactText(quantity.value), ExactLatex(quantity.value)});
-    }
+    if (const std::optional<ExactSolution> solution = SolveExact(kind, fields, separator))
+        steps = StepsOf(*solution);
     return steps;
+}
+
+ExactForms ExactFormsOf(Kind kind, const FieldTexts &fields, std::string_view separator)
+{
+    ExactForms forms;
+    if (const std::optional<ExactSolution> solution = SolveExact(kind, fields, separator))
+        forms = {AnswersOf(*solution), StepsOf(*solution)};
+    return forms;
 }
 
 } // namespace Morvane

@@ -160,6 +160,8 @@ def check_results_while_typing(page):
         if label is None:
             continue
         check(text_of(label) == caption, "%s shows %r as its text, not %r" % (name, caption, text_of(label)))
+        # The exact form is worked out off the window's thread, at the first asking.
+        wait_for("the exact form of %s" % name, lambda: "working" not in label.description)
         lines = label.description.split("\n")
         check(lines[:2] == [value, "Exact: " + value.split(" = ")[1]],
               "%s describes its value and exact form, not %r" % (name, label.description))

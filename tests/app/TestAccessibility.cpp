@@ -266,6 +266,8 @@ private slots:
         QVERIFY(text);
         QCOMPARE(text->text(0, text->characterCount()), "=1.62");
         QCOMPARE(text->text(1, -1), "1.62");
+        // The exact form is worked out off the window's thread, at the first asking.
+        QTRY_VERIFY(!label->text(QAccessible::Description).contains("working"));
         const QStringList details = label->text(QAccessible::Description).split('\n');
         QCOMPARE(details.value(0), "X1 = 1.61803398874989485");
         QCOMPARE(details.value(1), "Exact: 1/2 + \u221A5/2");

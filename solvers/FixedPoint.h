@@ -70,12 +70,6 @@ inline Wide WideOf(Fixed x)
     return Normalized(Magnitude(x), 127 - FractionBits);
 }
 
-/// The value of an integer as a Wide; it must not be zero.
-inline Wide WideOfInteger(U128 x)
-{
-    return Normalized(x, 127);
-}
-
 /// a * b, the product's significand truncated to 128 bits.
 inline Wide Multiply(Wide a, Wide b)
 {

@@ -14,7 +14,8 @@ constexpr mpfr_exp_t ExtendedMinimumExponent = std::numeric_limits<Extended>::mi
 constexpr mpfr_exp_t ExtendedMaximumExponent = std::numeric_limits<Extended>::max_exponent;
 
 // MPFR's exponent range narrowed to the extended format's for one evaluation.
-// The range is per thread, as are MPFR's caches.
+// The range is per thread in a thread-safe MPFR (Debian builds it so), as are
+// its caches.
 class ExtendedRange {
 public:
     ExtendedRange() : m_minimum(mpfr_get_emin()), m_maximum(mpfr_get_emax())

@@ -80,7 +80,7 @@ std::optional<Extended> Rounded(Wide value, bool negative)
     if (rest > Half - Doubt && rest < Half + Doubt)
         return std::nullopt;
     int exponent = value.exponent;
-    if (rest > Half && ++significand == 0) {
+    if (rest > Half && ++significand == 0) { // rounded up to the next power of two
         significand = Half;
         ++exponent;
     }

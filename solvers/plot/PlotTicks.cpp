@@ -1,5 +1,7 @@
 #include "solvers/plot/PlotTicks.h"
 
+#include "solvers/NumberRules.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -18,9 +20,18 @@ constexpr double PlainFrom = 1e-4;
 // More digits than a double holds on such an axis, even at its finest step.
 constexpr int MostDigits = 24;
 
+// floor(log10 |value|), settled by comparing with the correctly rounded powers of
+// ten: the platform's log10 only gives the first guess, and it may be off by an
+// ulp at a power of ten.
 int DecimalExponent(double value)
 {
-    return static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    const Extended magnitude = std::fabs(value);
+    int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+    while (ScaleByPowerOfTen(1, exponent) > magnitude)
+        --exponent;
+    while (ScaleByPowerOfTen(1, exponent + 1) <= magnitude)
+        ++exponent;
+    return exponent;
 }
 
 } // namespace
@@ -32,7 +43,7 @@ PlotTicks NiceTicks(double low, double high, int mostTicks)
     const double rough = (high - low) / mostTicks;
     const int exponent = DecimalExponent(rough);
     // The power of ten in extended precision: 10^-310 is no normal double.
-    const long double power = std::pow(10.0L, exponent);
+    const Extended power = ScaleByPowerOfTen(1, exponent);
     double step = 0;
     for (int mantissa : {1, 2, 5, 10}) {
         step = static_cast<double>(mantissa * power);

@@ -71,20 +71,42 @@ constexpr const char *ReportHelp = "";
 
 // The graph command exists only when morvane-cli is built with the graph library.
 #ifdef MORVANE_CLI_GRAPH
+// The command-line names of the kinds whose graph the graph window draws so:
+// "quadratic, cubic and linear".
+std::string KindsDrawnAs(Graph graph)
+{
+    std::vector<std::string_view> names;
+    for (const KindInfo &info : Kinds()) {
+        if (info.graph == graph)
+            names.push_back(info.cliName);
+    }
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += std::string(i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + std::string(names[i]);
+    return text;
+}
+
 constexpr const char *GraphUsage =
     "       morvane-cli graph (--png OUT | --svg OUT) [--size WxH] [--decimals N | --pattern TEXT]\n"
     "                         [--separator C] KIND FIELD...\n";
-constexpr const char *GraphHelp = "The graph command draws the problem's graph, as the graph window shows it, into\n"
-                                  "OUT as a PNG image or an SVG drawing of WxH pixels (default 800x600, each side\n"
-                                  "from 100 to 10000): the polynomial of quadratic, cubic and linear, the two\n"
-                                  "lines of system2, with the roots or the intersection marked. OUT \"-\" is\n"
-                                  "standard output (for a PNG, only when it is not a terminal). It exits with 2\n"
-                                  "for a kind without a graph and with 1 when OUT cannot be written or the\n"
-                                  "entries give no result (the picture then shows why).\n"
-                                  "\n";
+std::string GraphHelp()
+{
+    return "The graph command draws the problem's graph, as the graph window shows it, into\n"
+           "OUT as a PNG image or an SVG drawing of WxH pixels (default 800x600, each side\n"
+           "from 100 to 10000): the polynomial of " +
+           KindsDrawnAs(Graph::Polynomial) + ", the two\nlines of " + KindsDrawnAs(Graph::Lines) +
+           ", with the roots or the intersection marked. OUT \"-\" is\n"
+           "standard output (for a PNG, only when it is not a terminal). It exits with 2\n"
+           "for a kind without a graph and with 1 when OUT cannot be written or the\n"
+           "entries give no result (the picture then shows why).\n"
+           "\n";
+}
 #else
 constexpr const char *GraphUsage = "";
-constexpr const char *GraphHelp = "";
+std::string GraphHelp()
+{
+    return {};
+}
 #endif
 
 } // namespace
@@ -185,7 +207,7 @@ std::string UsageText()
            "fields separated by tabs, and writes one JSON object per line (a line longer\n"
            "than 1 MiB gets an object with its error).\n"
            "\n" +
-           ReportHelp + GraphHelp +
+           ReportHelp + GraphHelp() +
            "  --decimals N     decimal places, 0 to 10 (default 2)\n"
            "  --pattern TEXT   \"0\", \"0.\" followed by 1 to 10 zeros, or \"\" for the general form\n"
            "  --separator C    decimal separator, one character other than a digit, a\n"

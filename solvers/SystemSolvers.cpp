@@ -1,5 +1,5 @@
-// Systems of linear equations by Cramer's rule; only a
-// determinant that is exactly zero counts as singular.
+// Systems of linear equations by Cramer's rule; only a determinant that is
+// exactly zero counts as singular.
 
 #include "solvers/Determinants.h"
 #include "solvers/SolverBodies.h"

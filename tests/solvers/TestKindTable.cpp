@@ -40,7 +40,7 @@ private slots:
         QCOMPARE(KindFromKindIndex(kinds), std::nullopt);
         QCOMPARE(KindFromPageIndex(kinds), std::nullopt);
         QCOMPARE(KindFromStoredCode(-1), std::nullopt);
-        QCOMPARE(KindFromCliName("quartic"), std::nullopt);
+        QCOMPARE(KindFromCliName("no such kind"), std::nullopt);
     }
 
     // Every row holds each fact of its kind: the codes that find it, what its

@@ -54,7 +54,7 @@ public:
     // Turns to the page of the kind chosen in cmbListOfEquations (nothing when none is chosen).
     void ShowSelectedPage();
 
-    // The text colour of the 61 page labels and the background of the page area.
+    // The text colour of every page label and the background of the page area.
     void ApplyTextColor(ColorValue color);
     ColorValue TextColor() const;
     void SetBackgroundColor(ColorValue color);

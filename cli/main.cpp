@@ -1,4 +1,4 @@
-// morvane-cli: solves problems of the eleven kinds from the command line.
+// morvane-cli: solves problems of every kind from the command line.
 
 #include "cli/CliRunner.h"
 #include "common/FileSizeSignal.h"

@@ -37,7 +37,7 @@ struct MainWindowSettings {
     int left = 0;
     ColorValue background = DefaultBackground;
     ColorValue text = DefaultTextColor; // the page labels' colour
-    int selectedEquation = 0;           // kind index of the problem-kind selector; -1 when none is shown
+    int selectedEquation = 0;           // the chosen kind's stored code; -1 when none is shown
     int decimalPlaces = 0;              // index of the decimal-places selector; -1 when none is shown
 
     // Never stored: what the loading places the window by.

@@ -6,20 +6,9 @@
 #include "solvers/exact/ExactSolvers.h"
 #include "solvers/exact/RootPairing.h"
 
-#include <array>
-
 namespace Morvane {
 
 namespace {
-
-using ExactSolver = std::optional<ExactSolution> (*)(const KindInfo &info, const Rationals &fields);
-
-// In kind-index order.
-constexpr std::array<ExactSolver, KindCount> Solvers = {
-    SolveQuadraticExactly, SolveCubicExactly,       SolveLinearExactly,      SolveSystemExactly,
-    SolveSystemExactly,    SolveDeterminantExactly, SolveDeterminantExactly, SolveDeterminantExactly,
-    SolveInverseExactly,   SolveInverseExactly,     SolveInverseExactly,
-};
 
 // The decimal run, when it wrote its results: the exact answers stand beside them
 // and nowhere else.
@@ -72,7 +61,7 @@ std::optional<ExactSolution> SolveExact(Kind kind, const FieldTexts &fields, std
         values.push_back(std::move(*value));
     }
     const KindInfo &info = InfoOf(kind);
-    std::optional<ExactSolution> solution = Solvers[static_cast<std::size_t>(kind)](info, values);
+    std::optional<ExactSolution> solution = info.exact(info, values);
     if (solution && ResultsAreRoots(info))
         PairWithDecimalRoots(solution->results, decimal->results);
     return solution;

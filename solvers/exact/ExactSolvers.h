@@ -1,7 +1,8 @@
 #pragma once
-// The exact solution of each kind from its fields read as rationals, in field
-// number order. Nothing when the problem has no exact result (a leading
-// coefficient or determinant that is exactly zero). Internal to the exact engine.
+// The exact solvers the kind table names in its rows: the exact solution from
+// the fields read as rationals, in field number order. Nothing when the problem
+// has no exact result (a leading coefficient or determinant that is exactly
+// zero). Internal to the engine.
 
 #include "solvers/exact/ExactAnswers.h"
 
@@ -12,7 +13,11 @@
 
 namespace Morvane {
 
-using Rationals = std::vector<mpq_class>;
+/// The fields read as rationals (a type of its own, so that the kind table
+/// names it without GMP).
+struct Rationals : std::vector<mpq_class> {
+    using std::vector<mpq_class>::vector;
+};
 
 std::optional<ExactSolution> SolveLinearExactly(const KindInfo &info, const Rationals &fields);
 std::optional<ExactSolution> SolveQuadraticExactly(const KindInfo &info, const Rationals &fields);

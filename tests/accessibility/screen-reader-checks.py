@@ -207,7 +207,9 @@ def check_no_decoration(app, field):
     field.queryComponent().grabFocus()
     wait_for("a field focused", lambda: focused(field))
     xdotool("key", "alt+e")
-    xdotool("key", *(["Down"] * 8), "Return")
+    # The entry by its name, wherever the selector lists it.
+    xdotool("type", "Inverse Matrix 2")
+    xdotool("key", "Return")
     inverse = wait_for("the inverse 2x2 page", lambda: find(app, "filler", "Inverse Matrix 2x2"))
     wait_for("its fields", lambda: find(inverse, "text", "Row 1, column 1"))
     unnamed = [describe(node, 0) for node, depth in tree(inverse) if depth > 0 and not node.name]

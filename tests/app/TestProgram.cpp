@@ -302,7 +302,8 @@ private slots:
     void closeKeepsTheSixSettingsForTheNextStart()
     {
         start();
-        MainWindowFixture::choose(control<QComboBox>(QStringLiteral("cmbListOfEquations")), 1); // cubic
+        MainWindowFixture::choose(control<QComboBox>(QStringLiteral("cmbListOfEquations")),
+                                  Morvane::InfoOf(Morvane::Kind::Cubic).kindIndex);
         MainWindowFixture::choose(control<QComboBox>(QStringLiteral("cmbDecimalPlaces")), 4);
         main().SetBackgroundColor(Navy);
         main().ApplyTextColor(Yellow);

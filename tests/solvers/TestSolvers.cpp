@@ -1,4 +1,4 @@
-// The eleven solvers: the writes each makes, in order, and the failure that stops it.
+// The solvers of every kind: the writes each makes, in order, and the failure that stops it.
 
 #include "ProblemTexts.h"
 #include "TestMain.h"

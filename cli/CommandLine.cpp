@@ -99,17 +99,40 @@ std::string KindsDrawnAs(Graph graph)
 constexpr const char *GraphUsage =
     "       morvane-cli graph " MORVANE_GRAPH_OUTPUTS " [--size WxH]\n"
     "                         [--decimals N | --pattern TEXT] [--separator C] KIND FIELD...\n";
+// Fills a paragraph of words into lines of at most 80 characters, as the rest
+// of the help is set; the graph paragraph names the kinds from the table, so
+// its line breaks cannot be written by hand.
+std::string FilledParagraph(const std::string &words)
+{
+    constexpr std::size_t width = 80;
+    std::string text, line;
+    std::size_t start = 0;
+    while (start < words.size()) {
+        std::size_t end = words.find(' ', start);
+        if (end == std::string::npos)
+            end = words.size();
+        const std::string word = words.substr(start, end - start);
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            text += line + '\n';
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        start = end + 1;
+    }
+    return text + line + '\n';
+}
+
 std::string GraphHelp()
 {
-    return "The graph command draws the problem's graph, as the graph window shows it, into\n"
-           "OUT as " MORVANE_GRAPH_FORMATS " of WxH\n"
-           "pixels (default 800x600, each side from 100 to 10000; on a PDF page a pixel is\n"
-           "3/4 of a point): the polynomial of " +
-           KindsDrawnAs(Graph::Polynomial) + ", the two lines\nof " + KindsDrawnAs(Graph::Lines) +
-           ", with the roots or the intersection marked. OUT \"-\" is standard\n"
-           "output (for a PNG or PDF, only when it is not a terminal). It exits with 2\n"
-           "for a kind without a graph and with 1 when OUT cannot be written or the\n"
-           "entries give no result (the picture then shows why).\n" MORVANE_GRAPH_SVG_NOTE "\n";
+    return FilledParagraph("The graph command draws the problem's graph, as the graph window shows it, into "
+                           "OUT as " MORVANE_GRAPH_FORMATS " of WxH pixels (default 800x600, each side from 100 "
+                           "to 10000; on a PDF page a pixel is 3/4 of a point): the polynomial of " +
+                           KindsDrawnAs(Graph::Polynomial) + ", the two lines of " + KindsDrawnAs(Graph::Lines) +
+                           ", with the roots or the intersection marked. OUT \"-\" is standard output (for a "
+                           "PNG or PDF, only when it is not a terminal). It exits with 2 for a kind without a "
+                           "graph and with 1 when OUT cannot be written or the entries give no result (the "
+                           "picture then shows why).") +
+           MORVANE_GRAPH_SVG_NOTE "\n";
 }
 #else
 constexpr const char *GraphUsage = "";

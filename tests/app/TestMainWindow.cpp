@@ -129,6 +129,10 @@ private slots:
                                                 << "Z =";
         QTest::addRow("system 3 result Z") << "lblTST14"
                                            << "Z";
+        QTest::addRow("system 4 fourth row W =") << "lblCSC16"
+                                                 << "W =";
+        QTest::addRow("system 4 result W") << "lblCSC23"
+                                           << "W";
         QTest::addRow("determinant D =") << "lblDETC1"
                                          << "D =";
         QTest::addRow("inverse A =") << "lblMATT1"

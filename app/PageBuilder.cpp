@@ -79,11 +79,13 @@ private:
     {
         const int fieldsPerRow = m_info.fieldCount / m_info.equationRows;
         const int lines = m_info.equationRows + int(m_info.resultLines.size());
-        const int blockHeight = lines * RowPitch - (RowPitch - FieldHeight) + ResultGap;
+        // Lines closer together when a system has too many of them for the page.
+        const int pitch = std::min(RowPitch, (PageHeight - 2 * Margin - FieldHeight - ResultGap) / (lines - 1));
+        const int blockHeight = (lines - 1) * pitch + FieldHeight + ResultGap;
         const int left = (PageWidth - formulaRowWidth(fieldsPerRow)) / 2;
         int top = (PageHeight - blockHeight) / 2;
 
-        for (int row = 0; row < m_info.equationRows; ++row, top += RowPitch) {
+        for (int row = 0; row < m_info.equationRows; ++row, top += pitch) {
             int x = left;
             for (int column = 0; column < fieldsPerRow; ++column) {
                 addInput(QRect(x, top, EquationFieldWidth, FieldHeight));
@@ -115,7 +117,7 @@ private:
             QRect box = textBox(m_formula, m_resultCaption, resultX, top);
             box.setRight(PageWidth - Margin);
             addLabel(m_resultCaption, m_formula, box);
-            top += RowPitch;
+            top += pitch;
         }
     }
 

@@ -31,6 +31,7 @@ enum class Kind {
     Linear,
     System2,
     System3,
+    System4,
     Determinant2,
     Determinant3,
     Determinant4,

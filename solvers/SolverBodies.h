@@ -11,6 +11,7 @@ void SolveCubic(SolverPage &page);
 void SolveLinear(SolverPage &page);
 void SolveSystem2(SolverPage &page);
 void SolveSystem3(SolverPage &page);
+void SolveSystem4(SolverPage &page);
 void SolveDeterminant(SolverPage &page);
 void SolveInverse(SolverPage &page);
 
@@ -19,6 +20,7 @@ void ExplainCubic(const ExplainedRun &run, Working &working);
 void ExplainLinear(const ExplainedRun &run, Working &working);
 void ExplainSystem2(const ExplainedRun &run, Working &working);
 void ExplainSystem3(const ExplainedRun &run, Working &working);
+void ExplainSystem4(const ExplainedRun &run, Working &working);
 void ExplainDeterminant(const ExplainedRun &run, Working &working);
 void ExplainInverse(const ExplainedRun &run, Working &working);
 

@@ -40,14 +40,15 @@ bool SettledSingular(SolverPage &page, Checked d, std::initializer_list<Checked>
     return true;
 }
 
-// The 3x3 matrix made of the given columns (1 to 4, that is a, b, c, d) of the
-// three equations.
-SquareMatrix Columns(const std::vector<Checked> &rows, std::array<int, 3> columns)
+// The n x n matrix made of the given columns (1 to n + 1: the coefficients,
+// then the right-hand side) of the n equations.
+template <std::size_t n>
+SquareMatrix Columns(const std::vector<Checked> &rows, std::array<int, n> columns)
 {
-    SquareMatrix matrix{3};
-    for (std::size_t row = 0; row < 3; ++row) {
-        for (std::size_t column = 0; column < 3; ++column)
-            matrix.entries[3 * row + column] = rows[4 * row + static_cast<std::size_t>(columns[column] - 1)];
+    SquareMatrix matrix{int(n)};
+    for (std::size_t row = 0; row < n; ++row) {
+        for (std::size_t column = 0; column < n; ++column)
+            matrix.entries[n * row + column] = rows[(n + 1) * row + static_cast<std::size_t>(columns[column] - 1)];
     }
     return matrix;
 }
@@ -76,10 +77,10 @@ void SolveSystem3(SolverPage &page)
     if (SettledIncomplete(page))
         return;
     const std::vector<Checked> rows = page.readAll(); // three rows of four
-    const Checked dx = Determinant3(Columns(rows, {4, 2, 3}));
-    const Checked dy = Determinant3(Columns(rows, {1, 4, 3}));
-    const Checked dz = Determinant3(Columns(rows, {1, 2, 4}));
-    const Checked d = Determinant3(Columns(rows, {1, 2, 3}));
+    const Checked dx = Determinant3(Columns<3>(rows, {4, 2, 3}));
+    const Checked dy = Determinant3(Columns<3>(rows, {1, 4, 3}));
+    const Checked dz = Determinant3(Columns<3>(rows, {1, 2, 4}));
+    const Checked d = Determinant3(Columns<3>(rows, {1, 2, 3}));
     if (SettledSingular(page, d, {dx, dy, dz}))
         return;
     const Checked x = dx / d;
@@ -88,6 +89,29 @@ void SolveSystem3(SolverPage &page)
     page.setResult(0, x);
     page.setResult(1, y);
     page.setResult(2, z);
+}
+
+// As three unknowns, with the permutation expansion of the 4x4 determinant page.
+void SolveSystem4(SolverPage &page)
+{
+    if (SettledIncomplete(page))
+        return;
+    const std::vector<Checked> rows = page.readAll(); // four rows of five
+    const Checked dx = Determinant4(Columns<4>(rows, {5, 2, 3, 4}));
+    const Checked dy = Determinant4(Columns<4>(rows, {1, 5, 3, 4}));
+    const Checked dz = Determinant4(Columns<4>(rows, {1, 2, 5, 4}));
+    const Checked dw = Determinant4(Columns<4>(rows, {1, 2, 3, 5}));
+    const Checked d = Determinant4(Columns<4>(rows, {1, 2, 3, 4}));
+    if (SettledSingular(page, d, {dx, dy, dz, dw}))
+        return;
+    const Checked x = dx / d;
+    const Checked y = dy / d;
+    const Checked z = dz / d;
+    const Checked w = dw / d;
+    page.setResult(0, x);
+    page.setResult(1, y);
+    page.setResult(2, z);
+    page.setResult(3, w);
 }
 
 } // namespace Morvane

@@ -210,6 +210,17 @@ void ExplainSystem3(const ExplainedRun &run, Working &working)
     CramerResults(run, working);
 }
 
+void ExplainSystem4(const ExplainedRun &run, Working &working)
+{
+    working.add("Cramer's rule: X = Dx / D, Y = Dy / D, Z = Dz / D, W = Dw / D.");
+    working.decisive("D, the determinant of the coefficients of X, Y, Z and W (permutation expansion)", "D");
+    working.value("Dx, the same with the column of X replaced by the right-hand sides", "Dx");
+    working.value("Dy, the same with the column of Y replaced", "Dy");
+    working.value("Dz, the same with the column of Z replaced", "Dz");
+    working.value("Dw, the same with the column of W replaced", "Dw");
+    CramerResults(run, working);
+}
+
 // The expansion each order uses, as the determinant and inverse pages take it.
 constexpr std::string_view ExpansionText[] = {
     "Product difference: D = a11\u00B7a22 - a12\u00B7a21.",

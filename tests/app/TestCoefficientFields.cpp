@@ -122,6 +122,10 @@ private slots:
             << Morvane::Kind::Determinant3 << "edtDETT2" << int(Qt::Key_Enter) << "edtDETT3";
         QTest::addRow("Enter, system 3x3 row end -> next row")
             << Morvane::Kind::System3 << "edtTST4" << int(Qt::Key_Return) << "edtTST5";
+        QTest::addRow("Enter, system 4x4 row end -> next row")
+            << Morvane::Kind::System4 << "edtCSC5" << int(Qt::Key_Return) << "edtCSC6";
+        QTest::addRow("Enter, system 4x4 20 wraps to 1")
+            << Morvane::Kind::System4 << "edtCSC20" << int(Qt::Key_Return) << "edtCSC1";
         QTest::addRow("Enter, inverse 2x2 skips the results")
             << Morvane::Kind::Inverse2 << "edtMATD4" << int(Qt::Key_Return) << "edtMATD1";
         QTest::addRow("Tab, cubic 2 -> 3") << Morvane::Kind::Cubic << "edtKBJ2" << int(Qt::Key_Tab) << "edtKBJ3";
@@ -163,6 +167,11 @@ private slots:
                                << QStringList{"=3.00", "=1.00", "=2.00"};
         QTest::addRow("system 2x2") << Morvane::Kind::System2 << "DSD" << QStringList{"1", "1", "3", "1", "-1", "1"}
                                     << QStringList{"lblDSD6", "lblDSD8"} << QStringList{"=2.00", "=1.00"};
+        QTest::addRow("system 4x4, dependent rows")
+            << Morvane::Kind::System4 << "CSC" << QStringList{"1", "2", "3", "4", "5", "2", "-1", "0", "1", "1",
+                                                              "0", "1", "1", "1", "2", "3", "1",  "3", "5", "6"}
+            << QStringList{"lblCSC18", "lblCSC20", "lblCSC22", "lblCSC24"}
+            << QStringList(4, "= Error! (Division by zero)");
         QTest::addRow("determinant 2x2") << Morvane::Kind::Determinant2 << "DETD" << QStringList{"1", "2", "3", "4"}
                                          << QStringList{"lblDETD2"} << QStringList{"D=-2.00"};
         QTest::addRow("inverse 2x2") << Morvane::Kind::Inverse2 << "MATD" << QStringList{"1", "2", "3", "4"}

@@ -129,6 +129,10 @@ private slots:
                                                 << "Z =";
         QTest::addRow("system 3 result Z") << "lblTST14"
                                            << "Z";
+        QTest::addRow("system 4 fourth row W =") << "lblCSC16"
+                                                 << "W =";
+        QTest::addRow("system 4 result W") << "lblCSC23"
+                                           << "W";
         QTest::addRow("determinant D =") << "lblDETC1"
                                          << "D =";
         QTest::addRow("inverse A =") << "lblMATT1"
@@ -140,6 +144,47 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, caption);
         QCOMPARE(m_main->text(name), caption);
+    }
+
+    void pageControlsFitThePage_data()
+    {
+        QTest::addColumn<int>("kindIndex");
+        for (const Morvane::KindInfo &info : Morvane::Kinds())
+            QTest::addRow("%s", info.typeName.data()) << info.kindIndex;
+    }
+
+    // Every field and label of a page lies inside the page area, none covers
+    // another, and the input fields run row by row in number order, the fields
+    // of a column one under the other.
+    void pageControlsFitThePage()
+    {
+        QFETCH(int, kindIndex);
+        const Morvane::KindInfo &info = Morvane::InfoOf(*Morvane::KindFromKindIndex(kindIndex));
+        QWidget *page = m_main->field(Utf8(Morvane::FieldName(info, 1)))->parentWidget();
+        QList<QRect> boxes;
+        QStringList names;
+        for (int number = 1; names.isEmpty() || names.last() != Utf8(info.resultLabels.back()); ++number)
+            names.append(Utf8(Morvane::LabelName(info, number)));
+        for (const std::string &name : Morvane::InputFieldNames(info))
+            names.append(Utf8(name));
+        for (const QString &name : names) {
+            const QRect box = m_main->control(name)->geometry();
+            QVERIFY2(page->rect().contains(box), qPrintable(name));
+            for (int other = 0; other < boxes.size(); ++other)
+                QVERIFY2(!box.intersects(boxes[other]), qPrintable(name + " covers " + names[other]));
+            boxes.append(box);
+        }
+        const int perRow = info.family == Morvane::Family::Equation ? info.fieldCount / info.equationRows : info.order;
+        for (int number = 2; number <= info.fieldCount; ++number) {
+            const QRect previous = m_main->field(Utf8(Morvane::FieldName(info, number - 1)))->geometry();
+            const QRect box = m_main->field(Utf8(Morvane::FieldName(info, number)))->geometry();
+            const bool rowStarts = (number - 1) % perRow == 0;
+            QVERIFY2(rowStarts ? box.top() > previous.bottom()
+                               : box.left() > previous.right() && box.top() == previous.top(),
+                     qPrintable(QString::number(number)));
+            if (number > perRow)
+                QCOMPARE(box.left(), m_main->field(Utf8(Morvane::FieldName(info, number - perRow)))->geometry().left());
+        }
     }
 
     void bracketLinesFrameTheMatrices_data()

@@ -97,6 +97,21 @@ private slots:
                                                    "X=1.00",
                                                    "Y=2.00",
                                                    "Z=3.00"};
+        QTest::addRow("system 4x4") << Morvane::Kind::System4
+                                    << QStringList{"2",  "-1", "0", "3", "-4",   "1", "4", "-2", "0",  "-3",
+                                                   "-3", "0",  "5", "1", "-6.5", "0", "2", "1",  "-4", "10.5"}
+                                    << false
+                                    << QStringList{"4 EQUATIONS WITH 4 UNKNOWNS:",
+                                                   "2X-1Y+0Z+3W=-4",
+                                                   "1X+4Y-2Z+0W=-3",
+                                                   "-3X+0Y+5Z+1W=-6.5",
+                                                   "0X+2Y+1Z-4W=10.5",
+                                                   "",
+                                                   "SOLUTIONS:",
+                                                   "X=2.00",
+                                                   "Y=-1.00",
+                                                   "Z=0.50",
+                                                   "W=-3.00"};
         QTest::addRow("determinant 2x2") << Morvane::Kind::Determinant2 << QStringList{"1", "2", "3", "4"} << false
                                          << QStringList{"DETERMINANT 2x2:", "|1|2|",  "|3|4|", "",
                                                         "SOLUTION:",        "D=-2.00"};

@@ -142,6 +142,9 @@ private slots:
                                                        "lblKBJ7: \u221B(2)"};
         QTest::addRow("system3") << QByteArray("system3\t2\t0\t0\t1\t0\t3\t0\t1\t0\t0\t4\t1")
                                  << QStringList{"lblTST11: 1/2", "lblTST13: 1/3", "lblTST15: 1/4"};
+        QTest::addRow("system4") << QByteArray("system4\t1\t2\t3\t4\t1\t2\t-1\t1\t0\t2\t0\t1\t-1\t3\t3\t1\t1\t1\t1\t0")
+                                 << QStringList{"lblCSC18: 5/7", "lblCSC20: -26/21", "lblCSC22: -2/3",
+                                                "lblCSC24: 25/21"};
         QTest::addRow("det3 of decimals")
             << QByteArray("det3\t0.1\t0.2\t0.3\t0.4\t0.5\t0.6\t0.7\t0.8\t0.9") << QStringList{"lblDETT2: 0"};
         QTest::addRow("inverse2") << QByteArray("inverse2\t1\t2\t3\t4")

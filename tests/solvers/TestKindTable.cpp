@@ -35,6 +35,10 @@ private slots:
             QVERIFY(info.kindIndex > previousEntry);
             previousEntry = info.kindIndex;
         }
+        // A kind added later takes the next unused code, whatever its place in the selector.
+        QCOMPARE(InfoOf(Kind::System4).storedCode, 12);
+        QCOMPARE(KindFromStoredCode(12), Kind::System4);
+        QCOMPARE(InfoOf(Kind::System4).kindIndex, InfoOf(Kind::System3).kindIndex + 1);
         const int kinds = int(Kinds().size());
         QCOMPARE(KindFromKindIndex(-1), std::nullopt);
         QCOMPARE(KindFromKindIndex(kinds), std::nullopt);
@@ -121,6 +125,8 @@ private slots:
         QTest::addRow("linear") << Kind::Linear << QStringList{"lblLNJ4: =?"};
         QTest::addRow("system 2") << Kind::System2 << QStringList{"lblDSD6: =?", "lblDSD8: =?"};
         QTest::addRow("system 3") << Kind::System3 << QStringList{"lblTST11: =?", "lblTST13: =?", "lblTST15: =?"};
+        QTest::addRow("system 4") << Kind::System4
+                                  << QStringList{"lblCSC18: =?", "lblCSC20: =?", "lblCSC22: =?", "lblCSC24: =?"};
         QTest::addRow("determinant 4") << Kind::Determinant4 << QStringList{"lblDETC2: D=?"};
         QTest::addRow("inverse 2") << Kind::Inverse2
                                    << QStringList{"lblMATD2: A\u02C9\u00B9 =", "edtMATD5: ", "edtMATD6: ", "edtMATD7: ",
@@ -175,6 +181,10 @@ private slots:
                                               << "Equation 3, coefficient of Z";
         QTest::addRow("system 3 Z") << Kind::System3 << "lblTST15"
                                     << "Z, solution";
+        QTest::addRow("system 4 fourth row d") << Kind::System4 << "edtCSC19"
+                                               << "Equation 4, coefficient of W";
+        QTest::addRow("system 4 W") << Kind::System4 << "lblCSC24"
+                                    << "W, solution";
         QTest::addRow("determinant 3 entry") << Kind::Determinant3 << "edtDETT6"
                                              << "Row 2, column 3";
         QTest::addRow("determinant 4 result") << Kind::Determinant4 << "lblDETC2"

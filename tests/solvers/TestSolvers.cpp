@@ -89,6 +89,7 @@ private slots:
         const QStringList quadratic = {"lblKVJ6", "lblKVJ9"};
         const QStringList cubic = {"lblKBJ7", "lblKBJ10", "lblKBJ13"};
         const QStringList system3 = {"lblTST11", "lblTST13", "lblTST15"};
+        const QStringList system4 = {"lblCSC18", "lblCSC20", "lblCSC22", "lblCSC24"};
         const auto roots = [](const QStringList &labels, const QStringList &captions) {
             QStringList lines;
             for (int i = 0; i < labels.size(); ++i)
@@ -226,6 +227,23 @@ private slots:
         QTest::addRow("system3 incomplete")
             << "system3" << QStringList{"1", "2", "3", "4", "2", "4", "6", "8", "1", "1", "1", "."} << two
             << Labels(system3, "=?") << "";
+        QTest::addRow("system4 2,-1,0.5,-3")
+            << "system4" << QStringList{"2",  "-1", "0", "3", "-4",   "1", "4", "-2", "0",  "-3",
+                                        "-3", "0",  "5", "1", "-6.5", "0", "2", "1",  "-4", "10.5"}
+            << two << roots(system4, {"=2.00", "=-1.00", "=0.50", "=-3.00"}) << "";
+        // The fourth row is the sum of the first two.
+        QTest::addRow("system4 singular") << "system4" << QStringList{"1", "2", "3", "4", "5", "2", "-1", "0", "1", "1",
+                                                                      "0", "1", "1", "1", "2", "3", "1",  "3", "5", "6"}
+                                          << two << Labels(system4, DivisionByZero) << "";
+        QTest::addRow("system4 incomplete")
+            << "system4" << QStringList{"1", "2", "3", "4", "5", "2", "-1", "0", "1", "1",
+                                        "0", "1", "1", "1", "2", "3", "1",  "3", "-", "6"}
+            << two << Labels(system4, "=?") << "";
+        // Three factors of 10^2000 in one product: no caption changes.
+        QTest::addRow("system4 overflow")
+            << "system4" << QStringList{"1E2000", "0", "0",      "0", "1", "0", "1E2000", "0", "0",      "1",
+                                        "0",      "0", "1E2000", "0", "1", "0", "0",      "0", "1E2000", "1"}
+            << two << QStringList{} << "Floating point overflow";
 
         // Determinants
         QTest::addRow("det2 1,2,3,4") << "det2" << QStringList{"1", "2", "3", "4"} << two

@@ -103,6 +103,18 @@ private slots:
                                                 "X<lblTST11>",
                                                 "Y<lblTST13>",
                                                 "Z<lblTST15>"};
+        QTest::addRow("system4") << Kind::System4 << 15
+                                 << QStringList{"4 EQUATIONS WITH 4 UNKNOWNS:",
+                                                "<edtCSC1>X+<edtCSC2>Y+<edtCSC3>Z+<edtCSC4>W=<edtCSC5>",
+                                                "<edtCSC6>X+<edtCSC7>Y+<edtCSC8>Z+<edtCSC9>W=<edtCSC10>",
+                                                "<edtCSC11>X+<edtCSC12>Y+<edtCSC13>Z+<edtCSC14>W=<edtCSC15>",
+                                                "<edtCSC16>X+<edtCSC17>Y+<edtCSC18>Z+<edtCSC19>W=<edtCSC20>",
+                                                "",
+                                                "SOLUTIONS:",
+                                                "X<lblCSC18>",
+                                                "Y<lblCSC20>",
+                                                "Z<lblCSC22>",
+                                                "W<lblCSC24>"};
         QTest::addRow("det2")
             << Kind::Determinant2 << 10
             << QStringList{"DETERMINANT 2x2:", "|<edtDETD1>|<edtDETD2>|", "|<edtDETD3>|<edtDETD4>|", "", "SOLUTION:",

@@ -184,6 +184,10 @@ private slots:
         QTest::addRow("system3") << "system3"
                                  << QStringList{"1", "1.5", "1", "6", "1", "-1", "0.2", "2", "2", "1", "-1", "1.3"}
                                  << 1e-17;
+        QTest::addRow("system4") << "system4"
+                                 << QStringList{"1.5", "2", "-3", "4",   "1", "2", "-1.25", "1", "0", "2",
+                                                "0",   "1", "-1", "3.5", "3", "1", "1",     "1", "1", "0.7"}
+                                 << 1e-17;
         QTest::addRow("det2") << "det2" << QStringList{"0.7", "-1.3", "2.25", "4"} << 1e-17;
         QTest::addRow("det3") << "det3" << QStringList{"1.5", "2", "3", "4", "-5", "6", "7", "8", "9.25"} << 1e-17;
         QTest::addRow("det4") << "det4" << QStringList{"1.5",  "2",  "3",   "4",  "-5", "6",  "7",  "8",

@@ -201,7 +201,7 @@ TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::FormCreate()
 {
-    RunReportingErrors([this] {
+    RunReportingErrors(this, [this] {
         Morvane::MainWindowSettings settings = Settings();
         {
             // Also after an error: what was read before it applies.
@@ -219,7 +219,7 @@ void TfrmMain::FormCreate()
 // the file keeps what it held, and no settings file can keep the window open.
 void TfrmMain::FormClose()
 {
-    RunReportingErrors([this] { Morvane::SaveMainWindowSettings(Settings()); });
+    RunReportingErrors(this, [this] { Morvane::SaveMainWindowSettings(Settings()); });
 }
 
 void TfrmMain::closeEvent(QCloseEvent *)
@@ -436,7 +436,7 @@ void TfrmMain::spbAddEquationClick()
     RunPageCommand([this] {
         // Opening a list that is not open comes first: if that fails, no name is asked for.
         TListStore &list = m_windows->EquationList();
-        AddResultToList(list, CurrentKind(), BuildResultBody(CurrentKind()));
+        AddResultToList(this, list, CurrentKind(), BuildResultBody(CurrentKind()));
     });
 }
 
@@ -444,11 +444,11 @@ void TfrmMain::spbAddEquationClick()
 // is empty. An error ends it at the general error report, without the focus step.
 void TfrmMain::RunPageCommand(const std::function<void()> &command)
 {
-    const bool finished = RunReportingErrors([&] {
+    const bool finished = RunReportingErrors(this, [&] {
         if (m_ntbMainNotebook->InputsFilled())
             command();
         else
-            ShowCenteredMessage(QStringLiteral("Calculate something first!"), TMsgDlgType::mtError, mbOK);
+            ShowCenteredMessage(this, QStringLiteral("Calculate something first!"), TMsgDlgType::mtError, mbOK);
     });
     if (finished)
         FocusFirstField();
@@ -477,7 +477,7 @@ void TfrmMain::btnListClick()
 {
     // A list that cannot be opened ends the command at the error report, without the window.
     TfrmListOfEquations *window = nullptr;
-    if (!RunReportingErrors([&] { window = &m_windows->ListWindow(); }))
+    if (!RunReportingErrors(this, [&] { window = &m_windows->ListWindow(); }))
         return;
     window->exec();
     FocusFirstField();
@@ -527,7 +527,7 @@ void TfrmMain::btnInfoClick()
 
 void TfrmMain::pmiHelpIndexClick()
 {
-    OpenHelpIndex();
+    OpenHelpIndex(this);
     FocusFirstField();
 }
 
@@ -535,7 +535,7 @@ void TfrmMain::pmiCheckforUpdatesClick()
 {
     if (!m_updateCheck)
         m_updateCheck = std::make_unique<UpdateCheck>(LoadUpdateTransfer());
-    if (m_updateCheck->run())
+    if (m_updateCheck->run(this))
         FocusFirstField();
 }
 

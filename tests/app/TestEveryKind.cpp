@@ -9,6 +9,7 @@
 #include "MainWindowFixture.h"
 #include "SampleProblems.h"
 #include "TestMain.h"
+#include "app/SpokenNames.h"
 #include "dialogs/graph/fGraph.h"
 #include "dialogs/list/uListCommands.h"
 #include "dialogs/shared/AccessibleTree.h"

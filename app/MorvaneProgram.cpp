@@ -1,6 +1,5 @@
 #include "app/MorvaneProgram.h"
 #include "dialogs/shared/MessageBoxes.h"
-#include "dialogs/shared/WindowCentring.h"
 
 #include "app/AfterFirstPaint.h"
 #include "app/fMain.h"
@@ -16,14 +15,13 @@
 
 MorvaneProgram::MorvaneProgram() : m_main(std::make_unique<TfrmMain>())
 {
-    SetMainForm(m_main.get());
     SetFolderKeeper([] { return Morvane::LoadLastFolder(); },
                     [](const QString &folder) { Morvane::SaveLastFolder(folder); });
     m_main->FormCreate();
     m_main->AttachWindows(*this);
     // The main window does not wait for the database: the list opens once the
     // window is on screen, and a failure is reported over it.
-    AfterFirstPaint(m_main.get(), [this] { RunReportingErrors([this] { EquationList(); }); });
+    AfterFirstPaint(m_main.get(), [this] { RunReportingErrors(m_main.get(), [this] { EquationList(); }); });
 }
 
 TListStore &MorvaneProgram::EquationList()
@@ -41,9 +39,8 @@ MorvaneProgram::~MorvaneProgram()
     // window still stands; then the list writes an edit still pending (a
     // failure is reported) and closes.
     m_listWindow.reset();
-    RunReportingErrors([this] { m_equationList.close(); });
+    RunReportingErrors(m_main.get(), [this] { m_equationList.close(); });
     SetFolderKeeper({}, {});
-    SetMainForm(nullptr);
 }
 
 TfrmListOfEquations &MorvaneProgram::ListWindow()
@@ -80,5 +77,6 @@ TfrmGraph &MorvaneProgram::GraphWindow()
 // The report of the whole list, read afresh from the record set.
 void MorvaneProgram::btnReportClick()
 {
-    RunReportingErrors([this] { ShowReportPreview(m_listWindow.get(), ReportRecordsOf(m_equationList.rows())); });
+    RunReportingErrors(m_listWindow.get(),
+                       [this] { ShowReportPreview(m_listWindow.get(), ReportRecordsOf(m_equationList.rows())); });
 }

@@ -4,7 +4,8 @@
 
 #include "app/CoefficientEdit.h"
 #include "app/PageControls.h"
-#include "solvers/SpokenResults.h"
+#include "app/SpokenNames.h"
+#include "app/SpokenResults.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -154,7 +154,7 @@ void PageStack::SolvePage(int pageIndex)
         ShowDesignedResults(page);
     TellResultsInFields(page);
     if (outcome.failure)
-        ShowErrorReport(QString::fromStdString(*outcome.failure));
+        ShowErrorReport(this, QString::fromStdString(*outcome.failure));
     if (pageIndex == currentIndex() && m_pageChanged)
         m_pageChanged();
 }

@@ -1,8 +1,8 @@
 #include "app/fMain.h"
 #include "dialogs/shared/MessageBoxes.h"
 
-#include "app/ButtonPictures.h"
-#include "app/ChromeBand.h"
+#include "app/CommandBand.h"
+#include "app/MainCommands.h"
 #include "app/PageBuilder.h"
 #include "app/PageStack.h"
 #include "app/ProgramWindows.h"
@@ -21,21 +21,16 @@
 #include "dialogs/shared/ShownText.h"
 #include "dialogs/shared/WhenFramed.h"
 #include "solvers/NumberRules.h"
-#include "solvers/plot/PlotDescription.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
-#include <QIcon>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
-#include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
-#include <QShortcut>
 #include <QStyle>
-#include <QToolButton>
 
 namespace {
 constexpr int ClientWidth = 542;
@@ -43,101 +38,7 @@ constexpr int ClientHeight = 356;
 constexpr int BandHeight = 50;
 constexpr int SelectorWidth = 166;
 constexpr int WindowFontPixels = 11;
-constexpr int BandFontPixels = 11;
 constexpr int DecimalPlacesDefault = 2;
-
-// The buttons of the two bands; positions are in the window's client area.
-// No button takes the focus: the "&" letter of a caption and the key of a
-// picture button reach them from the keyboard.
-struct ButtonRow {
-    const char *name;
-    const char *caption;
-    const char *hint;
-    const char *spokenName; // what assistive technology calls the button
-    QRect geometry;
-    void (TfrmMain::*click)();
-    QIcon (*picture)() = nullptr; // picture buttons only
-    QKeyCombination key = {};     // picture buttons only
-};
-
-const ButtonRow ButtonRows[] = {
-    {.name = "spbAddEquation",
-     .caption = "",
-     .hint = "Add equation to the list",
-     .spokenName = "Add equation to the list",
-     .geometry = {271, 14, 23, 22},
-     .click = &TfrmMain::spbAddEquationClick,
-     .picture = AddEquationPicture,
-     .key = Qt::ALT | Qt::Key_A},
-    {.name = "btnList",
-     .caption = "&List",
-     .hint = "List of the Equations",
-     .spokenName = "List of equations",
-     .geometry = {327, 13, 100, 25},
-     .click = &TfrmMain::btnListClick},
-    {.name = "btnInfo",
-     .caption = "&Info",
-     .hint = "Information about the program",
-     .spokenName = "Information about the program",
-     .geometry = {433, 13, 100, 25},
-     .click = &TfrmMain::btnInfoClick},
-    {.name = "spbChangeColors",
-     .caption = "",
-     .hint = "Change colors",
-     .spokenName = "Change colors",
-     .geometry = {271, 321, 23, 22},
-     .click = &TfrmMain::spbChangeColorsClick,
-     .picture = ChangeColorsPicture,
-     .key = Qt::ALT | Qt::Key_O},
-    {.name = "btnClearFields",
-     .caption = "&Clear",
-     .hint = "Clear all fields (Ctrl+D)",
-     .spokenName = "Clear all fields",
-     .geometry = {327, 320, 100, 25},
-     .click = &TfrmMain::btnClearFieldsClick},
-    {.name = "btnSaveToTXT",
-     .caption = "&Save to TXT",
-     .hint = "Save equation to a text file (Ctrl+S)",
-     .spokenName = "Save to TXT file",
-     .geometry = {433, 320, 100, 25},
-     .click = &TfrmMain::btnSaveToTXTClick},
-};
-
-QString KeyText(QKeyCombination key)
-{
-    return QKeySequence(key).toString(QKeySequence::NativeText);
-}
-
-QWidget *NewBand(QWidget *window, int top)
-{
-    auto *band = new ChromeBand(window);
-    band->setGeometry(0, top, ClientWidth, BandHeight);
-    return band;
-}
-
-QLabel *AddBandLabel(QWidget *band, const QString &name, const QString &caption, QPoint clientPosition)
-{
-    auto *label = new QLabel(caption, band);
-    label->setObjectName(name);
-    label->setFont(ArialFont(BandFontPixels));
-    label->setForegroundRole(QPalette::Text);
-    label->move(clientPosition - QPoint(0, band->y()));
-    label->adjustSize();
-    return label;
-}
-
-// A selector takes no focus, so a key of its own opens its list, which the
-// keyboard then works. The band label beside it names it for assistive
-// technology: Qt reads a drop-down list's name from its label on Linux and
-// from its accessible name elsewhere.
-void MakeSelectorReachable(QWidget *window, QComboBox *selector, QLabel *caption, const QString &spokenName,
-                           QKeyCombination key)
-{
-    caption->setBuddy(selector);
-    selector->setAccessibleName(spokenName);
-    selector->setAccessibleDescription(QStringLiteral("%1 opens the list").arg(KeyText(key)));
-    QObject::connect(new QShortcut(QKeySequence(key), window), &QShortcut::activated, selector, &QComboBox::showPopup);
-}
 
 QStringList KindEntries()
 {
@@ -180,20 +81,25 @@ TfrmMain::TfrmMain(QWidget *parent)
     setWindowTitle(QStringLiteral("Morvane"));
     setFixedSize(ClientWidth, ClientHeight);
     setFont(TahomaFont(WindowFontPixels));
+    BuildCommands();
     BuildBands();
     m_ntbMainNotebook = new PageStack(this, [this] { return DecimalPattern(); });
     m_ntbMainNotebook->setObjectName(QStringLiteral("ntbMainNotebook"));
     m_ntbMainNotebook->setGeometry(0, BandHeight, PageWidth, PageHeight);
-    m_ntbMainNotebook->SetPageChangeHandler([this] { FollowPageInGraph(); });
+    m_ntbMainNotebook->SetPageChangeHandler([this] {
+        UpdateCommands();
+        FollowPageInGraph();
+    });
     m_ntbMainNotebook->SetShowGraphHandler([this] { ShowGraph(); });
     SetBackgroundColor(clMaroon);
     ApplyTextColor(clWhite);
     ShowSelectedPage();
+    UpdateCommands();
     FocusFirstField();
     m_pumInfoMenu = CreateInfoMenu(
         this, [this] { pmiHelpIndexClick(); }, [this] { pmiCheckforUpdatesClick(); },
         [this] { pmiAboutProgramClick(); });
-    // Ctrl+S and Ctrl+D are seen before the focused field gets them.
+    // The commands' Ctrl keys are seen before the focused field gets them.
     qApp->installEventFilter(this);
 }
 
@@ -201,7 +107,7 @@ TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::FormCreate()
 {
-    RunReportingErrors([this] {
+    RunReportingErrors(this, [this] {
         Morvane::MainWindowSettings settings = Settings();
         {
             // Also after an error: what was read before it applies.
@@ -219,7 +125,7 @@ void TfrmMain::FormCreate()
 // the file keeps what it held, and no settings file can keep the window open.
 void TfrmMain::FormClose()
 {
-    RunReportingErrors([this] { Morvane::SaveMainWindowSettings(Settings()); });
+    RunReportingErrors(this, [this] { Morvane::SaveMainWindowSettings(Settings()); });
 }
 
 void TfrmMain::closeEvent(QCloseEvent *)
@@ -239,64 +145,56 @@ void TfrmMain::UseUpdateCheck(std::unique_ptr<UpdateCheck> check)
     m_updateCheck = std::move(check);
 }
 
+void TfrmMain::BuildCommands()
+{
+    for (const MainCommand &command : MainCommands()) {
+        auto *action = new QAction(QString::fromUtf8(command.caption), this);
+        action->setToolTip(QString::fromUtf8(command.hint));
+        connect(action, &QAction::triggered, this, command.run);
+        m_commands.push_back({&command, action});
+    }
+}
+
+void TfrmMain::UpdateCommands()
+{
+    for (const auto &[command, action] : m_commands)
+        if (command->enabled)
+            action->setEnabled(command->enabled(*this));
+}
+
 void TfrmMain::BuildBands()
 {
-    QWidget *topBand = NewBand(this, 0);
-    QWidget *bottomBand = NewBand(this, ClientHeight - BandHeight);
+    auto *topBand = new CommandBand(this, {0, 0, ClientWidth, BandHeight});
+    auto *bottomBand = new CommandBand(this, {0, ClientHeight - BandHeight, ClientWidth, BandHeight});
 
-    QLabel *chooseLabel =
-        AddBandLabel(topBand, QStringLiteral("lblChose"), QStringLiteral("Choose equation:"), {8, 18});
-    m_cmbListOfEquations =
-        AddSelector(topBand, QStringLiteral("cmbListOfEquations"), {97, 15, SelectorWidth, 0}, KindEntries());
-    MakeSelectorReachable(this, m_cmbListOfEquations, chooseLabel, QStringLiteral("Problem kind"), Qt::ALT | Qt::Key_E);
+    m_cmbListOfEquations = topBand->AddSelector({.labelName = QStringLiteral("lblChose"),
+                                                 .caption = QStringLiteral("Choose equation:"),
+                                                 .labelPosition = {8, 18},
+                                                 .name = QStringLiteral("cmbListOfEquations"),
+                                                 .geometry = {97, 15, SelectorWidth, 0},
+                                                 .entries = KindEntries(),
+                                                 .spokenName = QStringLiteral("Problem kind"),
+                                                 .key = Qt::ALT | Qt::Key_E});
     m_cmbListOfEquations->setMaxVisibleItems(int(Morvane::Kinds().size()));
     m_cmbListOfEquations->setCurrentIndex(0);
     connect(m_cmbListOfEquations, &QComboBox::activated, this, &TfrmMain::ShowSelectedPage);
+    connect(m_cmbListOfEquations, &SelectorBox::closedUp, this, &TfrmMain::FocusFirstField);
 
-    QLabel *placesLabel =
-        AddBandLabel(bottomBand, QStringLiteral("lblDecimalPlaces"), QStringLiteral("Decimal places:"), {8, 325});
-    m_cmbDecimalPlaces =
-        AddSelector(bottomBand, QStringLiteral("cmbDecimalPlaces"), {97, 322, SelectorWidth, 0}, DecimalPatterns());
-    MakeSelectorReachable(this, m_cmbDecimalPlaces, placesLabel, QStringLiteral("Decimal places"), Qt::ALT | Qt::Key_D);
+    m_cmbDecimalPlaces = bottomBand->AddSelector({.labelName = QStringLiteral("lblDecimalPlaces"),
+                                                  .caption = QStringLiteral("Decimal places:"),
+                                                  .labelPosition = {8, 325},
+                                                  .name = QStringLiteral("cmbDecimalPlaces"),
+                                                  .geometry = {97, 322, SelectorWidth, 0},
+                                                  .entries = DecimalPatterns(),
+                                                  .spokenName = QStringLiteral("Decimal places"),
+                                                  .key = Qt::ALT | Qt::Key_D});
     m_cmbDecimalPlaces->setCurrentIndex(DecimalPlacesDefault);
     connect(m_cmbDecimalPlaces, &QComboBox::activated, this, &TfrmMain::cmbDecimalPlacesChange);
+    connect(m_cmbDecimalPlaces, &SelectorBox::closedUp, this, &TfrmMain::FocusFirstField);
 
-    for (const ButtonRow &row : ButtonRows) {
-        QWidget *band = row.geometry.top() < BandHeight ? topBand : bottomBand;
-        QAbstractButton *button = nullptr;
-        if (row.picture) {
-            auto *pictureButton = new QToolButton(band);
-            pictureButton->setAutoRaise(true);
-            pictureButton->setIcon(row.picture());
-            pictureButton->setShortcut(QKeySequence(row.key));
-            pictureButton->setAccessibleDescription(
-                QStringLiteral("%1 (%2)").arg(QString::fromUtf8(row.hint), KeyText(row.key)));
-            button = pictureButton;
-        } else {
-            button = new QPushButton(QString::fromUtf8(row.caption), band);
-        }
-        button->setObjectName(QString::fromUtf8(row.name));
-        button->setToolTip(QString::fromUtf8(row.hint));
-        button->setAccessibleName(QString::fromUtf8(row.spokenName));
-        button->setGeometry(row.geometry.translated(0, -band->y()));
-        button->setFocusPolicy(Qt::NoFocus);
-        connect(button, &QAbstractButton::clicked, this, row.click);
-    }
-    m_btnClearFields = findChild<QPushButton *>(QStringLiteral("btnClearFields"));
-    m_btnSaveToTXT = findChild<QPushButton *>(QStringLiteral("btnSaveToTXT"));
-}
-
-SelectorBox *TfrmMain::AddSelector(QWidget *band, const QString &name, const QRect &geometry,
-                                   const QStringList &entries)
-{
-    auto *selector = new SelectorBox(band);
-    selector->setObjectName(name);
-    selector->addItems(entries);
-    selector->setFocusPolicy(Qt::NoFocus);
-    selector->setGeometry(geometry.x(), geometry.y() - band->y(), geometry.width(), selector->sizeHint().height());
-    selector->ShrinkFontToFitEntries();
-    connect(selector, &SelectorBox::closedUp, this, &TfrmMain::FocusFirstField);
-    return selector;
+    for (const auto &[command, action] : m_commands)
+        if (command->button)
+            (command->button->geometry.top() < BandHeight ? topBand : bottomBand)->AddButton(*command, action);
 }
 
 QWidget *TfrmMain::PageControl(const QString &objectName) const
@@ -436,7 +334,7 @@ void TfrmMain::spbAddEquationClick()
     RunPageCommand([this] {
         // Opening a list that is not open comes first: if that fails, no name is asked for.
         TListStore &list = m_windows->EquationList();
-        AddResultToList(list, CurrentKind(), BuildResultBody(CurrentKind()));
+        AddResultToList(this, list, CurrentKind(), BuildResultBody(CurrentKind()));
     });
 }
 
@@ -444,11 +342,11 @@ void TfrmMain::spbAddEquationClick()
 // is empty. An error ends it at the general error report, without the focus step.
 void TfrmMain::RunPageCommand(const std::function<void()> &command)
 {
-    const bool finished = RunReportingErrors([&] {
+    const bool finished = RunReportingErrors(this, [&] {
         if (m_ntbMainNotebook->InputsFilled())
             command();
         else
-            ShowCenteredMessage(QStringLiteral("Calculate something first!"), TMsgDlgType::mtError, mbOK);
+            ShowCenteredMessage(this, QStringLiteral("Calculate something first!"), TMsgDlgType::mtError, mbOK);
     });
     if (finished)
         FocusFirstField();
@@ -458,17 +356,11 @@ bool TfrmMain::FormShortCut(const QKeyEvent &key)
 {
     if (!key.modifiers().testFlag(Qt::ControlModifier))
         return false;
-    if (key.key() == Qt::Key_S) {
-        m_btnSaveToTXT->click();
-        return true;
-    }
-    if (key.key() == Qt::Key_D) {
-        m_btnClearFields->click();
-        return true;
-    }
-    if (key.key() == Qt::Key_G && Morvane::HasGraph(CurrentKind())) {
-        ShowGraph();
-        return true;
+    for (const auto &[command, action] : m_commands) {
+        if (command->controlKey == key.key() && action->isEnabled()) {
+            action->trigger();
+            return true;
+        }
     }
     return false;
 }
@@ -477,7 +369,7 @@ void TfrmMain::btnListClick()
 {
     // A list that cannot be opened ends the command at the error report, without the window.
     TfrmListOfEquations *window = nullptr;
-    if (!RunReportingErrors([&] { window = &m_windows->ListWindow(); }))
+    if (!RunReportingErrors(this, [&] { window = &m_windows->ListWindow(); }))
         return;
     window->exec();
     FocusFirstField();
@@ -527,7 +419,7 @@ void TfrmMain::btnInfoClick()
 
 void TfrmMain::pmiHelpIndexClick()
 {
-    OpenHelpIndex();
+    OpenHelpIndex(this);
     FocusFirstField();
 }
 
@@ -535,7 +427,7 @@ void TfrmMain::pmiCheckforUpdatesClick()
 {
     if (!m_updateCheck)
         m_updateCheck = std::make_unique<UpdateCheck>(LoadUpdateTransfer());
-    if (m_updateCheck->run())
+    if (m_updateCheck->run(this))
         FocusFirstField();
 }
 

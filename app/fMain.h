@@ -1,10 +1,10 @@
 #pragma once
-// The main window: the two bands with the problem-kind and decimal-places
-// selectors and the commands that act on the page on display, the stack of
-// pages between them, the settings kept between runs and the buttons that open
-// the program's other windows. The graph window, once open, follows the page
-// on display. app/ sits on top of common/, solvers/, output/
-// and dialogs/.
+// The main window: its two bands with the problem-kind and decimal-places
+// selectors, the stack of pages between them, the settings kept between runs
+// and the handlers of its commands (the table of app/MainCommands), which act
+// on the page on display or open the program's other windows. The graph
+// window, once open, follows the page on display. app/ sits on top of common/,
+// solvers/, output/ and dialogs/.
 
 #include "common/settings/MainWindowSettings.h"
 #include "output/colors/uColors.h"
@@ -15,16 +15,18 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
+class QAction;
 class QCloseEvent;
 class QKeyEvent;
 class QMenu;
-class QPushButton;
 class PageStack;
 class ProgramWindows;
 class SelectorBox;
 class TfrmGraph;
 class UpdateCheck;
+struct MainCommand;
 
 class TfrmMain : public QWidget {
 public:
@@ -85,8 +87,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // An action of every command, then the bands with their buttons.
+    void BuildCommands();
     void BuildBands();
-    SelectorBox *AddSelector(QWidget *band, const QString &name, const QRect &geometry, const QStringList &entries);
+    // Each command with a rule of its own is enabled as the rule says now.
+    void UpdateCommands();
     void CentreAgainWhenFramed(const Morvane::MainWindowSettings &loaded);
     // Focus to input field 1 of the page on display, its whole text selected.
     void FocusFirstField();
@@ -105,8 +110,11 @@ private:
     SelectorBox *m_cmbListOfEquations = nullptr;
     SelectorBox *m_cmbDecimalPlaces = nullptr;
     PageStack *m_ntbMainNotebook = nullptr;
-    QPushButton *m_btnClearFields = nullptr;
-    QPushButton *m_btnSaveToTXT = nullptr;
+    struct Command {
+        const MainCommand *command;
+        QAction *action;
+    };
+    std::vector<Command> m_commands; // in the order of the table
     QMenu *m_pumInfoMenu = nullptr;
     std::unique_ptr<UpdateCheck> m_updateCheck; // made on first use, then kept for the run so its cookies last
     ProgramWindows *m_windows = nullptr;

@@ -159,11 +159,4 @@ std::string_view DesignedResultCaption(const KindInfo &info);
 // with its caption as designed, which is what it shows at program start.
 std::vector<std::pair<std::string, std::string>> DesignedCaptions(const KindInfo &info);
 
-// What assistive technology calls each input and result control of the page,
-// in words made from the kind's shape: a polynomial's coefficients by power of X
-// ("Coefficient of X squared"), a system's by equation and unknown ("Equation 2,
-// coefficient of Y"), a matrix's entries by row and column ("Row 1, column 2").
-// Input fields in number order, then the result labels, then the result fields.
-std::vector<std::pair<std::string, std::string>> SpokenNames(const KindInfo &info);
-
 } // namespace Morvane

@@ -259,7 +259,7 @@ void ResultInsight::BuildContextMenu()
         QAction *action = m_pumResultInsight->addAction(QString::fromUtf8(entry.caption));
         action->setObjectName(QString::fromLatin1(entry.name));
         connect(action, &QAction::triggered, this,
-                [this, command = entry.command] { RunReportingErrors([&] { (this->*command)(); }); });
+                [this, command = entry.command] { RunReportingErrors(m_page, [&] { (this->*command)(); }); });
     }
     m_pumResultInsight->findChild<QAction *>(QStringLiteral("pmiShowGraph"))
         ->setEnabled(m_showGraph && Morvane::HasGraph(m_info.kind));
@@ -322,7 +322,7 @@ void ResultInsight::ShowWorking()
         return;
     TfrmShowWorking dialog(m_page->window());
     dialog.SetWorking(WorkingLines());
-    CenterOverMainForm(&dialog, m_page->window());
+    CenterOverOwner(&dialog);
     dialog.exec();
 }
 
@@ -416,7 +416,7 @@ void ResultInsight::ExactFormsReady()
     emit DetailsChanged();
     if (const Command command = m_waitingCommand) {
         DropWaitingCommand();
-        RunReportingErrors([&] { (this->*command)(); });
+        RunReportingErrors(m_page, [&] { (this->*command)(); });
     }
 }
 

@@ -100,7 +100,7 @@ bool TfrmColor::eventFilter(QObject *watched, QEvent *event)
 
 void TfrmColor::FormShow()
 {
-    CenterOverMainForm(this);
+    CenterOverOwner(this);
 }
 
 // Every opening shows the main window's colours again: the lists keep no

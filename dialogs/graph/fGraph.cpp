@@ -131,7 +131,7 @@ void TfrmGraph::SaveAsSvg()
 void TfrmGraph::Save(const QString &title, const QString &filter, const QString &suffix,
                      QByteArray (*render)(const PlotDescription &, const PlotRange &, const GraphColours &, QSize))
 {
-    RunReportingErrors([&] {
+    RunReportingErrors(this, [&] {
         FileRequest request;
         request.title = title;
         request.filter = filter;

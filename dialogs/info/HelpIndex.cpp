@@ -11,17 +11,17 @@ QString HelpFilePath(const QString &programFolder)
     return programFolder + QStringLiteral("/Morvane.html");
 }
 
-void OpenHelpIndex()
+void OpenHelpIndex(QWidget *parent)
 {
-    OpenHelpIndex(QCoreApplication::applicationDirPath());
+    OpenHelpIndex(parent, QCoreApplication::applicationDirPath());
 }
 
-void OpenHelpIndex(const QString &programFolder)
+void OpenHelpIndex(QWidget *parent, const QString &programFolder)
 {
     const QString path = HelpFilePath(programFolder);
     // A link counts when its target exists.
     if (QFileInfo(path).isFile())
         ShellOpen(path);
     else
-        ShowCenteredMessage(QStringLiteral("Help file is missing"), TMsgDlgType::mtError, mbOK);
+        ShowCenteredMessage(parent, QStringLiteral("Help file is missing"), TMsgDlgType::mtError, mbOK);
 }

@@ -7,8 +7,10 @@
 // programFolder + "/Morvane.html".
 QString HelpFilePath(const QString &programFolder);
 
+class QWidget;
+
 // Opens the help document of the folder of the running program file (never the
-// working directory), or says "Help file is missing".
-void OpenHelpIndex();
+// working directory), or says "Help file is missing" over parent.
+void OpenHelpIndex(QWidget *parent);
 // The same for another folder.
-void OpenHelpIndex(const QString &programFolder);
+void OpenHelpIndex(QWidget *parent, const QString &programFolder);

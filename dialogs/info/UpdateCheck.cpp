@@ -42,7 +42,7 @@ QString UpdateCheck::localCopyPath()
     return GetSpecialFolderPath(CSIDL_LOCAL_APPDATA) + QStringLiteral("/Morvane/version_info.ini");
 }
 
-bool UpdateCheck::run()
+bool UpdateCheck::run(QWidget *parent)
 {
     const QString path = localCopyPath();
     QDir().mkpath(QFileInfo(path).path()); // a failure shows when the file is created
@@ -50,7 +50,7 @@ bool UpdateCheck::run()
     // Opened before anything is fetched, so that a copy that cannot be written
     // ends the check at once; the earlier copy stays until a download succeeds.
     std::optional<WholeFileWriter> copy;
-    if (!RunReportingErrors([&] { copy.emplace(path); }))
+    if (!RunReportingErrors(parent, [&] { copy.emplace(path); }))
         return false;
 
     std::optional<QByteArray> content;
@@ -69,22 +69,23 @@ bool UpdateCheck::run()
     copy.reset(); // without a commit, the earlier copy stays as it was
 
     if (!content)
-        ShowCenteredMessage(QStringLiteral("Internet connection problem"), TMsgDlgType::mtError, mbOK);
+        ShowCenteredMessage(parent, QStringLiteral("Internet connection problem"), TMsgDlgType::mtError, mbOK);
     else
-        RunReportingErrors([&] { compareWithOwnVersion(*content); });
+        RunReportingErrors(parent, [&] { compareWithOwnVersion(parent, *content); });
     return true;
 }
 
-void UpdateCheck::compareWithOwnVersion(const QByteArray &content)
+void UpdateCheck::compareWithOwnVersion(QWidget *parent, const QByteArray &content)
 {
     const QString published =
         ReadIniString(content, QStringLiteral("QZT"), QStringLiteral("Version"), QStringLiteral("1"));
     if (!IsNewerVersion(published, QString::fromUtf8(Maker::ProgramVersion))) {
-        ShowCenteredMessage(QStringLiteral("Your version of Morvane is up to date"), TMsgDlgType::mtInformation, mbOK);
+        ShowCenteredMessage(parent, QStringLiteral("Your version of Morvane is up to date"), TMsgDlgType::mtInformation,
+                            mbOK);
         return;
     }
     const QString offer = QStringLiteral("New version available: ") + published +
                           QStringLiteral("\r\nDo you want to visit the website to download it?");
-    if (ShowCenteredMessage(offer, TMsgDlgType::mtInformation, mbYes | mbNo) == mrYes)
+    if (ShowCenteredMessage(parent, offer, TMsgDlgType::mtInformation, mbYes | mbNo) == mrYes)
         ShellOpen(QString::fromUtf8(Maker::WebsiteAddress));
 }

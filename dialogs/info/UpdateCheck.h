@@ -10,6 +10,8 @@
 #include <QUrl>
 #include <chrono>
 
+class QWidget;
+
 class UpdateCheck {
 public:
     static constexpr std::chrono::milliseconds DefaultDeadline{15000};
@@ -20,15 +22,16 @@ public:
     explicit UpdateCheck(std::unique_ptr<UpdateTransfer> transfer);
     UpdateCheck(std::unique_ptr<UpdateTransfer> transfer, const QUrl &address, std::chrono::milliseconds deadline);
 
-    // Runs the whole check with its messages. Returns false only when the local
-    // file could not be created: then the caller must not move the focus.
-    bool run();
+    // Runs the whole check with its messages, asked over parent. Returns false
+    // only when the local file could not be created: then the caller must not
+    // move the focus.
+    bool run(QWidget *parent);
 
     // Where the downloaded copy is kept: <local data folder>/Morvane/version_info.ini.
     static QString localCopyPath();
 
 private:
-    void compareWithOwnVersion(const QByteArray &content);
+    void compareWithOwnVersion(QWidget *parent, const QByteArray &content);
 
     std::unique_ptr<UpdateTransfer> m_transfer;
     QUrl m_address;

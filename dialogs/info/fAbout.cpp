@@ -107,7 +107,7 @@ TfrmAbout::TfrmAbout(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::MSWindo
 void TfrmAbout::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    CenterOverMainForm(this);
+    CenterOverOwner(this);
     // Every opening starts on OK, also after a link had the focus.
     m_btnOK->setFocus();
 }

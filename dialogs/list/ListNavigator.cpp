@@ -19,7 +19,7 @@ TListNavigator::TListNavigator(const QList<Button> &buttons, QWidget *parent) : 
         toolButton->setAccessibleName(button.hint);
         toolButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         connect(toolButton, &QToolButton::clicked, this, [this, action = button.action] {
-            RunReportingErrors(action);
+            RunReportingErrors(this, action);
             updateButtons();
         });
         layout->addWidget(toolButton);

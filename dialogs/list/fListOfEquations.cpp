@@ -134,7 +134,7 @@ void TfrmListOfEquations::createGrid()
     auto *deleteShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete), grid);
     deleteShortcut->setContext(Qt::WidgetWithChildrenShortcut);
     connect(deleteShortcut, &QShortcut::activated, this,
-            [this] { RunReportingErrors([this] { confirmAndDelete(); }); });
+            [this] { RunReportingErrors(this, [this] { confirmAndDelete(); }); });
 }
 
 void TfrmListOfEquations::createMemo()
@@ -202,7 +202,7 @@ void TfrmListOfEquations::hideEvent(QHideEvent *event)
 
 void TfrmListOfEquations::FormShow()
 {
-    CenterOverMainForm(this);
+    CenterOverOwner(this);
     if (m_store.isOpen())
         FitColumnsToTitles(m_dbgListOfEquations);
     showStoreRow(m_store.currentRow());
@@ -231,7 +231,7 @@ bool TfrmListOfEquations::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == m_dbgListOfEquations && event->type() == QEvent::FocusOut &&
         leavesGrid(*static_cast<QFocusEvent *>(event)))
-        RunReportingErrors([this] { m_store.dropUnchangedNewRow(); });
+        RunReportingErrors(this, [this] { m_store.dropUnchangedNewRow(); });
     return QDialog::eventFilter(watched, event);
 }
 
@@ -255,26 +255,27 @@ bool TfrmListOfEquations::gridKeyDown(int key)
     // Down on the last row read so far reads on; on the list's last row it starts a new row, as Insert does.
     const int row = m_store.currentRow();
     if (key == Qt::Key_Down && row == m_store.rowCount() - 1 && !m_store.isLastRow(row)) {
-        RunReportingErrors([this] { m_store.next(); });
+        RunReportingErrors(this, [this] { m_store.next(); });
         return true;
     }
     if (!(key == Qt::Key_Insert || (key == Qt::Key_Down && m_store.isLastRow(row))))
         return false;
-    RunReportingErrors([this] { m_store.appendBlankRow(); });
+    RunReportingErrors(this, [this] { m_store.appendBlankRow(); });
     return true;
 }
 
 void TfrmListOfEquations::btnReportClick()
 {
     if (m_reportHandler)
-        RunReportingErrors(m_reportHandler);
+        RunReportingErrors(this, m_reportHandler);
 }
 
 void TfrmListOfEquations::confirmAndDelete()
 {
     if (m_store.currentRow() < 0)
         return;
-    if (ShowCenteredMessage(QStringLiteral("Delete record?"), TMsgDlgType::mtConfirmation, mbOK | mbCancel) == mrOK)
+    if (ShowCenteredMessage(this, QStringLiteral("Delete record?"), TMsgDlgType::mtConfirmation, mbOK | mbCancel) ==
+        mrOK)
         m_store.deleteCurrentRow();
 }
 
@@ -283,7 +284,7 @@ void TfrmListOfEquations::gridCurrentRowChanged(int row)
     // A re-read of the table clears the grid's current row; the store puts it back.
     if (m_showingStoreRow || row < 0)
         return;
-    RunReportingErrors([&] { m_store.setCurrentRow(row); });
+    RunReportingErrors(this, [&] { m_store.setCurrentRow(row); });
     if (m_store.currentRow() != row)
         showStoreRow(m_store.currentRow());
 }

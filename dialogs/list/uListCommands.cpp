@@ -1,6 +1,5 @@
 #include "dialogs/list/uListCommands.h"
 #include "dialogs/shared/MessageBoxes.h"
-#include "dialogs/shared/WindowCentring.h"
 
 #include "dialogs/shared/DialogSeam.h"
 #include "output/list/ListDate.h"
@@ -14,17 +13,17 @@ void OpenListDatabase(TListStore &store, const QString &path)
     store.open(path);
 }
 
-void AddResultToList(TListStore &store, Morvane::Kind kind, const QStringList &bodyLines)
+void AddResultToList(QWidget *parent, TListStore &store, Morvane::Kind kind, const QStringList &bodyLines)
 {
     const Morvane::KindInfo &info = Morvane::InfoOf(kind);
     const QString noun = QString::fromUtf8(info.noun.data(), qsizetype(info.noun.size()));
     const InputRequest request{QStringLiteral("Add %1 to the list").arg(noun), QStringLiteral("Name"), 255};
-    const std::optional<QString> name = Dialogs().inputText(MainForm(), request);
+    const std::optional<QString> name = Dialogs().inputText(parent, request);
     if (!name)
         return;
     if (name->isEmpty()) {
         const QString message = QStringLiteral("%1 not added. You must fill the name field.").arg(noun);
-        ShowCenteredMessage(message.first(1).toUpper() + message.sliced(1), TMsgDlgType::mtError, mbOK);
+        ShowCenteredMessage(parent, message.first(1).toUpper() + message.sliced(1), TMsgDlgType::mtError, mbOK);
         return;
     }
     ListRow row;

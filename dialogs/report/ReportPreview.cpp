@@ -308,7 +308,7 @@ QPrinter &ReportPreview::printer()
 
 void ReportPreview::printTo(QPrinter &printer)
 {
-    RunReportingErrors([&] { PrintReport(m_document, printer); });
+    RunReportingErrors(this, [&] { PrintReport(m_document, printer); });
 }
 
 void ReportPreview::print()
@@ -327,7 +327,7 @@ void ReportPreview::pageSetup()
 
 void ReportPreview::saveReport()
 {
-    RunReportingErrors([this] {
+    RunReportingErrors(this, [this] {
         const QString path = AskForFileName(this, {.title = QStringLiteral("Save Report"),
                                                    .filter = QLatin1String(PreparedReportFilter),
                                                    .defaultSuffix = QLatin1String(PreparedReportSuffix)});
@@ -338,7 +338,7 @@ void ReportPreview::saveReport()
 
 void ReportPreview::openReport()
 {
-    RunReportingErrors([this] {
+    RunReportingErrors(this, [this] {
         const QString path = AskForFileName(this, {.title = QStringLiteral("Open Report"),
                                                    .filter = QLatin1String(PreparedReportFilter),
                                                    .defaultSuffix = QLatin1String(PreparedReportSuffix),
@@ -351,7 +351,7 @@ void ReportPreview::openReport()
 
 void ReportPreview::exportTo(const ReportFormatInfo &format)
 {
-    RunReportingErrors([this, &format] {
+    RunReportingErrors(this, [this, &format] {
         const QString name = QLatin1String(format.name);
         // The target is replaced without asking.
         const QString path = AskForFileName(this, {.title = QStringLiteral("Export to %1").arg(name),

@@ -34,11 +34,12 @@ QScreen *screenOf(const QWidget *window)
     return window->screen();
 }
 
-// Places a dialog centred over the main window, then moves it into its screen.
+// Places a dialog centred over its parent's outermost owner (the main window),
+// then moves it into its screen.
 void placeOnScreen(QWidget *dialog)
 {
-    if (QWidget *main = MainForm())
-        CenterOverForm(dialog, main);
+    if (QWidget *owner = OwnerWindow(dialog->parentWidget()))
+        CenterOverForm(dialog, owner);
     // A window's position is that of its frame.
     if (const QScreen *screen = screenOf(dialog))
         dialog->move(KeptOnScreen(dialog->frameGeometry(), screen->availableGeometry()).topLeft());
@@ -242,8 +243,9 @@ ScriptedDialogs::~ScriptedDialogs()
         SetDialogProvider(nullptr);
 }
 
-int ScriptedDialogs::message(QWidget *, const MessageRequest &request)
+int ScriptedDialogs::message(QWidget *parent, const MessageRequest &request)
 {
+    owners.append(OwnerWindow(parent));
     messages.append(request);
     if (!m_messageAnswers.isEmpty())
         return m_messageAnswers.takeFirst();
@@ -254,8 +256,9 @@ int ScriptedDialogs::message(QWidget *, const MessageRequest &request)
     return mrCancel;
 }
 
-std::optional<QString> ScriptedDialogs::inputText(QWidget *, const InputRequest &request)
+std::optional<QString> ScriptedDialogs::inputText(QWidget *parent, const InputRequest &request)
 {
+    owners.append(OwnerWindow(parent));
     inputs.append(request);
     if (!m_inputAnswers.isEmpty())
         return m_inputAnswers.takeFirst();
@@ -263,8 +266,9 @@ std::optional<QString> ScriptedDialogs::inputText(QWidget *, const InputRequest 
     return std::nullopt;
 }
 
-QString ScriptedDialogs::fileName(QWidget *, const FileRequest &request)
+QString ScriptedDialogs::fileName(QWidget *parent, const FileRequest &request)
 {
+    owners.append(OwnerWindow(parent));
     files.append(request);
     if (!m_fileAnswers.isEmpty())
         return m_fileAnswers.takeFirst();

@@ -76,8 +76,9 @@ QString MessageDisplayText(const QString &text, const QFont &font, QSize bound);
 // inside, so that the title bar can be reached.
 QRect KeptOnScreen(QRect frame, const QRect &screen);
 
-// For tests: answers from queues and records every request. A request with no
-// queued answer is recorded as unexpected and answered with Cancel / nothing.
+// For tests: answers from queues and records every request, and the window it
+// was asked over. A request with no queued answer is recorded as unexpected and
+// answered with Cancel / nothing.
 class ScriptedDialogs : public DialogProvider {
 public:
     ScriptedDialogs();           // installs itself
@@ -91,6 +92,9 @@ public:
     QList<InputRequest> inputs;
     QList<FileRequest> files;
     QStringList unexpected; // requests that found no queued answer
+    // Of every request in the order asked, the outermost owner of its parent:
+    // the window it is centred over (nullptr: asked over no window).
+    QList<QWidget *> owners;
 
     int message(QWidget *parent, const MessageRequest &request) override;
     std::optional<QString> inputText(QWidget *parent, const InputRequest &request) override;

@@ -1,13 +1,12 @@
 #include "dialogs/shared/MessageBoxes.h"
 
 #include "dialogs/shared/DialogSeam.h"
-#include "dialogs/shared/WindowCentring.h"
 #include "solvers/Solvers.h"
 
 #include <QApplication>
 #include <exception>
 
-int ShowCenteredMessage(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons)
+int ShowCenteredMessage(QWidget *parent, const QString &text, TMsgDlgType type, TMsgDlgButtons buttons)
 {
     static const char *const titles[] = {"Error", "Information", "Confirm", "Warning"};
     MessageRequest request;
@@ -15,10 +14,10 @@ int ShowCenteredMessage(const QString &text, TMsgDlgType type, TMsgDlgButtons bu
     request.text = text;
     request.type = static_cast<int>(type);
     request.buttons = static_cast<int>(buttons.toInt());
-    return Dialogs().message(MainForm(), request);
+    return Dialogs().message(parent, request);
 }
 
-void ShowErrorReport(const QString &message)
+void ShowErrorReport(QWidget *parent, const QString &message)
 {
     QString text = message;
     if (Morvane::TakesFullStop(message.toStdString()))
@@ -30,16 +29,16 @@ void ShowErrorReport(const QString &message)
     request.type = static_cast<int>(TMsgDlgType::mtError);
     request.buttons = mbOK;
     request.errorReport = true;
-    Dialogs().message(MainForm(), request);
+    Dialogs().message(parent, request);
 }
 
-bool RunReportingErrors(const std::function<void()> &handler)
+bool RunReportingErrors(QWidget *parent, const std::function<void()> &handler)
 {
     try {
         handler();
         return true;
     } catch (const std::exception &error) {
-        ShowErrorReport(QString::fromUtf8(error.what()));
+        ShowErrorReport(parent, QString::fromUtf8(error.what()));
     }
     return false;
 }

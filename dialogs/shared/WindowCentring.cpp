@@ -5,17 +5,12 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace {
-QPointer<QWidget> g_mainForm;
-} // namespace
-
-void SetMainForm(QWidget *form)
+QWidget *OwnerWindow(QWidget *widget)
 {
-    g_mainForm = form;
-}
-QWidget *MainForm()
-{
-    return g_mainForm;
+    QWidget *owner = widget ? widget->window() : nullptr;
+    while (owner && owner->parentWidget())
+        owner = owner->parentWidget()->window();
+    return owner;
 }
 
 void CenterOverForm(QWidget *window, QWidget *reference)
@@ -28,9 +23,9 @@ void CenterOverForm(QWidget *window, QWidget *reference)
     window->move(ref.left() + ref.width() / 2 - size.width() / 2, ref.top() + ref.height() / 2 - size.height() / 2);
 }
 
-void CenterOverMainForm(QWidget *window, QWidget *fallback)
+void CenterOverOwner(QWidget *window)
 {
-    PlaceNowAndWhenFramed(window, [window, fallback = QPointer<QWidget>(fallback)] {
-        CenterOverForm(window, MainForm() ? MainForm() : fallback.data());
+    PlaceNowAndWhenFramed(window, [window, owner = QPointer<QWidget>(OwnerWindow(window->parentWidget()))] {
+        CenterOverForm(window, owner.data());
     });
 }

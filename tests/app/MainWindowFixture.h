@@ -4,7 +4,6 @@
 // into the fields.
 
 #include "app/fMain.h"
-#include "dialogs/shared/WindowCentring.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -15,8 +14,6 @@
 
 class MainWindowFixture {
 public:
-    MainWindowFixture() { SetMainForm(&window); }
-
     // Once per test program: the application title as the program sets it, and
     // the decimal point "." whatever the machine's regional settings.
     static void prepareApplication()
@@ -24,8 +21,6 @@ public:
         QApplication::setApplicationName(QStringLiteral("Morvane"));
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
-
-    ~MainWindowFixture() { SetMainForm(nullptr); }
 
     bool showActive()
     {

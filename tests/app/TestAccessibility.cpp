@@ -7,6 +7,7 @@
 #include "MainWindowFixture.h"
 #include "TestMain.h"
 #include "app/PageAccessibility.h"
+#include "app/SpokenNames.h"
 #include "dialogs/shared/AccessibleTree.h"
 #include "solvers/KindTable.h"
 

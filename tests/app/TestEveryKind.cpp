@@ -9,6 +9,7 @@
 #include "MainWindowFixture.h"
 #include "SampleProblems.h"
 #include "TestMain.h"
+#include "app/SpokenNames.h"
 #include "dialogs/graph/fGraph.h"
 #include "dialogs/list/uListCommands.h"
 #include "dialogs/shared/AccessibleTree.h"
@@ -161,7 +162,7 @@ private slots:
         TListStore list;
         OpenListDatabase(list, folder.filePath(QStringLiteral("list.sdb")));
         dialogs.answerInput(QStringLiteral("Every kind"));
-        AddResultToList(list, kind, body);
+        AddResultToList(nullptr, list, kind, body);
         QCOMPARE(dialogs.inputs.size(), 1);
         QCOMPARE(dialogs.inputs[0].caption, QStringLiteral("Add %1 to the list").arg(Utf8(info.noun)));
         const QList<ListRow> rows = list.rows();

@@ -3,17 +3,21 @@
 
 #include "MainWindowFixture.h"
 #include "TestMain.h"
+#include "app/CommandBand.h"
 #include "app/ElidingLabel.h"
+#include "app/MainCommands.h"
 #include "app/SelectorBox.h"
 #include "app/WindowFonts.h"
 #include "solvers/KindTable.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <optional>
 
 namespace {
@@ -274,6 +278,32 @@ private slots:
         QCOMPARE(button->toolTip(), hint);
         QCOMPARE(QRect(button->mapTo(&m_main->window, QPoint(0, 0)), button->size()), geometry);
         QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    }
+
+    // A band's button runs its command's action, once a click, and follows the
+    // action's enabled state.
+    void aBandButtonActsThroughItsAction()
+    {
+        QWidget window;
+        CommandBand band(&window, {0, 306, 542, 50});
+        QAction action(QStringLiteral("&Clear"));
+        action.setToolTip(QStringLiteral("Clear all fields (Ctrl+D)"));
+        const MainCommand clear = {.name = "btnClearFields",
+                                   .caption = "&Clear",
+                                   .hint = "Clear all fields (Ctrl+D)",
+                                   .spokenName = "Clear all fields",
+                                   .button = CommandButton{.geometry = {327, 320, 100, 25}}};
+        QAbstractButton *button = band.AddButton(clear, &action);
+        QCOMPARE(button->geometry(), QRect(327, 14, 100, 25));
+        QSignalSpy triggered(&action, &QAction::triggered);
+        button->click();
+        QCOMPARE(triggered.size(), 1);
+        action.setEnabled(false);
+        QVERIFY(!button->isEnabled());
+        button->click();
+        QCOMPARE(triggered.size(), 1);
+        action.setEnabled(true);
+        QVERIFY(button->isEnabled());
     }
 
     void selectorsAndBandLabels()

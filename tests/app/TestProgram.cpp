@@ -14,8 +14,8 @@
 #include "dialogs/list/fListOfEquations.h"
 #include "dialogs/report/ReportPreview.h"
 #include "dialogs/shared/DialogSeam.h"
+#include "dialogs/shared/MessageBoxes.h"
 #include "dialogs/shared/ShellOpen.h"
-#include "dialogs/shared/WindowCentring.h"
 #include "output/list/ListDatabasePath.h"
 #include "output/list/uListStore.h"
 
@@ -204,7 +204,6 @@ private slots:
     {
         start();
 
-        QCOMPARE(MainForm(), &main());
         const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
         const QRect frame = main().frameGeometry();
         QCOMPARE(frame.topLeft(), QPoint((screen.width() - frame.width()) / 2, (screen.height() - frame.height()) / 2));
@@ -472,6 +471,33 @@ private slots:
             QVERIFY(StoredRows().isEmpty());
         }
         QVERIFY(firstFieldFocusedAndSelected());
+    }
+
+    // Every question and message, of the main window's commands and of the
+    // windows it opens, is asked over a window that the main window owns, and
+    // so is centred over the main window.
+    void everyQuestionIsAskedOverTheMainWindow()
+    {
+        start();
+        QTest::mouseClick(control(QStringLiteral("btnSaveToTXT")), Qt::LeftButton); // nothing solved yet
+        typeQuadratic();
+        m_dialogs->answerInput(QString()); // an empty name is refused
+        QTest::mouseClick(control(QStringLiteral("spbAddEquation")), Qt::LeftButton);
+        m_dialogs->answerInput(QStringLiteral("kept"));
+        QTest::mouseClick(control(QStringLiteral("spbAddEquation")), Qt::LeftButton);
+        m_dialogs->answerFile(QString()); // the save dialog, cancelled
+        QTest::keyClick(main().focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        WhenModal([&](QWidget *list) {
+            m_dialogs->answerMessage(mrCancel);
+            QTest::mouseClick(list->findChild<QAbstractButton *>(QStringLiteral("nbDelete")), Qt::LeftButton);
+            list->close();
+        });
+        QTest::mouseClick(control(QStringLiteral("btnList")), Qt::LeftButton);
+
+        QCOMPARE(m_dialogs->messages.constLast().text, QStringLiteral("Delete record?"));
+        QCOMPARE(m_dialogs->owners.size(),
+                 m_dialogs->messages.size() + m_dialogs->inputs.size() + m_dialogs->files.size());
+        QCOMPARE(m_dialogs->owners, QList<QWidget *>(m_dialogs->owners.size(), &main()));
     }
 
     void listShowsAddedRowsAndReportsThem()

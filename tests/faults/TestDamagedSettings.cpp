@@ -9,7 +9,6 @@
 #include "app/fMain.h"
 #include "common/settings/SettingsStore.h"
 #include "dialogs/shared/DialogSeam.h"
-#include "dialogs/shared/WindowCentring.h"
 
 #include <QComboBox>
 #include <QRandomGenerator>
@@ -178,7 +177,6 @@ private slots:
 
         ScriptedDialogs dialogs;
         TfrmMain window;
-        SetMainForm(&window);
         window.FormCreate();
         window.show();
         QCOMPARE(dialogs.messages.size(), message.isEmpty() ? 0 : 1);
@@ -193,7 +191,6 @@ private slots:
 
         const MainWindowSettings closing = window.Settings();
         QVERIFY(window.close());
-        SetMainForm(nullptr);
         QCOMPARE(dialogs.messages.size(), message.isEmpty() ? 0 : 1);
         const SettingsLocation location = SettingsLocation::IniFile(m_path);
         if (writable) {

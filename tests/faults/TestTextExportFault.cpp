@@ -7,7 +7,6 @@
 #include "app/fMain.h"
 #include "common/WholeFileWriter.h"
 #include "dialogs/shared/DialogSeam.h"
-#include "dialogs/shared/WindowCentring.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,7 +22,6 @@ private slots:
     void fullDiskKeepsTheSavedFile()
     {
         TfrmMain window;
-        SetMainForm(&window);
         window.show();
         const QStringList coefficients = {"1", "-3", "2"};
         for (int number = 1; number <= coefficients.size(); ++number)
@@ -59,13 +57,11 @@ private slots:
         QCOMPARE(saved.readAll(), before);
         // No half-written temporary file is left beside it.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("quadratic.txt")});
-        SetMainForm(nullptr);
     }
 
     void fifoWithoutReaderIsRefused()
     {
         TfrmMain window;
-        SetMainForm(&window);
         window.show();
         window.findChild<QLineEdit *>(QStringLiteral("edtKVJ1"))->setText(QStringLiteral("1"));
         window.findChild<QLineEdit *>(QStringLiteral("edtKVJ2"))->setText(QStringLiteral("-3"));
@@ -83,7 +79,6 @@ private slots:
         QCOMPARE(dialogs.messages.constFirst().text,
                  CannotCreateFileMessage(path, QStringLiteral("It is a pipe that no program is reading from.")));
         QVERIFY(!QFileInfo(path).isFile()); // still the FIFO, not replaced by a file
-        SetMainForm(nullptr);
     }
 };
 

@@ -35,7 +35,7 @@ private slots:
             if (!folder.isReadOnly())
                 QSKIP("mounting a read-only folder is not permitted here");
             UpdateCheck check(std::make_unique<UpdateDownload>(), nowhere, 2s);
-            QVERIFY(!check.run());
+            QVERIFY(!check.run(nullptr));
         }
 
         QCOMPARE(dialogs.messages.size(), 1);

@@ -45,7 +45,7 @@ private slots:
         {
             const FileSizeLimit fullDisk(4);
             UpdateCheck check(std::make_unique<UpdateDownload>(), address, 5s);
-            check.run();
+            check.run(nullptr);
         }
         QCOMPARE(dialogs.messages.size(), 1);
         QCOMPARE(dialogs.messages.constFirst().text, QStringLiteral("Internet connection problem"));

@@ -8,7 +8,6 @@
 #include "app/insight/ExactWork.h"
 #include "app/insight/ResultInsight.h"
 #include "dialogs/shared/DialogSeam.h"
-#include "dialogs/shared/WindowCentring.h"
 #include "dialogs/working/fShowWorking.h"
 
 #include <QAccessible>
@@ -161,17 +160,9 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
-    void init()
-    {
-        m_window = std::make_unique<TfrmMain>();
-        SetMainForm(m_window.get());
-    }
+    void init() { m_window = std::make_unique<TfrmMain>(); }
 
-    void cleanup()
-    {
-        SetMainForm(nullptr);
-        m_window.reset();
-    }
+    void cleanup() { m_window.reset(); }
 
     void toolTips_data()
     {

@@ -2,12 +2,12 @@
 
 #include "dialogs/colors/ColorListBox.h"
 #include "dialogs/colors/fColor.h"
-#include "dialogs/shared/WindowCentring.h"
 
 #include <QAccessible>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <functional>
 
 namespace {
@@ -62,11 +62,7 @@ private slots:
         m_leftOpen = false;
     }
 
-    void cleanup()
-    {
-        m_dialog.reset();
-        SetMainForm(nullptr);
-    }
+    void cleanup() { m_dialog.reset(); }
 
     void fixedLayout()
     {
@@ -291,7 +287,9 @@ private slots:
         QWidget main;
         main.setGeometry(100, 80, 548, 401);
         main.show();
-        SetMainForm(&main);
+        // The dialog of a main window, gone before it.
+        m_dialog = std::make_unique<TfrmColor>(&main);
+        const auto dropDialog = qScopeGuard([this] { m_dialog.reset(); });
         run(clMaroon, clWhite, [&] {
             const QRect mainFrame = main.frameGeometry();
             const QRect frame = m_dialog->frameGeometry();

@@ -9,7 +9,6 @@
 #include "dialogs/shared/DialogSeam.h"
 #include "dialogs/shared/MessageBoxes.h"
 #include "dialogs/shared/ShellOpen.h"
-#include "dialogs/shared/WindowCentring.h"
 
 #include <QAccessible>
 #include <QIcon>
@@ -57,7 +56,6 @@ void TestInfoMenuAndAbout::init()
 void TestInfoMenuAndAbout::cleanup()
 {
     SetShellOpenHandler({});
-    SetMainForm(nullptr);
     m_dialogs.reset();
 }
 
@@ -127,7 +125,7 @@ void TestInfoMenuAndAbout::helpOpensTheDocumentOrSaysItIsMissing()
     if (place == "folder")
         QVERIFY(QDir().mkpath(path));
 
-    OpenHelpIndex(programFolder.path());
+    OpenHelpIndex(nullptr, programFolder.path());
 
     if (opened) {
         QCOMPARE(m_shellOpened, QStringList{path});
@@ -151,7 +149,7 @@ void TestInfoMenuAndAbout::helpIsLookedForBesideTheProgramNotInTheWorkingDirecto
     const QString previous = QDir::currentPath();
     QDir::setCurrent(workingFolder.path());
 
-    OpenHelpIndex();
+    OpenHelpIndex(nullptr);
 
     QDir::setCurrent(previous);
     QVERIFY(m_shellOpened.isEmpty());
@@ -311,9 +309,8 @@ void TestInfoMenuAndAbout::aboutIsCentredOverTheMainWindow()
     QWidget mainWindow;
     mainWindow.setGeometry(100, 120, 548, 400);
     mainWindow.show();
-    SetMainForm(&mainWindow);
 
-    TfrmAbout about;
+    TfrmAbout about(&mainWindow);
     about.show();
     // Outer sizes, each half rounded down on its own.
     const QRect main = mainWindow.frameGeometry();

@@ -147,7 +147,7 @@ void TestUpdateCheck::answersWhatTheServerServes()
         m_dialogs->answerMessage(mrNo);
 
     UpdateCheck check(std::make_unique<UpdateDownload>(), m_server->url(), 5s);
-    QVERIFY(check.run());
+    QVERIFY(check.run(nullptr));
 
     QCOMPARE(m_server->requests.size(), 1);
     QCOMPARE(m_dialogs->messages.size(), 1);
@@ -167,7 +167,7 @@ void TestUpdateCheck::sendsTheFixedHeaders()
 {
     m_server->answerWith(TestHttpServer::response("200 OK", "[QZT]\r\nVersion=1.70\r\n"));
     UpdateCheck check(std::make_unique<UpdateDownload>(), m_server->url(), 5s);
-    check.run();
+    check.run(nullptr);
 
     QCOMPARE(m_server->requests.size(), 1);
     const QList<QByteArray> lines = m_server->requests.constFirst().split('\n');
@@ -181,8 +181,8 @@ void TestUpdateCheck::keepsCookiesBetweenChecks()
     m_server->answerWith(
         TestHttpServer::response("200 OK", "[QZT]\r\nVersion=1.70\r\n", "Set-Cookie: visitor=42; Path=/\r\n"));
     UpdateCheck check(std::make_unique<UpdateDownload>(), m_server->url(), 5s);
-    check.run();
-    check.run();
+    check.run(nullptr);
+    check.run(nullptr);
 
     QCOMPARE(m_server->requests.size(), 2);
     QVERIFY(!m_server->requests.at(0).contains("Cookie:"));
@@ -207,7 +207,7 @@ void TestUpdateCheck::opensTheWebsiteOnlyOnYes()
     m_server->answerWith(TestHttpServer::response("200 OK", "[QZT]\r\nVersion=2\r\n"));
     m_dialogs->answerMessage(answer);
     UpdateCheck check(std::make_unique<UpdateDownload>(), m_server->url(), 5s);
-    QVERIFY(check.run());
+    QVERIFY(check.run(nullptr));
 
     QCOMPARE(m_dialogs->messages.size(), 1);
     QCOMPARE(m_dialogs->messages.constFirst().text, offer("2"));
@@ -283,7 +283,7 @@ void TestUpdateCheck::withstandsAHostileServer()
     UpdateCheck check(std::make_unique<UpdateDownload>(), m_server->url(), deadline);
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(check.run());
+    QVERIFY(check.run(nullptr));
     const std::chrono::milliseconds took(clock.elapsed());
 
     QVERIFY2(took < (beforeTheDeadline ? deadline : 20s), qPrintable(QString::number(took.count())));
@@ -314,7 +314,7 @@ void TestUpdateCheck::failsWithoutAServer()
     if (portClosed)
         m_server.reset();
     UpdateCheck check(std::make_unique<UpdateDownload>(), address, 1s);
-    QVERIFY(check.run());
+    QVERIFY(check.run(nullptr));
 
     if (!portClosed)
         QCOMPARE(m_server->requests.size(), 1);
@@ -334,7 +334,7 @@ void TestUpdateCheck::reportsAFileThatCannotBeCreated()
     m_server->answerWith(TestHttpServer::response("200 OK", "[QZT]\r\nVersion=2\r\n"));
 
     UpdateCheck check(std::make_unique<UpdateDownload>(), m_server->url(), 5s);
-    QVERIFY(!check.run());
+    QVERIFY(!check.run(nullptr));
 
     QVERIFY(m_server->requests.isEmpty());
     QCOMPARE(m_dialogs->messages.size(), 1);
@@ -368,7 +368,7 @@ void TestUpdateCheck::checksThroughTheNetworkModuleBesideTheProgram()
     if (message == ConnectionProblem)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot load its network module")));
     UpdateCheck check(LoadUpdateTransfer(folder), m_server->url(), 5s);
-    QVERIFY(check.run());
+    QVERIFY(check.run(nullptr));
 
     QCOMPARE(m_dialogs->messages.size(), 1);
     QCOMPARE(m_dialogs->messages.constFirst().text, message);

@@ -5,7 +5,6 @@
 #include "dialogs/list/uListCommands.h"
 #include "dialogs/shared/DialogSeam.h"
 #include "dialogs/shared/MessageBoxes.h"
-#include "dialogs/shared/WindowCentring.h"
 #include "output/list/ListTableModel.h"
 
 #include <QAccessible>
@@ -27,15 +26,15 @@ const QStringList NavigatorButtons = {"nbFirst", "nbPrior", "nbNext", "nbLast", 
 // still pending.
 class OpenedList {
 public:
-    explicit OpenedList(const QString &path)
+    OpenedList(const QString &path, QWidget *mainWindow)
     {
-        RunReportingErrors([&] { OpenListDatabase(m_store, path); });
-        m_window = std::make_unique<TfrmListOfEquations>(m_store);
+        RunReportingErrors(nullptr, [&] { OpenListDatabase(m_store, path); });
+        m_window = std::make_unique<TfrmListOfEquations>(m_store, mainWindow);
     }
     ~OpenedList()
     {
         m_window.reset();
-        RunReportingErrors([this] { m_store.close(); });
+        RunReportingErrors(nullptr, [this] { m_store.close(); });
     }
     TfrmListOfEquations &window() { return *m_window; }
 
@@ -88,7 +87,6 @@ private slots:
         QApplication::setApplicationName(QStringLiteral("Morvane"));
         m_mainForm = new QWidget;
         m_mainForm->setGeometry(100, 80, 548, 420);
-        SetMainForm(m_mainForm);
     }
     void cleanupTestCase() { delete m_mainForm; }
 
@@ -102,7 +100,7 @@ private slots:
     void looksAsDesigned()
     {
         CreateListFile(m_path, 2);
-        OpenedList list(m_path);
+        OpenedList list(m_path, m_mainForm);
         TfrmListOfEquations &window = list.window();
         QCOMPARE(window.windowTitle(), "List of Equations");
         QCOMPARE(window.size(), QSize(494, 363));
@@ -157,7 +155,7 @@ private slots:
     {
         QFETCH(int, pixels);
         CreateListFile(m_path, 1);
-        OpenedList list(m_path);
+        OpenedList list(m_path, m_mainForm);
         TfrmListOfEquations &window = list.window();
         QFont font = window.font();
         font.setPixelSize(pixels);
@@ -180,7 +178,7 @@ private slots:
     void navigatorFollowsTheCurrentRow()
     {
         CreateListFile(m_path, 3);
-        OpenedList list(m_path);
+        OpenedList list(m_path, m_mainForm);
         TfrmListOfEquations &window = list.window();
         QCOMPARE(enabledButtons(window), "Next Last Delete");
         button(window, "nbLast")->click();
@@ -198,7 +196,7 @@ private slots:
     void emptyListDisablesEverything()
     {
         CreateListFile(m_path, 0);
-        OpenedList list(m_path);
+        OpenedList list(m_path, m_mainForm);
         TfrmListOfEquations &window = list.window();
         QCOMPARE(enabledButtons(window), "");
         QVERIFY(memo(window)->toPlainText().isEmpty());
@@ -227,7 +225,7 @@ private slots:
         }
         const QByteArray before = FileBytes(m_path);
         ScriptedDialogs dialogs;
-        OpenedList list(m_path);
+        OpenedList list(m_path, m_mainForm);
         TfrmListOfEquations &window = list.window();
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY(dialogs.messages[0].errorReport);
@@ -245,7 +243,7 @@ private slots:
     {
         QCOMPARE(::mkfifo(QFile::encodeName(m_path).constData(), 0600), 0);
         ScriptedDialogs dialogs;
-        OpenedList list(m_path);
+        OpenedList list(m_path, m_mainForm);
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY(dialogs.messages[0].errorReport);
         QCOMPARE(dialogs.messages[0].text,
@@ -256,7 +254,7 @@ private slots:
     void gridEditAndPostChangeOnlyThatRow()
     {
         CreateListFile(m_path, 3);
-        OpenedList list(m_path);
+        OpenedList list(m_path, m_mainForm);
         TfrmListOfEquations &window = list.window();
         window.show();
         QTableView *table = grid(window);
@@ -283,7 +281,7 @@ private slots:
     void editOfARowAnotherProgramDeletedIsReported()
     {
         CreateListFile(m_path, 3);
-        OpenedList list(m_path);
+        OpenedList list(m_path, m_mainForm);
         TfrmListOfEquations &window = list.window();
         window.show();
         QTableView *table = grid(window);
@@ -316,7 +314,7 @@ private slots:
         CreateListFile(m_path, 1);
         QVERIFY(OtherConnection(m_path).exec("update TheList set Solution = ?",
                                              {"QUADRATIC EQUATION:\r\n" + line + "\r\n"}));
-        OpenedList list(m_path);
+        OpenedList list(m_path, m_mainForm);
         TfrmListOfEquations &window = list.window();
         window.show();
         QCOMPARE(memo(window)->toPlainText(), "QUADRATIC EQUATION:\n" + line + "\n");
@@ -337,7 +335,7 @@ private slots:
         const QString solution = "QUADRATIC EQUATION:\r\n" + line + "\r\n\r\nSOLUTIONS:\r\n";
         CreateListFile(m_path, 1);
         QVERIFY(OtherConnection(m_path).exec("update TheList set Solution = ?", {solution}));
-        OpenedList list(m_path);
+        OpenedList list(m_path, m_mainForm);
         TfrmListOfEquations &window = list.window();
         window.show();
         QVERIFY(memo(window)->isReadOnly());
@@ -367,7 +365,7 @@ private slots:
         const QString name(100000, QChar(u'n'));
         CreateListFile(m_path, 1);
         QVERIFY(OtherConnection(m_path).exec("update TheList set Name = ?", {name}));
-        OpenedList list(m_path);
+        OpenedList list(m_path, m_mainForm);
         TfrmListOfEquations &window = list.window();
         window.show();
         QTableView *table = grid(window);
@@ -384,7 +382,7 @@ private slots:
     void memoEditIsWrittenWhenTheRowChanges()
     {
         CreateListFile(m_path, 2);
-        OpenedList list(m_path);
+        OpenedList list(m_path, m_mainForm);
         TfrmListOfEquations &window = list.window();
         window.show();
         memo(window)->moveCursor(QTextCursor::End);
@@ -402,7 +400,7 @@ private slots:
     void tabMovesOutOfTheMemo()
     {
         CreateListFile(m_path, 1);
-        OpenedList list(m_path);
+        OpenedList list(m_path, m_mainForm);
         TfrmListOfEquations &window = list.window();
         window.setReportHandler([] {});
         window.show();
@@ -422,7 +420,7 @@ private slots:
     void failedWriteIsReportedAndTheEditStaysPending()
     {
         CreateListFile(m_path, 2);
-        OpenedList list(m_path);
+        OpenedList list(m_path, m_mainForm);
         TfrmListOfEquations &window = list.window();
         window.show();
         QTest::keyClicks(memo(window), "Edited ");
@@ -458,7 +456,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(QStringList, remaining);
         CreateListFile(m_path, 3);
-        OpenedList list(m_path);
+        OpenedList list(m_path, m_mainForm);
         TfrmListOfEquations &window = list.window();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -486,7 +484,7 @@ private slots:
     void longListIsBrowsedPastTheRowsRead()
     {
         CreateListFile(m_path, 6000);
-        OpenedList list(m_path);
+        OpenedList list(m_path, m_mainForm);
         TfrmListOfEquations &window = list.window();
         window.show();
         TListStore &store = window.store();
@@ -507,7 +505,7 @@ private slots:
     void currentRowSurvivesClosingAndReopening()
     {
         CreateListFile(m_path, 3);
-        OpenedList list(m_path);
+        OpenedList list(m_path, m_mainForm);
         TfrmListOfEquations &window = list.window();
         window.show();
         button(window, "nbLast")->click();
@@ -527,7 +525,7 @@ private slots:
     {
         CreateListFile(m_path, 2);
         {
-            OpenedList list(m_path);
+            OpenedList list(m_path, m_mainForm);
             TfrmListOfEquations &window = list.window();
             window.show();
             QTest::keyClicks(memo(window), "Edited ");
@@ -539,7 +537,7 @@ private slots:
     void newRowLeftUnchangedIsDropped()
     {
         CreateListFile(m_path, 2);
-        OpenedList list(m_path);
+        OpenedList list(m_path, m_mainForm);
         TfrmListOfEquations &window = list.window();
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -581,7 +579,7 @@ private slots:
     void keysReachEveryControl()
     {
         CreateListFile(m_path, 3);
-        OpenedList list(m_path);
+        OpenedList list(m_path, m_mainForm);
         TfrmListOfEquations &window = list.window();
         window.setReportHandler([] {});
         window.show();
@@ -616,7 +614,7 @@ private slots:
     void opensWithTheFocusInTheGrid()
     {
         CreateListFile(m_path, 2);
-        OpenedList list(m_path);
+        OpenedList list(m_path, m_mainForm);
         TfrmListOfEquations &window = list.window();
         for (int opening = 0; opening < 2; ++opening) {
             window.show();
@@ -642,7 +640,7 @@ private slots:
     {
         QFETCH(bool, inGrid);
         CreateListFile(m_path, 2);
-        OpenedList list(m_path);
+        OpenedList list(m_path, m_mainForm);
         TfrmListOfEquations &window = list.window();
         window.show();
         window.activateWindow();
@@ -664,7 +662,7 @@ private slots:
     void controlsAreNamedForScreenReaders()
     {
         CreateListFile(m_path, 1);
-        OpenedList list(m_path);
+        OpenedList list(m_path, m_mainForm);
         TfrmListOfEquations &window = list.window();
         const QList<std::pair<const char *, QString>> names = {{"dbgListOfEquations", "Saved equations"},
                                                                {"dbmEquationSolution", "Solution"},
@@ -688,7 +686,7 @@ private slots:
     void reportButtonRunsTheReport()
     {
         CreateListFile(m_path, 1);
-        OpenedList list(m_path);
+        OpenedList list(m_path, m_mainForm);
         TfrmListOfEquations &window = list.window();
         auto *report = window.findChild<QPushButton *>("btnReport");
         int runs = 0;

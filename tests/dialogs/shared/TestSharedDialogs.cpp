@@ -6,6 +6,7 @@
 #include "dialogs/shared/MessageBoxes.h"
 #include "dialogs/shared/WindowCentring.h"
 
+#include <QDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -15,8 +16,8 @@
 #include <stdexcept>
 
 namespace {
-// Runs `steps` on the message box once the real dialog is on screen.
-int withRealMessageBox(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons,
+// Runs `steps` on the message box, asked over parent, once the real dialog is on screen.
+int withRealMessageBox(QWidget *parent, const QString &text, TMsgDlgType type, TMsgDlgButtons buttons,
                        const std::function<void(QMessageBox *)> &steps)
 {
     QTimer::singleShot(0, [&] {
@@ -28,7 +29,7 @@ int withRealMessageBox(const QString &text, TMsgDlgType type, TMsgDlgButtons but
             box->reject();
         }
     });
-    return ShowCenteredMessage(text, type, buttons);
+    return ShowCenteredMessage(parent, text, type, buttons);
 }
 QString numbersUpTo(int last)
 {
@@ -47,8 +48,6 @@ class TestSharedDialogs : public QObject {
 
 private slots:
     void initTestCase() { QApplication::setApplicationName(QStringLiteral("Morvane")); }
-
-    void cleanup() { SetMainForm(nullptr); }
 
     void centerOverFormTakesEachHalfSeparately_data()
     {
@@ -82,13 +81,11 @@ private slots:
         QWidget reference;
         reference.setGeometry(100, 80, 544, 377);
         reference.show();
-        SetMainForm(&reference);
-        QWidget window;
+        QWidget window(&reference, Qt::Window);
         window.resize(321, 134);
-        CenterOverMainForm(&window); // no frame yet
+        CenterOverOwner(&window); // no frame yet
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        SetMainForm(nullptr);
         const QRect outer = window.frameGeometry();
         if (outer.size() == window.size())
             QSKIP("windows here have no frame");
@@ -144,7 +141,8 @@ private slots:
         ScriptedDialogs dialogs;
         for (int each : answer)
             dialogs.answerMessage(each);
-        QCOMPARE(ShowCenteredMessage("Calculate something first!", type, TMsgDlgButtons::fromInt(buttons)), result);
+        QCOMPARE(ShowCenteredMessage(nullptr, "Calculate something first!", type, TMsgDlgButtons::fromInt(buttons)),
+                 result);
         QCOMPARE(dialogs.messages.size(), 1);
         const MessageRequest &request = dialogs.messages.constFirst();
         QCOMPARE(request.title, title);
@@ -173,7 +171,7 @@ private slots:
         QFETCH(int, buttons);
         QFETCH(int, key);
         QFETCH(int, result);
-        const int answer = withRealMessageBox("A new version is available", TMsgDlgType::mtInformation,
+        const int answer = withRealMessageBox(nullptr, "A new version is available", TMsgDlgType::mtInformation,
                                               TMsgDlgButtons::fromInt(buttons), [&](QMessageBox *box) {
                                                   QCOMPARE(box->windowTitle(), QStringLiteral("Information"));
                                                   if (key)
@@ -199,8 +197,7 @@ private slots:
         QWidget mainWindow;
         mainWindow.setGeometry(main);
         mainWindow.show();
-        SetMainForm(&mainWindow);
-        withRealMessageBox("Help file is missing", TMsgDlgType::mtError, mbOK, [&](QMessageBox *box) {
+        withRealMessageBox(&mainWindow, "Help file is missing", TMsgDlgType::mtError, mbOK, [&](QMessageBox *box) {
             const QRect frame = box->frameGeometry();
             const QRect mainFrame = mainWindow.frameGeometry();
             if (clampedToDesktop) {
@@ -211,6 +208,43 @@ private slots:
             }
             box->accept();
         });
+    }
+
+    // The main window at the top of the chain of owners, whatever window of it a
+    // control lies in.
+    void ownerWindowIsTheOutermostOwner()
+    {
+        QWidget main;
+        auto *field = new QWidget(&main);
+        QDialog list(&main);
+        auto *listButton = new QWidget(&list);
+        QDialog preview(listButton);
+        QCOMPARE(OwnerWindow(nullptr), nullptr);
+        QCOMPARE(OwnerWindow(&main), &main);
+        QCOMPARE(OwnerWindow(field), &main);
+        QCOMPARE(OwnerWindow(&list), &main);
+        QCOMPARE(OwnerWindow(listButton), &main);
+        QCOMPARE(OwnerWindow(&preview), &main);
+    }
+
+    // Asked over a window of the main window's, a message is centred over the
+    // main window, not over the window that asks.
+    void realMessageBoxOverAnOwnedWindowCentresOverItsOwner()
+    {
+        QWidget mainWindow;
+        mainWindow.setGeometry(100, 100, 548, 401);
+        mainWindow.show();
+        QDialog list(&mainWindow);
+        list.setGeometry(500, 450, 300, 200);
+        list.show();
+        withRealMessageBox(&list, "Delete record?", TMsgDlgType::mtConfirmation, mbOK | mbCancel,
+                           [&](QMessageBox *box) {
+                               const QRect frame = box->frameGeometry();
+                               const QRect mainFrame = mainWindow.frameGeometry();
+                               QCOMPARE(frame.left(), mainFrame.left() + mainFrame.width() / 2 - frame.width() / 2);
+                               QCOMPARE(frame.top(), mainFrame.top() + mainFrame.height() / 2 - frame.height() / 2);
+                               box->reject();
+                           });
     }
 
     void realMessageBoxPlacementKeepsItOnScreen_data()
@@ -230,8 +264,7 @@ private slots:
         QWidget mainWindow;
         mainWindow.setGeometry(main);
         mainWindow.show();
-        SetMainForm(&mainWindow);
-        withRealMessageBox(text, TMsgDlgType::mtInformation, mbOK, [&](QMessageBox *box) {
+        withRealMessageBox(&mainWindow, text, TMsgDlgType::mtInformation, mbOK, [&](QMessageBox *box) {
             const QRect screen = box->screen()->availableGeometry();
             QVERIFY2(screen.contains(box->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
                                                                            .arg(box->frameGeometry().x())
@@ -258,7 +291,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(bool, shortened);
-        withRealMessageBox(text, TMsgDlgType::mtError, mbOK, [&](QMessageBox *box) {
+        withRealMessageBox(nullptr, text, TMsgDlgType::mtError, mbOK, [&](QMessageBox *box) {
             const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
             QVERIFY(label);
             QCOMPARE(label->textFormat(), Qt::PlainText);
@@ -269,7 +302,7 @@ private slots:
             box->accept();
         });
         ScriptedDialogs dialogs;
-        ShowCenteredMessage(text, TMsgDlgType::mtError, mbOK);
+        ShowCenteredMessage(nullptr, text, TMsgDlgType::mtError, mbOK);
         QCOMPARE(dialogs.messages.constFirst().text, text);
     }
 
@@ -375,7 +408,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, shown);
         ScriptedDialogs dialogs;
-        ShowErrorReport(message);
+        ShowErrorReport(nullptr, message);
         QCOMPARE(dialogs.messages.size(), 1);
         const MessageRequest &request = dialogs.messages.constFirst();
         QCOMPARE(request.text, shown);
@@ -411,10 +444,10 @@ private slots:
     {
         ScriptedDialogs dialogs;
         QStringList done;
-        QVERIFY(RunReportingErrors([&] { done << "quiet"; }));
+        QVERIFY(RunReportingErrors(nullptr, [&] { done << "quiet"; }));
         QVERIFY(dialogs.messages.isEmpty());
 
-        QVERIFY(!RunReportingErrors([&] {
+        QVERIFY(!RunReportingErrors(nullptr, [&] {
             done << "before";
             throw std::runtime_error("Invalid data type for 'Left'");
             done << "after";

@@ -39,7 +39,7 @@ QString withCrLf(const QStringList &lines)
 QString reportedError(const std::function<void()> &operation)
 {
     ScriptedDialogs dialogs;
-    RunReportingErrors(operation);
+    RunReportingErrors(nullptr, operation);
     for (const MessageRequest &message : dialogs.messages)
         if (message.errorReport)
             return message.text;
@@ -134,7 +134,7 @@ private slots:
         ScriptedDialogs dialogs;
         dialogs.answerInput(name);
         const QString before = ListDateText(QDateTime::currentDateTime(), QLocale());
-        AddResultToList(store, kind, body);
+        AddResultToList(nullptr, store, kind, body);
         const QString after = ListDateText(QDateTime::currentDateTime(), QLocale());
 
         QCOMPARE(dialogs.inputs.size(), 1);
@@ -158,11 +158,11 @@ private slots:
         store.open(m_path);
         ScriptedDialogs dialogs;
         dialogs.answerInput(QStringLiteral("first"));
-        AddResultToList(store, Kind::Quadratic, QuadraticBody);
+        AddResultToList(nullptr, store, Kind::Quadratic, QuadraticBody);
         // An edit of the first row is written before the second add.
         store.model()->setData(store.model()->index(0, TListTableModel::NameColumn), "first, renamed");
         dialogs.answerInput(QStringLiteral("second"));
-        AddResultToList(store, Kind::Inverse4, Inverse4Body);
+        AddResultToList(nullptr, store, Kind::Inverse4, Inverse4Body);
 
         const QList<QStringList> rows = OtherConnection(m_path).rows();
         QCOMPARE(rows.size(), 2);
@@ -194,7 +194,7 @@ private slots:
         store.open(m_path);
         ScriptedDialogs dialogs;
         dialogs.answerInput(answer);
-        AddResultToList(store, kind, {"x"});
+        AddResultToList(nullptr, store, kind, {"x"});
         QCOMPARE(dialogs.messages.size(), message.isEmpty() ? 0 : 1);
         if (!message.isEmpty()) {
             QCOMPARE(dialogs.messages[0].text, message);
@@ -364,7 +364,7 @@ private slots:
         // Without an open list an add reports an error and shows no prompt.
         ScriptedDialogs dialogs;
         dialogs.answerInput(QStringLiteral("name"));
-        RunReportingErrors([&] { store.addRow({0, "name", "Cubic Equation", "", ""}); });
+        RunReportingErrors(nullptr, [&] { store.addRow({0, "name", "Cubic Equation", "", ""}); });
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY(dialogs.messages[0].errorReport);
 

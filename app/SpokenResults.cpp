@@ -1,4 +1,6 @@
-#include "solvers/SpokenResults.h"
+#include "app/SpokenResults.h"
+
+#include "app/SpokenNames.h"
 
 #include <algorithm>
 #include <cctype>

@@ -43,10 +43,14 @@ WholeFileWriter::WholeFileWriter(const QString &path) : m_path(path)
 // A QSaveFile that is not committed removes its temporary file.
 WholeFileWriter::~WholeFileWriter() = default;
 
-void WholeFileWriter::commit(const QByteArray &bytes)
+void WholeFileWriter::write(const QByteArray &bytes)
 {
     if (m_file->write(bytes) != bytes.size())
         fail(m_path, m_file->errorString());
+}
+
+void WholeFileWriter::commit()
+{
     auto *saveFile = qobject_cast<QSaveFile *>(m_file.get());
     // The explicit flush matters: commit() does not notice a short write in
     // the flush it makes itself, and would rename a cut-off file into place.

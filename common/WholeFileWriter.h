@@ -19,10 +19,11 @@ class QFileDevice;
 // "Cannot create file "<path>". <reason>" when the bytes cannot be written.
 void WriteWholeFile(const QString &path, const QByteArray &bytes);
 
-// WriteWholeFile in two steps: the constructor opens the file (and so finds out
-// whether it can be created) before the bytes exist; commit() writes them and
-// puts the file in place. Dropped without a commit, it leaves an existing file
-// as it was. Both steps throw as WriteWholeFile does.
+// WriteWholeFile in steps: the constructor opens the file (and so finds out
+// whether it can be created) before the bytes exist; write() adds bytes, for a
+// file written as it is made; commit() puts the file in place. Dropped without
+// a commit, it leaves an existing file as it was. Every step throws as
+// WriteWholeFile does.
 class WholeFileWriter {
 public:
     explicit WholeFileWriter(const QString &path);
@@ -30,7 +31,13 @@ public:
     WholeFileWriter(const WholeFileWriter &) = delete;
     WholeFileWriter &operator=(const WholeFileWriter &) = delete;
 
-    void commit(const QByteArray &bytes);
+    void write(const QByteArray &bytes);
+    void commit();
+    void commit(const QByteArray &bytes)
+    {
+        write(bytes);
+        commit();
+    }
 
 private:
     QString m_path;

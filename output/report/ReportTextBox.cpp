@@ -7,9 +7,6 @@
 
 namespace {
 
-// Tab stops every half inch, as word processors place them by default.
-constexpr double TabStopDistance = LayoutDpi / 2;
-
 // In layout units.
 double LineSpacing(ReportStyle style)
 {
@@ -24,39 +21,30 @@ double LineSpacing(ReportStyle style)
 
 } // namespace
 
-ReportTextBox::ReportTextBox(const QString &text, ReportStyle style, double widthMm, Qt::Alignment alignment)
+ReportTextBox::ReportTextBox(const QString &text, ReportStyle style, double widthMm, Qt::Alignment alignment,
+                             int maxLines)
     : m_text(text)
 {
-    // The layout breaks lines at line separators; each one stands in for a '\n'.
-    QString laidOut = text;
-    laidOut.replace(QLatin1Char('\n'), QChar(QChar::LineSeparator));
-    m_layout.setText(laidOut);
-    m_layout.setFont(StyleFont(style));
-    QTextOption option(alignment & Qt::AlignHorizontal_Mask);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setTabStopDistance(TabStopDistance);
-    m_layout.setTextOption(option);
-
-    const double width = MmToLayoutUnits(widthMm);
     const double spacing = LineSpacing(style);
-    m_layout.beginLayout();
-    for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0, line.lineNumber() * spacing));
+    ReportTextBreaker breaker(text, style, MmToLayoutUnits(widthMm), alignment);
+    while (!breaker.atEnd() && int(m_lines.size()) <= maxLines) {
+        ReportTextWindow window = breaker.next(maxLines + 1 - int(m_lines.size()));
+        for (int index = 0; index < window.lines.size(); ++index) {
+            window.layout->lineAt(index).setPosition(QPointF(0, double(m_lines.size()) * spacing));
+            m_lines.push_back({window.lines[index], window.layout.get(), index});
+        }
+        m_layouts.push_back(std::move(window.layout));
     }
-    m_layout.endLayout();
 }
 
 qsizetype ReportTextBox::lineStart(int line) const
 {
-    return m_layout.lineAt(line).textStart();
+    return m_lines[line].range.start;
 }
 
 qsizetype ReportTextBox::lineEnd(int line) const
 {
-    const QTextLine laidOut = m_layout.lineAt(line);
-    const qsizetype end = laidOut.textStart() + laidOut.textLength();
-    return laidOut.textLength() > 0 && m_text[end - 1] == QLatin1Char('\n') ? end - 1 : end;
+    return m_lines[line].range.end;
 }
 
 QString ReportTextBox::linesText(int first, int end) const
@@ -67,7 +55,7 @@ QString ReportTextBox::linesText(int first, int end) const
 void ReportTextBox::paint(QPainter &painter, const QPointF &topLeft, int lines) const
 {
     for (int line = 0; line < qMin(lines, lineCount()); ++line)
-        m_layout.lineAt(line).draw(&painter, topLeft);
+        m_lines[line].layout->lineAt(m_lines[line].index).draw(&painter, topLeft);
 }
 
 double LineSpacingMm(ReportStyle style)

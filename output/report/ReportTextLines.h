@@ -1,0 +1,75 @@
+#pragma once
+// Line breaking of the report's text boxes, in time linear in the text. The
+// text is laid out in windows from a line start: each window's lines are kept
+// except its last, which the window's end may have cut short, and the next
+// window starts there. A text that fits one window is laid out in one piece;
+// a longer one breaks in the same places, since a line's break depends only on
+// the text from its start to just past its end.
+
+#include "output/report/ReportStyle.h"
+
+#include <QList>
+#include <QTextLayout>
+#include <memory>
+
+// One line, as positions in the text.
+struct ReportTextLine {
+    qsizetype start = 0;
+    qsizetype end = 0;  // before the line's '\n', if it has one
+    qsizetype next = 0; // where the following line starts
+};
+
+// Lines laid out in one window. Line i of the layout is lines[i]; its
+// positions in the layout's text are the line's less offset.
+struct ReportTextWindow {
+    std::unique_ptr<QTextLayout> layout;
+    qsizetype offset = 0;
+    QList<ReportTextLine> lines;
+};
+
+// Breaks a text (lines separated by '\n') into windows of lines, front to back.
+class ReportTextBreaker {
+public:
+    // from: a line start (0, or a position of a line broken before on the same
+    // text); widthUnits: the box's width in layout units.
+    ReportTextBreaker(QString text, ReportStyle style, double widthUnits, Qt::Alignment alignment = Qt::AlignLeft,
+                      qsizetype from = 0);
+
+    const QString &text() const { return m_text; }
+    // No line is left to break.
+    bool atEnd() const { return m_atEnd; }
+    // Where the next line starts.
+    qsizetype position() const { return m_from; }
+    // The next lines, at least one and at most maxLines; only before atEnd().
+    ReportTextWindow next(int maxLines);
+
+private:
+    QString m_text;
+    ReportStyle m_style;
+    double m_widthUnits;
+    Qt::Alignment m_alignment;
+    qsizetype m_origin;
+    qsizetype m_from;
+    qsizetype m_lineCount = 0; // broken so far
+    bool m_atEnd = false;
+};
+
+// Reads a text's lines from front to back, breaking a window more whenever it
+// runs out; keeps no layouts, so it serves texts of any length.
+class ReportLineCursor {
+public:
+    ReportLineCursor(QString text, ReportStyle style, double widthMm, qsizetype from = 0);
+
+    // Breaks lines until count of them lie ahead, or the text ends; returns
+    // how many lie ahead, at most count.
+    int available(int count);
+    // The next count lines' text, without the line end after the last; moves past them.
+    QString take(int count);
+    // Where the next line starts.
+    qsizetype position() const;
+
+private:
+    ReportTextBreaker m_breaker;
+    QList<ReportTextLine> m_lines; // broken; those from m_first on are not taken yet
+    qsizetype m_first = 0;
+};

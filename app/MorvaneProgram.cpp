@@ -80,5 +80,5 @@ TfrmGraph &MorvaneProgram::GraphWindow()
 // The report of the whole list, read afresh from the record set.
 void MorvaneProgram::btnReportClick()
 {
-    RunReportingErrors([this] { ShowReportPreview(m_listWindow.get(), ReportRecordsOf(m_equationList.rows())); });
+    RunReportingErrors([this] { ShowReportPreview(m_listWindow.get(), ReportSourceOf(m_equationList.rows())); });
 }

@@ -6,6 +6,7 @@
 #include "output/list/uListStore.h"
 #include "output/report/ReportExport.h"
 #include "output/report/ReportLayout.h"
+#include "output/report/ReportPageJob.h"
 
 #include <QGuiApplication>
 #include <QStringList>
@@ -87,11 +88,12 @@ void WriteReport(const ReportOptions &options)
     TListStore store;
     // Read-only: the report changes nothing and a missing list is not created.
     store.open(options.databasePath.value_or(ListDatabasePath()), TListStore::Access::ReadOnly);
-    const ReportDocument document = LayoutReport(ReportRecordsOf(store.rows()), QDateTime::currentDateTime());
-    if (IsStandardOutput(options.outPath))
-        WriteToStandardOutput(RenderReport(document, *options.format));
-    else
-        ExportReportDocument(document, *options.format, options.outPath);
+    // The pages are written as they are laid out.
+    auto pages =
+        std::make_unique<ReportPager>(ReportSourceOf(store.rows()), PrintDateText(QDateTime::currentDateTime()));
+    auto writer = IsStandardOutput(options.outPath) ? FormatInfo(*options.format).writer(&WriteToStandardOutput)
+                                                    : ReportFileWriter(*options.format, options.outPath);
+    ReportPageJob(std::move(pages), std::move(writer)).run();
 }
 
 } // namespace

@@ -20,8 +20,9 @@ void PaintText(QPainter &painter, const ReportItem &item, const QRectF &rect)
         painter.fillRect(rect, style.fill);
     painter.setPen(style.textColor);
     // Only the whole lines that fit are drawn: nothing of a cut line shows.
-    const ReportTextBox box(item.text, item.style, item.rect.width(), item.alignment);
-    const int lines = qMin(box.lineCount(), WholeLinesIn(item.rect.height(), item.style));
+    const int fit = WholeLinesIn(item.rect.height(), item.style);
+    const ReportTextBox box(item.text, item.style, item.rect.width(), item.alignment, fit);
+    const int lines = qMin(box.lineCount(), fit);
     double top = rect.top();
     if (item.alignment & Qt::AlignVCenter)
         top += (rect.height() - lines * MmToLayoutUnits(LineSpacingMm(item.style))) / 2;

@@ -12,3 +12,6 @@ struct ReportMatch {
 
 // Every text item holding the text, ignoring case, in page and item order.
 QList<ReportMatch> FindInReport(const ReportDocument &document, const QString &text);
+
+// The same on one page: the indices of its items that hold the text.
+QList<int> FindInPage(const ReportPage &page, const QString &text);

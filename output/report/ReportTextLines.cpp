@@ -1,5 +1,7 @@
 #include "output/report/ReportTextLines.h"
 
+#include <QTextBoundaryFinder>
+
 #include <algorithm>
 
 namespace {
@@ -9,7 +11,7 @@ namespace {
 // no break point to the window's end for every line it breaks there, so a
 // window of a few lines keeps a long run of digits linear.
 constexpr qsizetype FirstWindowLength = 1024;
-constexpr qsizetype LinesPerWindow = 6;
+constexpr qsizetype LinesPerWindow = 12;
 constexpr qsizetype ShortestWindow = 256;
 // A window that holds less than one line grows up to this length; a longer
 // line (thousands of spaces, a run of zero-width characters) breaks there.
@@ -18,14 +20,29 @@ constexpr qsizetype LongestWindow = qsizetype(1) << 16;
 // Tab stops every half inch, as word processors place them by default.
 constexpr double TabStopDistance = LayoutDpi / 2;
 
+// Whether the text may break only at its line ends, as a run of digits may.
+bool HasNoBreakPoint(const QString &text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    for (qsizetype at = finder.toNextBoundary(); at > 0 && at < text.size(); at = finder.toNextBoundary()) {
+        if (!(finder.boundaryReasons() & QTextBoundaryFinder::MandatoryBreak))
+            return false;
+    }
+    return true;
+}
+
 void SetUp(QTextLayout &layout, QString text, ReportStyle style, Qt::Alignment alignment)
 {
     // The layout breaks lines at line separators; each one stands in for a '\n'.
     text.replace(QLatin1Char('\n'), QChar(QChar::LineSeparator));
+    // Without a break point, breaking at word boundaries or anywhere breaks
+    // anywhere; said at once, QTextLayout no longer measures each line up to
+    // the next break point, which may be the window's end.
+    const bool anywhere = HasNoBreakPoint(text);
     layout.setText(text);
     layout.setFont(StyleFont(style));
     QTextOption option(alignment & Qt::AlignHorizontal_Mask);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setTabStopDistance(TabStopDistance);
     layout.setTextOption(option);
 }

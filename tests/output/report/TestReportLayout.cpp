@@ -7,6 +7,7 @@
 
 #include "MakerSettings.h"
 #include "output/report/ReportLayout.h"
+#include "output/report/ReportPages.h"
 #include "output/report/ReportTextBox.h"
 
 #include <QFontMetricsF>
@@ -317,6 +318,81 @@ private slots:
         const QFontMetricsF metrics(StyleFont(ReportStyle::Data));
         for (const QString &line : lines)
             QVERIFY2(metrics.horizontalAdvance(line.trimmed()) <= MmToLayoutUnits(90.91), qPrintable(line));
+    }
+
+    // A solution of one line of 200,000 characters: every character is
+    // printed once, in order, in lines that fit the box, and each page's part
+    // is as high as the lines it breaks into when it is painted.
+    void longLineLaysOutWhole_data()
+    {
+        QTest::addColumn<QString>("line");
+        QString words;
+        for (int number = 0; words.size() < 200000; ++number)
+            words += QString::number(number * 7919 % 100000) + (number % 9 ? " " : "  x² ");
+        QTest::addRow("digits without a break point") << QString(200000, '9');
+        QTest::addRow("numbers and spaces") << words;
+        QTest::addRow("digits with a space now and then")
+            << (QString(5000, '1') + ' ').repeated(40) + QString(4000, 'W');
+    }
+
+    void longLineLaysOutWhole()
+    {
+        QFETCH(QString, line);
+        ReportRecord record = LongCoefficientRecord();
+        record.solution = line + "\r\n";
+        const ReportDocument document = LayoutReport({Record(1, 3), record, Record(3, 3)}, PrintedAt());
+
+        QString printed;
+        const QFontMetricsF metrics(StyleFont(ReportStyle::Data));
+        for (const ReportPage &page : document.pages) {
+            for (const ReportItem &item : page.items) {
+                if (item.kind != ReportItem::Kind::Text || qAbs(item.rect.x() - 114.08) > 1e-6 ||
+                    item.text.startsWith("Row "))
+                    continue;
+                const ReportTextBox box(item.text, ReportStyle::Data, item.rect.width());
+                const double height = box.lineCount() * LineSpacingMm();
+                QVERIFY(qAbs(item.rect.height() - (printed.isEmpty() ? qMax(height, 15.07) : height)) < 1e-6);
+                QVERIFY(item.rect.bottom() <= FooterTop + 1e-6);
+                printed += item.text;
+                for (int index = 0; index < box.lineCount(); ++index)
+                    QVERIFY2(metrics.horizontalAdvance(box.lineText(index).trimmed()) <= MmToLayoutUnits(90.91),
+                             qPrintable(box.lineText(index).left(40)));
+            }
+        }
+        QCOMPARE(printed.size(), line.size());
+        QVERIFY(printed == line);
+        QCOMPARE(document.pages.last().recordNames.last(), QString("Record 3"));
+    }
+
+    // The pages of rows laid out one at a time, and any of them laid out again
+    // from where it starts, are the pages laid out at once.
+    void pagesLaidOutLazilyAreThePagesLaidOutAtOnce()
+    {
+        QList<ReportRecord> records;
+        for (int number = 1; number <= 2000; ++number)
+            records.append(Record(number, number % 97 == 0 ? 150 : 1 + number * 37 % 23));
+        const ReportDocument atOnce = LayoutReport(records, PrintedAt());
+
+        ReportPages pages(std::make_shared<ReportRecordList>(records), PrintedAt());
+        QList<ReportPage> laidOut;
+        while (!pages.complete())
+            laidOut.append(pages.layOutNext());
+        QCOMPARE(pages.count(), atOnce.pages.size());
+        QVERIFY(laidOut == atOnce.pages);
+
+        // Out of order: the last page, pages continuing a 150-line solution, the first.
+        QList<int> shown{pages.count() - 1, pages.count() / 2, 0};
+        for (int index = 0; index < atOnce.pages.size() && shown.size() < 8; ++index) {
+            if (atOnce.pages[index].recordNames.value(0) == "Record 97")
+                shown << index << index + 1;
+        }
+        for (int index : shown)
+            QVERIFY2(pages.page(index) == atOnce.pages[index], qPrintable(QString("page %1").arg(index + 1)));
+
+        const std::unique_ptr<ReportPageSequence> fromMiddle = pages.pages(pages.count() / 2);
+        for (int index = pages.count() / 2; index < atOnce.pages.size(); ++index)
+            QVERIFY(fromMiddle->next() == atOnce.pages[index]);
+        QVERIFY(fromMiddle->atEnd());
     }
 
     void footerHostIsTheWebAddressWithoutScheme()

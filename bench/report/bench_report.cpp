@@ -1,49 +1,286 @@
-// Prepares the report of 10,000 rows and exports it to PDF, printing the time
-// each step takes and the peak memory of the process. Targets: preparing under
-// 2 s, the PDF under 10 s, peak memory under 400 MB. The processor time is
-// printed beside the elapsed time, which other load on the machine inflates.
+// Times the report on large lists and prints each figure beside its target.
+// Every case runs in a process of its own, so that the peak memory printed is
+// that case's alone (the kernel's account of the ended process). The lists
+// are generated with SQLite in a temporary folder.
+//
+//   10,000 rows in memory: preparing < 2 s, the PDF < 10 s, peak < 400 MB.
+//   One solution of one line: morvane-cli report --pdf on 1 MB < 2 s; on
+//   50 MB < 60 s and peak < 500 MB.
+//   1,000,000 rows: the preview shows its first page < 1 s and stays under
+//   500 MB while it lays out the rest; the HTML and RTF exports stay under
+//   300 MB; the PDF export shows its progress and stops at once when it is
+//   cancelled (here after 5 s), leaving the file it would replace as it was.
+//   morvane-cli report --html on these rows reads them through the list store
+//   (which holds every row) and is timed for information.
+//
+// The processor time is printed beside the elapsed time, which other load on
+// the machine inflates. "bench_report --quick" leaves out the 50 MB line and
+// the million rows.
 
+#include "dialogs/report/ReportPreview.h"
 #include "output/report/ReportExport.h"
 #include "output/report/ReportLayout.h"
+#include "output/report/ReportPageJob.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
-#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QVariant>
 #include <cstdio>
 #include <ctime>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <vector>
+
+extern char **environ;
 
 namespace {
 
-QList<ReportRecord> ManyRecords(int count)
+const QString Quadratic =
+    QStringLiteral("QUADRATIC EQUATION:\r\n1X²-3X+2=0\r\n\r\nSOLUTIONS:\r\nX1=2.00\r\nX2=1.00\r\n");
+const QString Inverse = QStringLiteral("MATRIX 4x4:\r\n") + QStringLiteral("|2|1|0|0|\r\n").repeated(4) +
+                        QStringLiteral("\r\nINVERSE MATRIX:\r\n") +
+                        QStringLiteral("|0.57|-0.14|0.00|0.00|\r\n").repeated(4);
+
+// Two of three rows hold a quadratic equation (6 lines), one an inverse 4x4 (11 lines).
+ReportRecord Row(int index)
 {
-    // Two of three rows hold a quadratic equation (6 lines), one an inverse 4x4 (11 lines).
-    const QString quadratic = QStringLiteral("QUADRATIC EQUATION:\r\n1X²-3X+2=0\r\n\r\nSOLUTIONS:\r\n"
-                                             "X1=2.00\r\nX2=1.00\r\n");
-    const QString inverse = QStringLiteral("MATRIX 4x4:\r\n") + QStringLiteral("|2|1|0|0|\r\n").repeated(4) +
-                            QStringLiteral("\r\nINVERSE MATRIX:\r\n") +
-                            QStringLiteral("|0.57|-0.14|0.00|0.00|\r\n").repeated(4);
-    QList<ReportRecord> records;
-    records.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        const bool matrix = i % 3 == 0;
-        records.append({QStringLiteral("Problem %1").arg(i + 1),
-                        matrix ? QStringLiteral("Inverse Matrix 4x4") : QStringLiteral("Quadratic Equation"),
-                        QStringLiteral("14.12.2026 09:30:12"), matrix ? inverse : quadratic});
-    }
-    return records;
+    const bool matrix = index % 3 == 0;
+    return {QStringLiteral("Problem %1").arg(index + 1),
+            matrix ? QStringLiteral("Inverse Matrix 4x4") : QStringLiteral("Quadratic Equation"),
+            QStringLiteral("14.12.2026 09:30:12"), matrix ? Inverse : Quadratic};
 }
 
-// Peak resident memory in MB, from the kernel's record of the process.
-double PeakMemoryMb()
+// A list file as the list store makes it, with rows numbered 1 to count.
+void WriteList(const QString &path, int count, const std::function<ReportRecord(int)> &row)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("VmHWM:\\s+(\\d+) kB")).match(QString::fromLatin1(status.readAll()));
-    return match.hasMatch() ? match.captured(1).toDouble() / 1024.0 : -1;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
+        database.setDatabaseName(path);
+        database.open();
+        QSqlQuery query(database);
+        query.exec(QStringLiteral("create table TheList (ID Integer Primary Key, Name varchar(35), Type varchar(35), "
+                                  "Date varchar(35), Solution Text)"));
+        database.transaction();
+        query.prepare(QStringLiteral("insert into TheList (Name, Type, Date, Solution) values (?, ?, ?, ?)"));
+        for (int index = 0; index < count; ++index) {
+            const ReportRecord record = row(index);
+            query.addBindValue(record.name);
+            query.addBindValue(record.type);
+            query.addBindValue(record.date);
+            query.addBindValue(record.solution);
+            query.exec();
+        }
+        database.commit();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fill"));
+}
+
+// The rows of a generated list read a block at a time, as the report asks for
+// them, by ID: the generator numbers them without gaps.
+class ListFileRows : public ReportRecordSource {
+public:
+    explicit ListFileRows(const QString &path)
+    {
+        m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rows"));
+        m_database.setDatabaseName(path);
+        m_database.open();
+        QSqlQuery count(QStringLiteral("select count(*) from TheList"), m_database);
+        count.next();
+        m_size = count.value(0).toLongLong();
+    }
+
+    qsizetype size() const override { return m_size; }
+
+    QList<ReportRecord> read(qsizetype first, qsizetype count) override
+    {
+        QSqlQuery query(m_database);
+        query.setForwardOnly(true);
+        query.prepare(QStringLiteral("select Name, Type, Date, Solution from TheList where ID > ? and ID <= ? "
+                                     "order by ID"));
+        query.addBindValue(first);
+        query.addBindValue(first + count);
+        query.exec();
+        QList<ReportRecord> records;
+        while (query.next())
+            records.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
+                            query.value(3).toString()});
+        return records;
+    }
+
+private:
+    QSqlDatabase m_database;
+    qsizetype m_size = 0;
+};
+
+double Seconds(const QElapsedTimer &timer)
+{
+    return timer.nsecsElapsed() / 1e9;
+}
+
+double ProcessorSeconds(std::clock_t since)
+{
+    return double(std::clock() - since) / CLOCKS_PER_SEC;
+}
+
+// --- The cases, each run in a process of its own -------------------------
+
+int LayOutAndPaint()
+{
+    QList<ReportRecord> records;
+    for (int index = 0; index < 10000; ++index)
+        records.append(Row(index));
+    QElapsedTimer timer;
+    timer.start();
+    std::clock_t cpu = std::clock();
+    const ReportDocument document = LayoutReport(records, QDateTime::currentDateTime());
+    std::printf("  prepare: %.3f s elapsed, %.3f s processor, %lld pages (target < 2 s)\n", Seconds(timer),
+                ProcessorSeconds(cpu), static_cast<long long>(document.pages.size()));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    timer.restart();
+    cpu = std::clock();
+    ExportReportDocument(document, ReportFormat::Pdf, path);
+    std::printf("  PDF export: %.3f s elapsed, %.3f s processor, %.1f MB (target < 10 s)\n", Seconds(timer),
+                ProcessorSeconds(cpu), QFile(path).size() / 1048576.0);
+    return 0;
+}
+
+// The preview of the list: the time until its first page is painted, then
+// until every page is laid out, while the window goes on with its events.
+int Preview(const QString &listPath)
+{
+    QElapsedTimer timer;
+    timer.start();
+    ReportPreview preview(std::make_shared<ListFileRows>(listPath), QDateTime::currentDateTime());
+    QWidget *page = preview.findChild<QWidget *>(QStringLiteral("pageView"));
+    double firstPage = -1;
+    struct PaintWatch : QObject {
+        std::function<void()> painted;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted();
+            return false;
+        }
+    } watch;
+    watch.painted = [&] {
+        if (firstPage < 0)
+            firstPage = Seconds(timer);
+    };
+    page->installEventFilter(&watch);
+    preview.show();
+    while (firstPage < 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    std::printf("  first page shown: %.3f s (target < 1 s)\n", firstPage);
+    const std::clock_t cpu = std::clock();
+    while (!preview.layoutComplete())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    std::printf("  every page laid out: %.1f s elapsed, %.1f s processor, %d pages\n", Seconds(timer),
+                ProcessorSeconds(cpu), preview.pageCount());
+    return 0;
+}
+
+int Export(const QString &listPath, ReportFormat format, const QString &outPath)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const std::clock_t cpu = std::clock();
+    ReportPageJob(std::make_unique<ReportPager>(std::make_shared<ListFileRows>(listPath),
+                                                PrintDateText(QDateTime::currentDateTime())),
+                  ReportFileWriter(format, outPath))
+        .run();
+    std::printf("  %s export: %.1f s elapsed, %.1f s processor, %.1f MB\n", FormatInfo(format).name, Seconds(timer),
+                ProcessorSeconds(cpu), QFile(outPath).size() / 1048576.0);
+    return 0;
+}
+
+// The PDF export as the preview runs it, a page at a time, cancelled after
+// five seconds: how far it came, the longest wait between two chances to
+// cancel, and whether the file it would replace is as it was.
+int CancelledPdf(const QString &listPath, const QString &outPath)
+{
+    const QByteArray before = "the report saved before";
+    {
+        QFile old(outPath);
+        old.open(QIODevice::WriteOnly);
+        old.write(before);
+    }
+    QElapsedTimer timer;
+    timer.start();
+    double longestStep = 0;
+    ReportProgressCount progress;
+    {
+        ReportPageJob job(std::make_unique<ReportPager>(std::make_shared<ListFileRows>(listPath),
+                                                        PrintDateText(QDateTime::currentDateTime())),
+                          ReportFileWriter(ReportFormat::Pdf, outPath));
+        while (timer.elapsed() < 5000) {
+            QElapsedTimer step;
+            step.start();
+            job.step();
+            longestStep = qMax(longestStep, Seconds(step));
+        }
+        progress = job.progress();
+    }
+    QFile kept(outPath);
+    kept.open(QIODevice::ReadOnly);
+    std::printf("  PDF export cancelled after %.1f s at row %lld of %lld; longest step %.1f ms; the old file %s\n",
+                Seconds(timer), static_cast<long long>(progress.done), static_cast<long long>(progress.total),
+                longestStep * 1000, kept.readAll() == before ? "kept" : "CHANGED");
+    return 0;
+}
+
+int RunCase(const QStringList &arguments)
+{
+    const QString name = arguments.value(0);
+    if (name == QLatin1String("layout"))
+        return LayOutAndPaint();
+    if (name == QLatin1String("preview"))
+        return Preview(arguments.value(1));
+    if (name == QLatin1String("export"))
+        return Export(arguments.value(1),
+                      arguments.value(2) == QLatin1String("rtf") ? ReportFormat::Rtf : ReportFormat::Html,
+                      arguments.value(3));
+    if (name == QLatin1String("cancel-pdf"))
+        return CancelledPdf(arguments.value(1), arguments.value(2));
+    std::fprintf(stderr, "usage: bench_report [--quick]\n");
+    return 2;
+}
+
+// --- The parent: lists, processes and figures ----------------------------
+
+// Runs a program to its end and prints its elapsed time and peak memory.
+void Measure(const char *what, const std::vector<std::string> &arguments, double targetMb = 0, double targetSeconds = 0)
+{
+    std::printf("%s\n", what);
+    std::fflush(stdout);
+    std::vector<char *> argv;
+    for (const std::string &argument : arguments)
+        argv.push_back(const_cast<char *>(argument.c_str()));
+    argv.push_back(nullptr);
+    QElapsedTimer timer;
+    timer.start();
+    pid_t child = 0;
+    int status = -1;
+    rusage usage{};
+    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) == 0)
+        wait4(child, &status, 0, &usage);
+    const double seconds = Seconds(timer);
+    const double processor =
+        usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    std::printf("  whole process: %.2f s elapsed, %.2f s processor", seconds, processor);
+    if (targetSeconds > 0)
+        std::printf(" (target < %.0f s)", targetSeconds);
+    std::printf(", peak memory %.0f MB", usage.ru_maxrss / 1024.0);
+    if (targetMb > 0)
+        std::printf(" (target < %.0f MB)", targetMb);
+    std::printf("%s\n", status == 0 ? "" : ", FAILED");
 }
 
 } // namespace
@@ -52,29 +289,47 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    const int rowCount = 10000;
-    const QList<ReportRecord> records = ManyRecords(rowCount);
-
-    QElapsedTimer timer;
-    timer.start();
-    std::clock_t cpu = std::clock();
-    const ReportDocument document = LayoutReport(records, QDateTime::currentDateTime());
-    const double prepareSeconds = timer.nsecsElapsed() / 1e9;
-    const double prepareCpu = double(std::clock() - cpu) / CLOCKS_PER_SEC;
-
+    QStringList arguments;
+    for (int index = 1; index < argc; ++index)
+        arguments.append(QString::fromLocal8Bit(argv[index]));
+    if (!arguments.isEmpty() && arguments[0] != QLatin1String("--quick")) {
+        QApplication application(argc, argv);
+        return RunCase(arguments);
+    }
+    QCoreApplication application(argc, argv);
+    const bool quick = !arguments.isEmpty();
+    const std::string self = QCoreApplication::applicationFilePath().toStdString();
+    const std::string cli = MORVANE_CLI_PATH;
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("report.pdf"));
-    timer.restart();
-    cpu = std::clock();
-    ExportReportDocument(document, ReportFormat::Pdf, path);
-    const double pdfSeconds = timer.nsecsElapsed() / 1e9;
-    const double pdfCpu = double(std::clock() - cpu) / CLOCKS_PER_SEC;
+    const auto file = [&](const char *name) { return dir.filePath(QLatin1String(name)).toStdString(); };
 
-    std::printf("rows: %d, pages: %lld\n", rowCount, static_cast<long long>(document.pages.size()));
-    std::printf("prepare: %.3f s elapsed, %.3f s processor (target < 2 s)\n", prepareSeconds, prepareCpu);
-    std::printf("PDF export: %.3f s elapsed, %.3f s processor, %.1f MB (target < 10 s)\n", pdfSeconds, pdfCpu,
-                QFile(path).size() / 1048576.0);
-    std::printf("peak memory: %.1f MB (target < 400 MB)\n", PeakMemoryMb());
+    Measure("10,000 rows in memory", {self, "layout"}, 400);
+
+    const auto oneLine = [](int length) {
+        return [length](int) {
+            return ReportRecord{QStringLiteral("Pasted digits"), QStringLiteral("Equation with 1 Unknown"),
+                                QStringLiteral("14.12.2026 09:30:12"),
+                                QStringLiteral("EQUATION WITH 1 UNKNOWN:\r\n") + QString(length, QLatin1Char('9')) +
+                                    QStringLiteral("X+5=0\r\n\r\nSOLUTION:\r\nX=-0.00\r\n")};
+        };
+    };
+    WriteList(dir.filePath(QStringLiteral("line-1mb.sdb")), 1, oneLine(1000000));
+    Measure("One line of 1 MB: morvane-cli report --pdf",
+            {cli, "report", "--db", file("line-1mb.sdb"), "--pdf", file("line.pdf")}, 0, 2);
+    if (quick)
+        return 0;
+    WriteList(dir.filePath(QStringLiteral("line-50mb.sdb")), 1, oneLine(50000000));
+    Measure("One line of 50 MB: morvane-cli report --pdf",
+            {cli, "report", "--db", file("line-50mb.sdb"), "--pdf", file("line.pdf")}, 500, 60);
+    Measure("One line of 50 MB: morvane-cli report --html",
+            {cli, "report", "--db", file("line-50mb.sdb"), "--html", file("line.html")}, 500);
+
+    WriteList(dir.filePath(QStringLiteral("million.sdb")), 1000000, &Row);
+    Measure("1,000,000 rows: the preview", {self, "preview", file("million.sdb")}, 500);
+    Measure("1,000,000 rows: HTML export", {self, "export", file("million.sdb"), "html", file("million.html")}, 300);
+    Measure("1,000,000 rows: RTF export", {self, "export", file("million.sdb"), "rtf", file("million.rtf")}, 300);
+    Measure("1,000,000 rows: PDF export cancelled", {self, "cancel-pdf", file("million.sdb"), file("million.pdf")});
+    Measure("1,000,000 rows: morvane-cli report --html (rows held by the list store)",
+            {cli, "report", "--db", file("million.sdb"), "--html", file("million-cli.html")});
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "output/report/ReportLayout.h"
 #include "output/report/ReportPainter.h"
+#include "output/report/ReportTextLines.h"
 
 #include <QPainter>
 #include <QPrinter>
@@ -32,7 +33,7 @@ public:
     {
         if (m_pageCount++ > 0)
             m_printer.newPage();
-        PaintReportPage(m_painter, page);
+        PaintReportPage(m_painter, page, &m_textCache);
     }
 
     void finish() override { m_painter.end(); }
@@ -41,6 +42,7 @@ private:
     QPrinter &m_printer;
     QPainter m_painter;
     int m_pageCount = 0;
+    ReportTextCache m_textCache;
 };
 
 } // namespace

@@ -137,7 +137,8 @@ bool ReportPager::continueSolution()
 {
     if (!m_solution) { // laid out again from this page on
         const ReportRecord continued = record(m_next.record);
-        m_solution.emplace(PlainLines(continued.solution), ReportStyle::Data, SolutionWidth, m_next.solutionFrom);
+        m_solution.emplace(PlainLines(continued.solution), ReportStyle::Data, SolutionWidth, m_next.solutionFrom,
+                           &m_textCache);
         m_solutionName = PlainLines(continued.name);
     }
     m_page.recordNames.append(m_solutionName);
@@ -154,7 +155,7 @@ bool ReportPager::placeBlock(const ReportRecord &record)
     const double lineHeight = LineSpacingMm(ReportStyle::Data);
     // A solution of this many lines makes its block taller than a page.
     const int linesBeyondAPage = int((FooterTop - Margin) / lineHeight) + 1;
-    ReportLineCursor solution(PlainLines(record.solution), ReportStyle::Data, SolutionWidth);
+    ReportLineCursor solution(PlainLines(record.solution), ReportStyle::Data, SolutionWidth, 0, &m_textCache);
     const int lines = solution.available(linesBeyondAPage);
     const double blockHeight = BlockHeight + qMax(0.0, lines * lineHeight - SolutionMinHeight);
     const bool fitsHere = m_y + blockHeight <= FooterTop + Tolerance;

@@ -33,6 +33,8 @@ public:
     // dateText: the footer's print date (PrintDateText). start: the first page
     // to lay out, the whole report by default.
     ReportPager(std::shared_ptr<ReportRecordSource> records, QString dateText, ReportPageStart start = {});
+    ReportPager(const ReportPager &) = delete;
+    ReportPager &operator=(const ReportPager &) = delete;
 
     bool atEnd() const override { return m_done; }
     ReportPage next() override;
@@ -55,6 +57,7 @@ private:
     QList<ReportRecord> m_readAhead;
     qsizetype m_readAheadStart = 0;
     // The lines of the solution being placed, which may go on on the next page.
+    ReportTextCache m_textCache;
     std::optional<ReportLineCursor> m_solution;
     QString m_solutionName;
     ReportPage m_page;

@@ -13,7 +13,7 @@ QRectF LayoutRect(const ReportItem &item)
 
 namespace {
 
-void PaintText(QPainter &painter, const ReportItem &item, const QRectF &rect)
+void PaintText(QPainter &painter, const ReportItem &item, const QRectF &rect, ReportTextCache *cache)
 {
     const ReportStyleInfo &style = StyleInfo(item.style);
     if (style.fill.isValid())
@@ -21,7 +21,7 @@ void PaintText(QPainter &painter, const ReportItem &item, const QRectF &rect)
     painter.setPen(style.textColor);
     // Only the whole lines that fit are drawn: nothing of a cut line shows.
     const int fit = WholeLinesIn(item.rect.height(), item.style);
-    const ReportTextBox box(item.text, item.style, item.rect.width(), item.alignment, fit);
+    const ReportTextBox box(item.text, item.style, item.rect.width(), item.alignment, fit, cache);
     const int lines = qMin(box.lineCount(), fit);
     double top = rect.top();
     if (item.alignment & Qt::AlignVCenter)
@@ -31,13 +31,13 @@ void PaintText(QPainter &painter, const ReportItem &item, const QRectF &rect)
 
 } // namespace
 
-void PaintReportPage(QPainter &painter, const ReportPage &page)
+void PaintReportPage(QPainter &painter, const ReportPage &page, ReportTextCache *cache)
 {
     for (const ReportItem &item : page.items) {
         const QRectF rect = LayoutRect(item);
         switch (item.kind) {
         case ReportItem::Kind::Text:
-            PaintText(painter, item, rect);
+            PaintText(painter, item, rect, cache);
             break;
         case ReportItem::Kind::Rule:
             painter.fillRect(rect, Qt::black);

@@ -4,6 +4,7 @@
 #include "output/report/PdfDocumentInfo.h"
 #include "output/report/ReportMetadata.h"
 #include "output/report/ReportPainter.h"
+#include "output/report/ReportTextLines.h"
 
 #include <QPageLayout>
 #include <QPainter>
@@ -59,7 +60,7 @@ public:
     {
         if (m_pageCount++ > 0)
             m_writer->newPage();
-        PaintReportPage(m_painter, page);
+        PaintReportPage(m_painter, page, &m_textCache);
     }
 
     void finish() override
@@ -90,6 +91,7 @@ private:
     std::unique_ptr<QPdfWriter> m_writer;
     QPainter m_painter; // after the writer: a painter left painting ends before the writer goes
     int m_pageCount = 0;
+    ReportTextCache m_textCache;
 };
 
 } // namespace

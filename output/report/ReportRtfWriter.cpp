@@ -183,7 +183,7 @@ private:
     {
         const ReportStyleInfo &info = StyleInfo(item.style);
         const int fit = WholeLinesIn(item.rect.height(), item.style);
-        const ReportTextBox box(item.text, item.style, item.rect.width(), item.alignment, fit);
+        const ReportTextBox box(item.text, item.style, item.rect.width(), item.alignment, fit, &m_textCache);
         const int shown = qMin(box.lineCount(), fit);
         const int lineTwips = Twips(LineSpacingMm(item.style));
         QString paragraph = frame(item, qMax(Twips(item.rect.height()), shown * lineTwips));
@@ -220,6 +220,7 @@ private:
 
     QList<QColor> m_colors;
     QString m_separatorHex;
+    ReportTextCache m_textCache;
 };
 
 // The header and the document's footer, made from the first page's footer,

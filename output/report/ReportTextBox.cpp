@@ -5,10 +5,7 @@
 #include <array>
 #include <cmath>
 
-namespace {
-
-// In layout units.
-double LineSpacing(ReportStyle style)
+double LineSpacingUnits(ReportStyle style)
 {
     static const std::array<double, 4> spacings = [] {
         std::array<double, 4> result{};
@@ -19,20 +16,15 @@ double LineSpacing(ReportStyle style)
     return spacings[static_cast<size_t>(style)];
 }
 
-} // namespace
-
 ReportTextBox::ReportTextBox(const QString &text, ReportStyle style, double widthMm, Qt::Alignment alignment,
-                             int maxLines)
-    : m_text(text)
+                             int maxLines, ReportTextCache *cache)
+    : m_text(text), m_spacing(LineSpacingUnits(style))
 {
-    const double spacing = LineSpacing(style);
-    ReportTextBreaker breaker(text, style, MmToLayoutUnits(widthMm), alignment);
+    ReportTextBreaker breaker(text, style, MmToLayoutUnits(widthMm), alignment, 0, cache);
     while (!breaker.atEnd() && int(m_lines.size()) <= maxLines) {
         ReportTextWindow window = breaker.next(maxLines + 1 - int(m_lines.size()));
-        for (int index = 0; index < window.lines.size(); ++index) {
-            window.layout->lineAt(index).setPosition(QPointF(0, double(m_lines.size()) * spacing));
+        for (int index = 0; index < window.lines.size(); ++index)
             m_lines.push_back({window.lines[index], window.layout.get(), index});
-        }
         m_layouts.push_back(std::move(window.layout));
     }
 }
@@ -54,13 +46,16 @@ QString ReportTextBox::linesText(int first, int end) const
 
 void ReportTextBox::paint(QPainter &painter, const QPointF &topLeft, int lines) const
 {
-    for (int line = 0; line < qMin(lines, lineCount()); ++line)
-        m_lines[line].layout->lineAt(m_lines[line].index).draw(&painter, topLeft);
+    // A window's lines lie from its top down; the window goes where its first line belongs.
+    for (int line = 0; line < qMin(lines, lineCount()); ++line) {
+        const Line &each = m_lines[line];
+        each.layout->lineAt(each.index).draw(&painter, topLeft + QPointF(0, (line - each.index) * m_spacing));
+    }
 }
 
 double LineSpacingMm(ReportStyle style)
 {
-    return LayoutUnitsToMm(LineSpacing(style));
+    return LayoutUnitsToMm(LineSpacingUnits(style));
 }
 
 int WholeLinesIn(double heightMm, ReportStyle style)

@@ -19,8 +19,9 @@ public:
     // text: lines separated by '\n'; widthMm: the box's width. The box keeps
     // the layout of its lines for painting; maxLines stops it after the lines
     // a box of fixed height can show, and one more to tell whether any are cut.
+    // A cache lends the layouts of short texts laid out before.
     ReportTextBox(const QString &text, ReportStyle style, double widthMm, Qt::Alignment alignment = Qt::AlignLeft,
-                  int maxLines = INT_MAX - 1);
+                  int maxLines = INT_MAX - 1, ReportTextCache *cache = nullptr);
     ReportTextBox(const ReportTextBox &) = delete;
     ReportTextBox &operator=(const ReportTextBox &) = delete;
 
@@ -45,12 +46,14 @@ private:
     };
 
     QString m_text;
-    std::vector<std::unique_ptr<QTextLayout>> m_layouts;
+    double m_spacing; // layout units
+    std::vector<std::shared_ptr<const QTextLayout>> m_layouts;
     std::vector<Line> m_lines;
 };
 
-// The distance from one line's top to the next one's, in millimetres.
+// The distance from one line's top to the next one's, in millimetres and in layout units.
 double LineSpacingMm(ReportStyle style);
+double LineSpacingUnits(ReportStyle style);
 
 // How many whole lines of the style fit a box of the given height.
 int WholeLinesIn(double heightMm, ReportStyle style);

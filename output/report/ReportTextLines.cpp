@@ -1,5 +1,7 @@
 #include "output/report/ReportTextLines.h"
 
+#include "output/report/ReportTextBox.h"
+
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -21,8 +23,12 @@ constexpr qsizetype LongestWindow = qsizetype(1) << 16;
 constexpr double TabStopDistance = LayoutDpi / 2;
 
 // Whether the text may break only at its line ends, as a run of digits may.
+// A text with a space is taken to have a break point without asking: a
+// wrong guess only keeps the usual wrap mode, which breaks the same way.
 bool HasNoBreakPoint(const QString &text)
 {
+    if (text.contains(QLatin1Char(' ')))
+        return false;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
     for (qsizetype at = finder.toNextBoundary(); at > 0 && at < text.size(); at = finder.toNextBoundary()) {
         if (!(finder.boundaryReasons() & QTextBoundaryFinder::MandatoryBreak))
@@ -47,17 +53,69 @@ void SetUp(QTextLayout &layout, QString text, ReportStyle style, Qt::Alignment a
     layout.setTextOption(option);
 }
 
+
+// The lines of text[from, end), at most maxLines and one more if there are
+// more; the layout holds at least those.
+ReportTextWindow LayOutWindow(const QString &text, qsizetype from, qsizetype end, ReportStyle style, double widthUnits,
+                              Qt::Alignment alignment, int maxLines)
+{
+    auto layout = std::make_shared<QTextLayout>();
+    SetUp(*layout, text.mid(from, end - from), style, alignment);
+    const double spacing = LineSpacingUnits(style);
+    int created = 0;
+    layout->beginLayout();
+    while (created <= maxLines) {
+        QTextLine line = layout->createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(widthUnits);
+        line.setPosition(QPointF(0, created * spacing));
+        ++created;
+    }
+    layout->endLayout();
+
+    ReportTextWindow window{layout, {}};
+    window.lines.reserve(created);
+    for (int index = 0; index < created; ++index) {
+        const QTextLine line = layout->lineAt(index);
+        const qsizetype start = from + line.textStart();
+        const qsizetype next = start + line.textLength();
+        const bool endsWithBreak = next > start && text[next - 1] == QLatin1Char('\n');
+        window.lines.append({start, endsWithBreak ? next - 1 : next, next});
+    }
+    return window;
+}
+
 } // namespace
 
+const ReportTextWindow &ReportTextCache::window(const QString &text, ReportStyle style, double widthUnits,
+                                                Qt::Alignment alignment)
+{
+    // Emptied when full: the texts a report repeats come back at once.
+    constexpr qsizetype MostWindows = 256;
+    Key key{text, style, widthUnits, int(alignment)};
+    const auto found = m_windows.constFind(key);
+    if (found != m_windows.constEnd())
+        return *found;
+    if (m_windows.size() >= MostWindows)
+        m_windows.clear();
+    return *m_windows.insert(key, LayOutWindow(text, 0, text.size(), style, widthUnits, alignment, INT_MAX - 1));
+}
+
 ReportTextBreaker::ReportTextBreaker(QString text, ReportStyle style, double widthUnits, Qt::Alignment alignment,
-                                     qsizetype from)
-    : m_text(std::move(text)), m_style(style), m_widthUnits(widthUnits), m_alignment(alignment), m_origin(from),
-      m_from(from)
+                                     qsizetype from, ReportTextCache *cache)
+    : m_text(std::move(text)), m_style(style), m_widthUnits(widthUnits), m_alignment(alignment), m_cache(cache),
+      m_origin(from), m_from(from)
 {
 }
 
 ReportTextWindow ReportTextBreaker::next(int maxLines)
 {
+    if (m_cache && m_from == 0 && m_text.size() <= FirstWindowLength) {
+        const ReportTextWindow &whole = m_cache->window(m_text, m_style, m_widthUnits, m_alignment);
+        return keep({whole.layout, whole.lines.first(qMin<qsizetype>(maxLines, whole.lines.size()))},
+                    whole.lines.size());
+    }
     const qsizetype length = m_lineCount == 0 ? FirstWindowLength
                                               : std::clamp(LinesPerWindow * (m_from - m_origin) / m_lineCount,
                                                            ShortestWindow, FirstWindowLength);
@@ -65,47 +123,35 @@ ReportTextWindow ReportTextBreaker::next(int maxLines)
         qsizetype end = std::min(m_text.size(), m_from + window);
         if (end < m_text.size() && end > m_from + 1 && m_text[end - 1].isHighSurrogate())
             --end;
+        ReportTextWindow result = LayOutWindow(m_text, m_from, end, m_style, m_widthUnits, m_alignment, maxLines);
+        // The window's last line may end where the window does, not where the
+        // text would break it; a line more than maxLines was only laid out to
+        // tell that there are more.
+        const qsizetype count = result.lines.size();
         const bool windowAtEnd = end == m_text.size();
-
-        ReportTextWindow result;
-        result.layout = std::make_unique<QTextLayout>();
-        result.offset = m_from;
-        SetUp(*result.layout, m_text.mid(m_from, end - m_from), m_style, m_alignment);
-        // One line more than is kept tells that the kept ones are whole.
-        int created = 0;
-        result.layout->beginLayout();
-        while (created <= maxLines) {
-            QTextLine line = result.layout->createLine();
-            if (!line.isValid())
-                break;
-            line.setLineWidth(m_widthUnits);
-            ++created;
-        }
-        result.layout->endLayout();
-
-        // The window's last line may end where the window does, not where the text would break it.
-        const int count = result.layout->lineCount();
-        int kept = created > maxLines ? maxLines : (windowAtEnd ? count : count - 1);
+        qsizetype kept = count > maxLines ? maxLines : (windowAtEnd ? count : count - 1);
         if (kept == 0 && window < LongestWindow)
             continue;
-        kept = std::max(kept, 1);
-        m_atEnd = windowAtEnd && kept == count;
-        result.lines.reserve(kept);
-        for (int index = 0; index < kept; ++index) {
-            const QTextLine line = result.layout->lineAt(index);
-            const qsizetype start = m_from + line.textStart();
-            const qsizetype next = start + line.textLength();
-            const bool endsWithBreak = next > start && m_text[next - 1] == QLatin1Char('\n');
-            result.lines.append({start, endsWithBreak ? next - 1 : next, next});
-        }
-        m_from = result.lines.last().next;
-        m_lineCount += kept;
-        return result;
+        kept = std::max<qsizetype>(kept, 1);
+        const qsizetype laidOut = windowAtEnd && count <= maxLines ? count : count + 1;
+        result.lines.resize(kept);
+        return keep(std::move(result), laidOut);
     }
 }
 
-ReportLineCursor::ReportLineCursor(QString text, ReportStyle style, double widthMm, qsizetype from)
-    : m_breaker(std::move(text), style, MmToLayoutUnits(widthMm), Qt::AlignLeft, from)
+// Moves past the window's lines; lineCount: the lines of the window's text
+// from its first line on, more than it keeps when the text goes on.
+ReportTextWindow ReportTextBreaker::keep(ReportTextWindow window, qsizetype lineCount)
+{
+    m_atEnd = window.lines.size() == lineCount;
+    m_from = window.lines.last().next;
+    m_lineCount += window.lines.size();
+    return window;
+}
+
+ReportLineCursor::ReportLineCursor(QString text, ReportStyle style, double widthMm, qsizetype from,
+                                   ReportTextCache *cache)
+    : m_breaker(std::move(text), style, MmToLayoutUnits(widthMm), Qt::AlignLeft, from, cache)
 {
 }
 

@@ -8,6 +8,7 @@
 
 #include "output/report/ReportStyle.h"
 
+#include <QHash>
 #include <QList>
 #include <QTextLayout>
 #include <memory>
@@ -19,12 +20,34 @@ struct ReportTextLine {
     qsizetype next = 0; // where the following line starts
 };
 
-// Lines laid out in one window. Line i of the layout is lines[i]; its
-// positions in the layout's text are the line's less offset.
+// Lines laid out in one window: line i of the layout is lines[i], placed i
+// line spacings below the window's top.
 struct ReportTextWindow {
-    std::unique_ptr<QTextLayout> layout;
-    qsizetype offset = 0;
+    std::shared_ptr<const QTextLayout> layout;
     QList<ReportTextLine> lines;
+};
+
+// Short texts laid out whole before, for whoever lays out many boxes (the
+// pager, a writer, the page view): a report repeats its labels and footer on
+// every page, and many types, dates and solutions. Used from one thread.
+class ReportTextCache {
+public:
+    // Every line of a text no longer than a first window.
+    const ReportTextWindow &window(const QString &text, ReportStyle style, double widthUnits, Qt::Alignment alignment);
+
+private:
+    struct Key {
+        QString text;
+        ReportStyle style;
+        double widthUnits;
+        int alignment;
+        friend bool operator==(const Key &, const Key &) = default;
+        friend size_t qHash(const Key &key, size_t seed)
+        {
+            return qHashMulti(seed, key.text, int(key.style), key.widthUnits, key.alignment);
+        }
+    };
+    QHash<Key, ReportTextWindow> m_windows;
 };
 
 // Breaks a text (lines separated by '\n') into windows of lines, front to back.
@@ -33,7 +56,7 @@ public:
     // from: a line start (0, or a position of a line broken before on the same
     // text); widthUnits: the box's width in layout units.
     ReportTextBreaker(QString text, ReportStyle style, double widthUnits, Qt::Alignment alignment = Qt::AlignLeft,
-                      qsizetype from = 0);
+                      qsizetype from = 0, ReportTextCache *cache = nullptr);
 
     const QString &text() const { return m_text; }
     // No line is left to break.
@@ -44,10 +67,13 @@ public:
     ReportTextWindow next(int maxLines);
 
 private:
+    ReportTextWindow keep(ReportTextWindow window, qsizetype lineCount);
+
     QString m_text;
     ReportStyle m_style;
     double m_widthUnits;
     Qt::Alignment m_alignment;
+    ReportTextCache *m_cache;
     qsizetype m_origin;
     qsizetype m_from;
     qsizetype m_lineCount = 0; // broken so far
@@ -58,7 +84,8 @@ private:
 // runs out; keeps no layouts, so it serves texts of any length.
 class ReportLineCursor {
 public:
-    ReportLineCursor(QString text, ReportStyle style, double widthMm, qsizetype from = 0);
+    ReportLineCursor(QString text, ReportStyle style, double widthMm, qsizetype from = 0,
+                     ReportTextCache *cache = nullptr);
 
     // Breaks lines until count of them lie ahead, or the text ends; returns
     // how many lie ahead, at most count.

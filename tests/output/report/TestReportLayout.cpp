@@ -395,6 +395,31 @@ private slots:
         QVERIFY(fromMiddle->atEnd());
     }
 
+    // Boxes lent their layouts by a cache break as fresh ones do, whatever
+    // the cache laid out before: the same text at other widths, alignments
+    // and line limits.
+    void cachedBoxesBreakAsFreshOnes()
+    {
+        ReportTextCache cache;
+        const QString words = "INVERSE MATRIX 2x2:\n\nA words words words words words words words words words end";
+        const QList<std::tuple<QString, double, Qt::Alignment, int>> boxes{
+            {words, 90.91, Qt::AlignLeft, INT_MAX - 1},
+            {words, 49.74, Qt::AlignLeft, INT_MAX - 1},
+            {words, 49.74, Qt::AlignHCenter, INT_MAX - 1},
+            {words, 49.74, Qt::AlignLeft, 1},
+            {QString(70, '9') + "X+5=0", 90.91, Qt::AlignLeft, 1},
+            {"Name", 11.08, Qt::AlignLeft, 1}};
+        for (int round = 0; round < 2; ++round) {
+            for (const auto &[text, width, alignment, maxLines] : boxes) {
+                const ReportTextBox fresh(text, ReportStyle::Data, width, alignment, maxLines);
+                const ReportTextBox lent(text, ReportStyle::Data, width, alignment, maxLines, &cache);
+                QCOMPARE(lent.lineCount(), fresh.lineCount());
+                for (int line = 0; line < fresh.lineCount(); ++line)
+                    QCOMPARE(lent.lineText(line), fresh.lineText(line));
+            }
+        }
+    }
+
     void footerHostIsTheWebAddressWithoutScheme()
     {
         const QString host = WebsiteHostText();

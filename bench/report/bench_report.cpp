@@ -1,7 +1,8 @@
 // Times the report on large lists and prints each figure beside its target.
 // Every case runs in a process of its own, so that the peak memory printed is
-// that case's alone (the kernel's account of the ended process). The lists
-// are generated with SQLite in a temporary folder.
+// that case's alone (the kernel's account of the ended process); the lists
+// are generated with SQLite in a temporary folder, in processes of their own
+// too, since a spawned process starts with its parent's peak.
 //
 //   10,000 rows in memory: preparing < 2 s, the PDF < 10 s, peak < 400 MB.
 //   One solution of one line: morvane-cli report --pdf on 1 MB < 2 s; on
@@ -236,9 +237,26 @@ int CancelledPdf(const QString &listPath, const QString &outPath)
     return 0;
 }
 
+ReportRecord OneLine(int length)
+{
+    return {QStringLiteral("Pasted digits"), QStringLiteral("Equation with 1 Unknown"),
+            QStringLiteral("14.12.2026 09:30:12"),
+            QStringLiteral("EQUATION WITH 1 UNKNOWN:\r\n") + QString(length, QLatin1Char('9')) +
+                QStringLiteral("X+5=0\r\n\r\nSOLUTION:\r\nX=-0.00\r\n")};
+}
+
 int RunCase(const QStringList &arguments)
 {
     const QString name = arguments.value(0);
+    if (name == QLatin1String("write-rows")) {
+        WriteList(arguments.value(2), arguments.value(1).toInt(), &Row);
+        return 0;
+    }
+    if (name == QLatin1String("write-line")) {
+        const int length = arguments.value(1).toInt();
+        WriteList(arguments.value(2), 1, [length](int) { return OneLine(length); });
+        return 0;
+    }
     if (name == QLatin1String("layout"))
         return LayOutAndPaint();
     if (name == QLatin1String("preview"))
@@ -255,10 +273,16 @@ int RunCase(const QStringList &arguments)
 
 // --- The parent: lists, processes and figures ----------------------------
 
-// Runs a program to its end and prints its elapsed time and peak memory.
-void Measure(const char *what, const std::vector<std::string> &arguments, double targetMb = 0, double targetSeconds = 0)
+struct ProcessRun {
+    double seconds = 0;
+    double processorSeconds = 0;
+    double peakMb = 0;
+    bool succeeded = false;
+};
+
+// Runs a program to its end.
+ProcessRun Spawn(const std::vector<std::string> &arguments)
 {
-    std::printf("%s\n", what);
     std::fflush(stdout);
     std::vector<char *> argv;
     for (const std::string &argument : arguments)
@@ -271,16 +295,23 @@ void Measure(const char *what, const std::vector<std::string> &arguments, double
     rusage usage{};
     if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) == 0)
         wait4(child, &status, 0, &usage);
-    const double seconds = Seconds(timer);
-    const double processor =
-        usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-    std::printf("  whole process: %.2f s elapsed, %.2f s processor", seconds, processor);
+    return {Seconds(timer),
+            usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6,
+            usage.ru_maxrss / 1024.0, status == 0};
+}
+
+// Runs a case or a program and prints its elapsed time and peak memory.
+void Measure(const char *what, const std::vector<std::string> &arguments, double targetMb = 0, double targetSeconds = 0)
+{
+    std::printf("%s\n", what);
+    const ProcessRun run = Spawn(arguments);
+    std::printf("  whole process: %.2f s elapsed, %.2f s processor", run.seconds, run.processorSeconds);
     if (targetSeconds > 0)
         std::printf(" (target < %.0f s)", targetSeconds);
-    std::printf(", peak memory %.0f MB", usage.ru_maxrss / 1024.0);
+    std::printf(", peak memory %.0f MB", run.peakMb);
     if (targetMb > 0)
         std::printf(" (target < %.0f MB)", targetMb);
-    std::printf("%s\n", status == 0 ? "" : ", FAILED");
+    std::printf("%s\n", run.succeeded ? "" : ", FAILED");
 }
 
 } // namespace
@@ -305,26 +336,18 @@ int main(int argc, char *argv[])
 
     Measure("10,000 rows in memory", {self, "layout"}, 400);
 
-    const auto oneLine = [](int length) {
-        return [length](int) {
-            return ReportRecord{QStringLiteral("Pasted digits"), QStringLiteral("Equation with 1 Unknown"),
-                                QStringLiteral("14.12.2026 09:30:12"),
-                                QStringLiteral("EQUATION WITH 1 UNKNOWN:\r\n") + QString(length, QLatin1Char('9')) +
-                                    QStringLiteral("X+5=0\r\n\r\nSOLUTION:\r\nX=-0.00\r\n")};
-        };
-    };
-    WriteList(dir.filePath(QStringLiteral("line-1mb.sdb")), 1, oneLine(1000000));
+    Spawn({self, "write-line", "1000000", file("line-1mb.sdb")});
     Measure("One line of 1 MB: morvane-cli report --pdf",
             {cli, "report", "--db", file("line-1mb.sdb"), "--pdf", file("line.pdf")}, 0, 2);
     if (quick)
         return 0;
-    WriteList(dir.filePath(QStringLiteral("line-50mb.sdb")), 1, oneLine(50000000));
+    Spawn({self, "write-line", "50000000", file("line-50mb.sdb")});
     Measure("One line of 50 MB: morvane-cli report --pdf",
             {cli, "report", "--db", file("line-50mb.sdb"), "--pdf", file("line.pdf")}, 500, 60);
     Measure("One line of 50 MB: morvane-cli report --html",
             {cli, "report", "--db", file("line-50mb.sdb"), "--html", file("line.html")}, 500);
 
-    WriteList(dir.filePath(QStringLiteral("million.sdb")), 1000000, &Row);
+    Spawn({self, "write-rows", "1000000", file("million.sdb")});
     Measure("1,000,000 rows: the preview", {self, "preview", file("million.sdb")}, 500);
     Measure("1,000,000 rows: HTML export", {self, "export", file("million.sdb"), "html", file("million.html")}, 300);
     Measure("1,000,000 rows: RTF export", {self, "export", file("million.sdb"), "rtf", file("million.rtf")}, 300);

@@ -69,6 +69,14 @@ ReportItem TextItem(const QRectF &rect, ReportStyle style, const QString &text,
     return {ReportItem::Kind::Text, rect, style, alignment, text};
 }
 
+// A part of a solution, with the layout of its lines.
+ReportItem SolutionPart(const QRectF &rect, std::shared_ptr<const ReportTextBox> lines)
+{
+    ReportItem item = TextItem(rect, ReportStyle::Data, lines->text());
+    item.laidOut = std::move(lines);
+    return item;
+}
+
 ReportItem ShapeItem(ReportItem::Kind kind, const QRectF &rect)
 {
     return {kind, rect, ReportStyle::Data, Qt::AlignLeft | Qt::AlignTop, QString()};
@@ -189,7 +197,7 @@ bool ReportPager::placeSolution(double top, bool blockStartsHere)
     const int lines = m_solution->available(fit + 1);
     const double lastHeight = qMax(lines * lineHeight, blockStartsHere ? SolutionMinHeight : 0.0);
     if (lastHeight + SolutionToBlockEnd <= room + Tolerance) {
-        add(TextItem({SolutionLeft, 0, SolutionWidth, lastHeight}, ReportStyle::Data, m_solution->take(lines)), top);
+        add(SolutionPart({SolutionLeft, 0, SolutionWidth, lastHeight}, m_solution->take(lines)), top);
         add(ShapeItem(ReportItem::Kind::Separator, {0, 0, UsableWidth, SeparatorHeight}),
             top + lastHeight + SolutionToSeparator);
         m_y = top + lastHeight + SolutionToBlockEnd;
@@ -199,8 +207,7 @@ bool ReportPager::placeSolution(double top, bool blockStartsHere)
         return true;
     }
     const int count = qMax(1, qMin(fit, lines - 1));
-    add(TextItem({SolutionLeft, 0, SolutionWidth, count * lineHeight}, ReportStyle::Data, m_solution->take(count)),
-        top);
+    add(SolutionPart({SolutionLeft, 0, SolutionWidth, count * lineHeight}, m_solution->take(count)), top);
     m_next.solutionFrom = m_solution->position();
     return false;
 }

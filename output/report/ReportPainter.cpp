@@ -4,6 +4,7 @@
 #include "output/report/ReportTextBox.h"
 
 #include <QPainter>
+#include <optional>
 
 QRectF LayoutRect(const ReportItem &item)
 {
@@ -21,7 +22,10 @@ void PaintText(QPainter &painter, const ReportItem &item, const QRectF &rect, Re
     painter.setPen(style.textColor);
     // Only the whole lines that fit are drawn: nothing of a cut line shows.
     const int fit = WholeLinesIn(item.rect.height(), item.style);
-    const ReportTextBox box(item.text, item.style, item.rect.width(), item.alignment, fit, cache);
+    std::optional<ReportTextBox> laidOutHere;
+    const ReportTextBox &box =
+        item.laidOut ? *item.laidOut
+                     : laidOutHere.emplace(item.text, item.style, item.rect.width(), item.alignment, fit, cache);
     const int lines = qMin(box.lineCount(), fit);
     double top = rect.top();
     if (item.alignment & Qt::AlignVCenter)

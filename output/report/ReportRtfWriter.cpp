@@ -6,6 +6,8 @@
 #include "output/report/ReportSeparator.h"
 #include "output/report/ReportTextBox.h"
 
+#include <optional>
+
 
 namespace {
 
@@ -183,7 +185,10 @@ private:
     {
         const ReportStyleInfo &info = StyleInfo(item.style);
         const int fit = WholeLinesIn(item.rect.height(), item.style);
-        const ReportTextBox box(item.text, item.style, item.rect.width(), item.alignment, fit, &m_textCache);
+        std::optional<ReportTextBox> laidOutHere;
+        const ReportTextBox &box = item.laidOut ? *item.laidOut
+                                                : laidOutHere.emplace(item.text, item.style, item.rect.width(),
+                                                                      item.alignment, fit, &m_textCache);
         const int shown = qMin(box.lineCount(), fit);
         const int lineTwips = Twips(LineSpacingMm(item.style));
         QString paragraph = frame(item, qMax(Twips(item.rect.height()), shown * lineTwips));

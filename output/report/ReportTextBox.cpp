@@ -24,9 +24,13 @@ ReportTextBox::ReportTextBox(const QString &text, ReportStyle style, double widt
     while (!breaker.atEnd() && int(m_lines.size()) <= maxLines) {
         ReportTextWindow window = breaker.next(maxLines + 1 - int(m_lines.size()));
         for (int index = 0; index < window.lines.size(); ++index)
-            m_lines.push_back({window.lines[index], window.layout.get(), index});
-        m_layouts.push_back(std::move(window.layout));
+            m_lines.push_back({window.lines[index], window.layout, index});
     }
+}
+
+ReportTextBox::ReportTextBox(QString text, ReportStyle style, std::vector<ReportLaidOutLine> lines)
+    : m_text(std::move(text)), m_spacing(LineSpacingUnits(style)), m_lines(std::move(lines))
+{
 }
 
 qsizetype ReportTextBox::lineStart(int line) const
@@ -46,10 +50,12 @@ QString ReportTextBox::linesText(int first, int end) const
 
 void ReportTextBox::paint(QPainter &painter, const QPointF &topLeft, int lines) const
 {
-    // A window's lines lie from its top down; the window goes where its first line belongs.
     for (int line = 0; line < qMin(lines, lineCount()); ++line) {
-        const Line &each = m_lines[line];
-        each.layout->lineAt(each.index).draw(&painter, topLeft + QPointF(0, (line - each.index) * m_spacing));
+        // QTextLine keeps a line's place in 1/64 units: the box's lines go where
+        // a layout of the box's text alone would place them.
+        const double top = std::round(line * m_spacing * 64) / 64;
+        const ReportLaidOutLine &each = m_lines[line];
+        each.layout->lineAt(each.index).draw(&painter, topLeft + QPointF(0, top));
     }
 }
 

@@ -22,6 +22,8 @@ public:
     // A cache lends the layouts of short texts laid out before.
     ReportTextBox(const QString &text, ReportStyle style, double widthMm, Qt::Alignment alignment = Qt::AlignLeft,
                   int maxLines = INT_MAX - 1, ReportTextCache *cache = nullptr);
+    // Lines laid out before (their places in text).
+    ReportTextBox(QString text, ReportStyle style, std::vector<ReportLaidOutLine> lines);
     ReportTextBox(const ReportTextBox &) = delete;
     ReportTextBox &operator=(const ReportTextBox &) = delete;
 
@@ -39,16 +41,9 @@ public:
     void paint(QPainter &painter, const QPointF &topLeft, int lines) const;
 
 private:
-    struct Line {
-        ReportTextLine range;
-        const QTextLayout *layout;
-        int index; // in the layout
-    };
-
     QString m_text;
     double m_spacing; // layout units
-    std::vector<std::shared_ptr<const QTextLayout>> m_layouts;
-    std::vector<Line> m_lines;
+    std::vector<ReportLaidOutLine> m_lines;
 };
 
 // The distance from one line's top to the next one's, in millimetres and in layout units.

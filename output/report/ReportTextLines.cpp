@@ -61,7 +61,6 @@ ReportTextWindow LayOutWindow(const QString &text, qsizetype from, qsizetype end
 {
     auto layout = std::make_shared<QTextLayout>();
     SetUp(*layout, text.mid(from, end - from), style, alignment);
-    const double spacing = LineSpacingUnits(style);
     int created = 0;
     layout->beginLayout();
     while (created <= maxLines) {
@@ -69,7 +68,7 @@ ReportTextWindow LayOutWindow(const QString &text, qsizetype from, qsizetype end
         if (!line.isValid())
             break;
         line.setLineWidth(widthUnits);
-        line.setPosition(QPointF(0, created * spacing));
+        line.setPosition(QPointF(0, 0)); // the box that shows the line places it
         ++created;
     }
     layout->endLayout();
@@ -161,20 +160,29 @@ int ReportLineCursor::available(int count)
         // Taken lines are let go of before more are broken.
         m_lines.remove(0, m_first);
         m_first = 0;
-        m_lines.append(m_breaker.next(count - int(m_lines.size())).lines);
+        const ReportTextWindow window = m_breaker.next(count - int(m_lines.size()));
+        for (int index = 0; index < window.lines.size(); ++index)
+            m_lines.append({window.lines[index], window.layout, index});
     }
     return int(std::min<qsizetype>(count, m_lines.size() - m_first));
 }
 
-QString ReportLineCursor::take(int count)
+std::shared_ptr<const ReportTextBox> ReportLineCursor::take(int count)
 {
-    const ReportTextLine &first = m_lines[m_first];
-    const ReportTextLine &last = m_lines[m_first + count - 1];
-    m_first += count;
-    return m_breaker.text().mid(first.start, last.end - first.start);
+    const qsizetype start = m_lines[m_first].range.start;
+    const qsizetype end = m_lines[m_first + count - 1].range.end;
+    std::vector<ReportLaidOutLine> lines;
+    lines.reserve(count);
+    for (; count > 0; --count) {
+        ReportLaidOutLine line = m_lines[m_first++];
+        line.range = {line.range.start - start, line.range.end - start, line.range.next - start};
+        lines.push_back(std::move(line));
+    }
+    return std::make_shared<const ReportTextBox>(m_breaker.text().mid(start, end - start), m_breaker.style(),
+                                                 std::move(lines));
 }
 
 qsizetype ReportLineCursor::position() const
 {
-    return m_first < m_lines.size() ? m_lines[m_first].start : m_breaker.position();
+    return m_first < m_lines.size() ? m_lines[m_first].range.start : m_breaker.position();
 }

@@ -20,12 +20,20 @@ struct ReportTextLine {
     qsizetype next = 0; // where the following line starts
 };
 
-// Lines laid out in one window: line i of the layout is lines[i], placed i
-// line spacings below the window's top.
+// Lines laid out in one window: line i of the layout is lines[i].
 struct ReportTextWindow {
     std::shared_ptr<const QTextLayout> layout;
     QList<ReportTextLine> lines;
 };
+
+// One line with the layout that draws it.
+struct ReportLaidOutLine {
+    ReportTextLine range;
+    std::shared_ptr<const QTextLayout> layout;
+    int index = 0; // the layout's line
+};
+
+class ReportTextBox;
 
 // Short texts laid out whole before, for whoever lays out many boxes (the
 // pager, a writer, the page view): a report repeats its labels and footer on
@@ -59,6 +67,7 @@ public:
                       qsizetype from = 0, ReportTextCache *cache = nullptr);
 
     const QString &text() const { return m_text; }
+    ReportStyle style() const { return m_style; }
     // No line is left to break.
     bool atEnd() const { return m_atEnd; }
     // Where the next line starts.
@@ -90,13 +99,15 @@ public:
     // Breaks lines until count of them lie ahead, or the text ends; returns
     // how many lie ahead, at most count.
     int available(int count);
-    // The next count lines' text, without the line end after the last; moves past them.
-    QString take(int count);
+    // The next count lines as a box of their own (its text: theirs, without
+    // the line end after the last), which paints them as laid out here;
+    // moves past them.
+    std::shared_ptr<const ReportTextBox> take(int count);
     // Where the next line starts.
     qsizetype position() const;
 
 private:
     ReportTextBreaker m_breaker;
-    QList<ReportTextLine> m_lines; // broken; those from m_first on are not taken yet
+    QList<ReportLaidOutLine> m_lines; // broken; those from m_first on are not taken yet
     qsizetype m_first = 0;
 };

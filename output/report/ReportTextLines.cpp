@@ -61,6 +61,8 @@ ReportTextWindow LayOutWindow(const QString &text, qsizetype from, qsizetype end
 {
     auto layout = std::make_shared<QTextLayout>();
     SetUp(*layout, text.mid(from, end - from), style, alignment);
+    // Kept shaped after endLayout(): the lines are drawn from this layout.
+    layout->setCacheEnabled(true);
     int created = 0;
     layout->beginLayout();
     while (created <= maxLines) {

@@ -140,7 +140,7 @@ int LayOutAndPaint()
     timer.start();
     std::clock_t cpu = std::clock();
     const ReportDocument document = LayoutReport(records, QDateTime::currentDateTime());
-    std::printf("  prepare: %.3f s elapsed, %.3f s processor, %lld pages (target < 2 s)\n", Seconds(timer),
+    std::printf("10,000 rows, preparing: %.3f s elapsed, %.3f s processor, %lld pages (target < 2 s)\n", Seconds(timer),
                 ProcessorSeconds(cpu), static_cast<long long>(document.pages.size()));
 
     QTemporaryDir dir;
@@ -148,8 +148,8 @@ int LayOutAndPaint()
     timer.restart();
     cpu = std::clock();
     ExportReportDocument(document, ReportFormat::Pdf, path);
-    std::printf("  PDF export: %.3f s elapsed, %.3f s processor, %.1f MB (target < 10 s)\n", Seconds(timer),
-                ProcessorSeconds(cpu), QFile(path).size() / 1048576.0);
+    std::printf("10,000 rows, PDF export: %.3f s elapsed, %.3f s processor, a file of %.1f MB (target < 10 s)\n",
+                Seconds(timer), ProcessorSeconds(cpu), QFile(path).size() / 1048576.0);
     return 0;
 }
 
@@ -179,12 +179,13 @@ int Preview(const QString &listPath)
     preview.show();
     while (firstPage < 0)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    std::printf("  first page shown: %.3f s (target < 1 s)\n", firstPage);
+    std::printf("1,000,000 rows, preview, first page shown: %.3f s (target < 1 s)\n", firstPage);
     const std::clock_t cpu = std::clock();
     while (!preview.layoutComplete())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    std::printf("  every page laid out: %.1f s elapsed, %.1f s processor, %d pages\n", Seconds(timer),
-                ProcessorSeconds(cpu), preview.pageCount());
+    std::printf("1,000,000 rows, preview, every page laid out: %.1f s elapsed, %.1f s processor, %d pages "
+                "(target none)\n",
+                Seconds(timer), ProcessorSeconds(cpu), preview.pageCount());
     return 0;
 }
 
@@ -197,8 +198,8 @@ int Export(const QString &listPath, ReportFormat format, const QString &outPath)
                                                 PrintDateText(QDateTime::currentDateTime())),
                   ReportFileWriter(format, outPath))
         .run();
-    std::printf("  %s export: %.1f s elapsed, %.1f s processor, %.1f MB\n", FormatInfo(format).name, Seconds(timer),
-                ProcessorSeconds(cpu), QFile(outPath).size() / 1048576.0);
+    std::printf("1,000,000 rows, %s export: %.1f s elapsed, %.1f s processor, a file of %.0f MB (target none)\n",
+                FormatInfo(format).name, Seconds(timer), ProcessorSeconds(cpu), QFile(outPath).size() / 1048576.0);
     return 0;
 }
 
@@ -231,10 +232,12 @@ int CancelledPdf(const QString &listPath, const QString &outPath)
     }
     QFile kept(outPath);
     kept.open(QIODevice::ReadOnly);
-    std::printf("  PDF export cancelled after %.1f s at row %lld of %lld; longest step %.1f ms; the old file %s\n",
-                Seconds(timer), static_cast<long long>(progress.done), static_cast<long long>(progress.total),
-                longestStep * 1000, kept.readAll() == before ? "kept" : "CHANGED");
-    return 0;
+    const bool keptAsItWas = kept.readAll() == before;
+    std::printf("1,000,000 rows, PDF export cancelled: the longest wait for Cancel %.1f ms, at row %lld of %lld "
+                "after %.1f s, the old file %s (target < 100 ms)\n",
+                longestStep * 1000, static_cast<long long>(progress.done), static_cast<long long>(progress.total),
+                Seconds(timer), keptAsItWas ? "kept" : "CHANGED");
+    return keptAsItWas ? 0 : 1;
 }
 
 ReportRecord OneLine(int length)
@@ -300,18 +303,20 @@ ProcessRun Spawn(const std::vector<std::string> &arguments)
             usage.ru_maxrss / 1024.0, status == 0};
 }
 
-// Runs a case or a program and prints its elapsed time and peak memory.
-void Measure(const char *what, const std::vector<std::string> &arguments, double targetMb = 0, double targetSeconds = 0)
+// Runs a case or a program; prints its elapsed time against a target in
+// seconds (0: none; below 0: not at all) and its peak memory against one in MB.
+void Measure(const char *what, const std::vector<std::string> &arguments, double targetSeconds, double targetMb)
 {
-    std::printf("%s\n", what);
     const ProcessRun run = Spawn(arguments);
-    std::printf("  whole process: %.2f s elapsed, %.2f s processor", run.seconds, run.processorSeconds);
-    if (targetSeconds > 0)
-        std::printf(" (target < %.0f s)", targetSeconds);
-    std::printf(", peak memory %.0f MB", run.peakMb);
+    const QString seconds = targetSeconds > 0 ? QStringLiteral("< %1 s").arg(targetSeconds) : QStringLiteral("none");
+    if (targetSeconds >= 0)
+        std::printf("%s: %.2f s elapsed, %.2f s processor (target %s) (peak %.0f MB)\n", what, run.seconds,
+                    run.processorSeconds, qPrintable(seconds), run.peakMb);
     if (targetMb > 0)
-        std::printf(" (target < %.0f MB)", targetMb);
-    std::printf("%s\n", run.succeeded ? "" : ", FAILED");
+        std::printf("%s, peak memory: %.0f MB (target < %.0f MB) (peak %.0f MB)\n", what, run.peakMb, targetMb,
+                    run.peakMb);
+    if (!run.succeeded)
+        std::printf("%s: FAILED\n", what);
 }
 
 } // namespace
@@ -334,25 +339,27 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     const auto file = [&](const char *name) { return dir.filePath(QLatin1String(name)).toStdString(); };
 
-    Measure("10,000 rows in memory", {self, "layout"}, 400);
+    Measure("10,000 rows", {self, "layout"}, -1, 400);
 
     Spawn({self, "write-line", "1000000", file("line-1mb.sdb")});
-    Measure("One line of 1 MB: morvane-cli report --pdf",
-            {cli, "report", "--db", file("line-1mb.sdb"), "--pdf", file("line.pdf")}, 0, 2);
+    Measure("1 MB line, morvane-cli report --pdf",
+            {cli, "report", "--db", file("line-1mb.sdb"), "--pdf", file("line.pdf")}, 2, 0);
     if (quick)
         return 0;
     Spawn({self, "write-line", "50000000", file("line-50mb.sdb")});
-    Measure("One line of 50 MB: morvane-cli report --pdf",
-            {cli, "report", "--db", file("line-50mb.sdb"), "--pdf", file("line.pdf")}, 500, 60);
-    Measure("One line of 50 MB: morvane-cli report --html",
-            {cli, "report", "--db", file("line-50mb.sdb"), "--html", file("line.html")}, 500);
+    Measure("50 MB line, morvane-cli report --pdf",
+            {cli, "report", "--db", file("line-50mb.sdb"), "--pdf", file("line.pdf")}, 60, 500);
+    Measure("50 MB line, morvane-cli report --html",
+            {cli, "report", "--db", file("line-50mb.sdb"), "--html", file("line.html")}, 0, 0);
 
     Spawn({self, "write-rows", "1000000", file("million.sdb")});
-    Measure("1,000,000 rows: the preview", {self, "preview", file("million.sdb")}, 500);
-    Measure("1,000,000 rows: HTML export", {self, "export", file("million.sdb"), "html", file("million.html")}, 300);
-    Measure("1,000,000 rows: RTF export", {self, "export", file("million.sdb"), "rtf", file("million.rtf")}, 300);
-    Measure("1,000,000 rows: PDF export cancelled", {self, "cancel-pdf", file("million.sdb"), file("million.pdf")});
-    Measure("1,000,000 rows: morvane-cli report --html (rows held by the list store)",
-            {cli, "report", "--db", file("million.sdb"), "--html", file("million-cli.html")});
+    Measure("1,000,000 rows, preview", {self, "preview", file("million.sdb")}, -1, 500);
+    Measure("1,000,000 rows, HTML export", {self, "export", file("million.sdb"), "html", file("million.html")}, -1,
+            300);
+    Measure("1,000,000 rows, RTF export", {self, "export", file("million.sdb"), "rtf", file("million.rtf")}, -1, 300);
+    Measure("1,000,000 rows, PDF export cancelled", {self, "cancel-pdf", file("million.sdb"), file("million.pdf")}, -1,
+            0);
+    Measure("1,000,000 rows, morvane-cli report --html (every row held by the list store)",
+            {cli, "report", "--db", file("million.sdb"), "--html", file("million-cli.html")}, 0, 0);
     return 0;
 }

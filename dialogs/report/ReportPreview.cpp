@@ -111,7 +111,7 @@ ReportPreview::ReportPreview(std::unique_ptr<ReportPages> pages, QWidget *parent
     m_layoutProgress->setAccessibleName(QStringLiteral("Laying out the report"));
     m_layoutProgress->setRange(0, ProgressSteps);
     m_layoutProgress->setFormat(QStringLiteral("Laying out: %p %"));
-    m_layoutProgress->setMaximumWidth(260);
+    m_layoutProgress->setFixedWidth(240);
     m_cancelLayout->setObjectName(QStringLiteral("btnCancelLayout"));
     m_cancelLayout->setToolTip(QStringLiteral("Stop laying out; the pages so far stay, exports still hold every row"));
     connect(m_cancelLayout, &QPushButton::clicked, this, &ReportPreview::stopLayout);

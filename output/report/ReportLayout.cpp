@@ -102,20 +102,26 @@ constexpr qsizetype ReadAhead = 256;
 } // namespace
 
 ReportPager::ReportPager(std::shared_ptr<ReportRecordSource> records, QString dateText, ReportPageStart start)
-    : m_records(std::move(records)), m_dateText(std::move(dateText)), m_next(start)
+    : m_records(std::move(records)), m_recordCount(m_records->size()), m_dateText(std::move(dateText)), m_next(start)
 {
 }
 
 ReportProgressCount ReportPager::progress() const
 {
-    return {m_next.record, m_records->size()};
+    return {m_next.record, m_recordCount};
 }
 
-ReportRecord ReportPager::record(qsizetype index)
+// A source that reads fewer rows than it counted (a list another program
+// changed meanwhile) ends the report at the last row it could read.
+std::optional<ReportRecord> ReportPager::record(qsizetype index)
 {
     if (index < m_readAheadStart || index >= m_readAheadStart + m_readAhead.size()) {
         m_readAhead = m_records->read(index, ReadAhead);
         m_readAheadStart = index;
+    }
+    if (index >= m_readAheadStart + m_readAhead.size()) {
+        m_recordCount = qMin(m_recordCount, index);
+        return std::nullopt;
     }
     return m_readAhead[index - m_readAheadStart];
 }
@@ -132,8 +138,10 @@ ReportPage ReportPager::next()
         m_y += TitleBandHeight;
     }
     bool pageFull = m_next.solutionFrom >= 0 && !continueSolution();
-    while (!pageFull && m_next.record < m_records->size())
-        pageFull = !placeBlock(record(m_next.record));
+    while (!pageFull && m_next.record < m_recordCount) {
+        if (const std::optional<ReportRecord> each = record(m_next.record))
+            pageFull = !placeBlock(*each);
+    }
     m_done = !pageFull;
     m_page.items.append(FooterItems(m_next.page + 1, m_dateText));
     ++m_next.page;
@@ -144,10 +152,12 @@ ReportPage ReportPager::next()
 bool ReportPager::continueSolution()
 {
     if (!m_solution) { // laid out again from this page on
-        const ReportRecord continued = record(m_next.record);
-        m_solution.emplace(PlainLines(continued.solution), ReportStyle::Data, SolutionWidth, m_next.solutionFrom,
+        const std::optional<ReportRecord> continued = record(m_next.record);
+        if (!continued)
+            return true;
+        m_solution.emplace(PlainLines(continued->solution), ReportStyle::Data, SolutionWidth, m_next.solutionFrom,
                            &m_textCache);
-        m_solutionName = PlainLines(continued.name);
+        m_solutionName = PlainLines(continued->name);
     }
     m_page.recordNames.append(m_solutionName);
     return placeSolution(m_y, false);

@@ -44,13 +44,14 @@ public:
     const ReportPageStart &nextStart() const { return m_next; }
 
 private:
-    ReportRecord record(qsizetype index);
+    std::optional<ReportRecord> record(qsizetype index);
     bool continueSolution();
     bool placeBlock(const ReportRecord &record);
     bool placeSolution(double top, bool blockStartsHere);
     void add(ReportItem item, double top);
 
     std::shared_ptr<ReportRecordSource> m_records;
+    qsizetype m_recordCount;
     QString m_dateText;
     ReportPageStart m_next;
     bool m_done = false;

@@ -1,15 +1,5 @@
 #include "output/report/ReportSearch.h"
 
-QList<ReportMatch> FindInReport(const ReportDocument &document, const QString &text)
-{
-    QList<ReportMatch> matches;
-    for (int page = 0; page < document.pages.size(); ++page) {
-        for (int item : FindInPage(document.pages[page], text))
-            matches.append({page, item});
-    }
-    return matches;
-}
-
 QList<int> FindInPage(const ReportPage &page, const QString &text)
 {
     QList<int> matches;

@@ -395,6 +395,29 @@ private slots:
         QVERIFY(fromMiddle->atEnd());
     }
 
+    // Rows that a source counted but cannot read (a list another program
+    // changed meanwhile) end the report after the last row read.
+    void rowsThatCannotBeReadEndTheReport()
+    {
+        struct ShrunkList : ReportRecordList {
+            using ReportRecordList::ReportRecordList;
+            qsizetype size() const override { return 50; }
+        };
+        ReportPager pager(std::make_shared<ShrunkList>(Records(20, 1)), "12/14/26 9:30:12 AM");
+        QStringList printed;
+        QStringList footers;
+        while (!pager.atEnd()) {
+            const ReportPage page = pager.next();
+            printed += page.recordNames;
+            footers.append(Texts(page).filter(QRegularExpression("^Page ")));
+        }
+        QStringList expected;
+        for (const ReportRecord &record : Records(20, 1))
+            expected.append(record.name);
+        QCOMPARE(printed, expected);
+        QCOMPARE(footers, QStringList({"Page 1", "Page 2", "Page 3"}));
+    }
+
     // Boxes lent their layouts by a cache break as fresh ones do, whatever
     // the cache laid out before: the same text at other widths, alignments
     // and line limits.

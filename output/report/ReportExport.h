@@ -2,7 +2,6 @@
 // The report's export formats, and exporting without a window (for scripting).
 
 #include "output/report/ReportDocument.h"
-#include "output/report/ReportPageSequence.h"
 #include "output/report/ReportPageWriter.h"
 #include "output/report/ReportRecord.h"
 

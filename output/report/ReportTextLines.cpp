@@ -53,7 +53,6 @@ void SetUp(QTextLayout &layout, QString text, ReportStyle style, Qt::Alignment a
     layout.setTextOption(option);
 }
 
-
 // The lines of text[from, end), at most maxLines and one more if there are
 // more; the layout holds at least those.
 ReportTextWindow LayOutWindow(const QString &text, qsizetype from, qsizetype end, ReportStyle style, double widthUnits,

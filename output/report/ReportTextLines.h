@@ -90,7 +90,8 @@ private:
 };
 
 // Reads a text's lines from front to back, breaking a window more whenever it
-// runs out; keeps no layouts, so it serves texts of any length.
+// runs out; it holds only the lines broken and not yet taken, so it serves
+// texts of any length.
 class ReportLineCursor {
 public:
     ReportLineCursor(QString text, ReportStyle style, double widthMm, qsizetype from = 0,

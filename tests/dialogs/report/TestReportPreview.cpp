@@ -48,6 +48,9 @@ void showActive(QWidget &window)
     QVERIFY(QTest::qWaitForWindowActive(&window));
 }
 
+// Laying out 2,000 rows takes well under a second; the sanitizers slow it down.
+constexpr int LayoutWait = 60000;
+
 std::shared_ptr<ReportRecordSource> ManyRows(int count)
 {
     return std::make_shared<ReportRecordList>(Records(count, 3));
@@ -304,7 +307,7 @@ private slots:
         QCOMPARE(PageLabel(preview), QString("Page 1 of 1 so far"));
         QVERIFY(progress->isVisibleTo(&preview) && cancel->isVisibleTo(&preview));
 
-        QTRY_VERIFY(preview.layoutComplete());
+        QTRY_VERIFY_WITH_TIMEOUT(preview.layoutComplete(), LayoutWait);
         QCOMPARE(preview.pageCount(), pageCount);
         QCOMPARE(PageLabel(preview), QString("Page 1 of %1").arg(pageCount));
         QVERIFY(!progress->isVisibleTo(&preview) && !cancel->isVisibleTo(&preview));
@@ -392,7 +395,7 @@ private slots:
         preview.findChild<QLineEdit *>("edtFind")->setText("record 1999");
         Trigger(preview, "actFindNext");
         QCOMPARE(preview.pageIndex(), 0);
-        QTRY_COMPARE(preview.pageIndex(), matchPage);
+        QTRY_COMPARE_WITH_TIMEOUT(preview.pageIndex(), matchPage, LayoutWait);
     }
 
 private:

@@ -48,13 +48,16 @@ const QString Inverse = QStringLiteral("MATRIX 4x4:\r\n") + QStringLiteral("|2|1
                         QStringLiteral("\r\nINVERSE MATRIX:\r\n") +
                         QStringLiteral("|0.57|-0.14|0.00|0.00|\r\n").repeated(4);
 
-// Two of three rows hold a quadratic equation (6 lines), one an inverse 4x4 (11 lines).
+// Two of three rows hold a quadratic equation (6 lines), one an inverse 4x4
+// (11 lines); every solution differs from the others, as in a real list.
 ReportRecord Row(int index)
 {
     const bool matrix = index % 3 == 0;
-    return {QStringLiteral("Problem %1").arg(index + 1),
+    const QString number = QString::number(index + 1);
+    return {QStringLiteral("Problem %1").arg(number),
             matrix ? QStringLiteral("Inverse Matrix 4x4") : QStringLiteral("Quadratic Equation"),
-            QStringLiteral("14.12.2026 09:30:12"), matrix ? Inverse : Quadratic};
+            QStringLiteral("14.12.2026 09:30:12"),
+            (matrix ? Inverse : Quadratic) + QStringLiteral("ROW %1\r\n").arg(number)};
 }
 
 // A list file as the list store makes it, with rows numbered 1 to count.

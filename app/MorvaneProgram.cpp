@@ -77,8 +77,9 @@ TfrmGraph &MorvaneProgram::GraphWindow()
     return *m_graph;
 }
 
-// The report of the whole list, read afresh from the record set.
+// The report of the whole list as the file holds it, read as the preview lays it out.
 void MorvaneProgram::btnReportClick()
 {
-    RunReportingErrors([this] { ShowReportPreview(m_listWindow.get(), ReportSourceOf(m_equationList.rows())); });
+    RunReportingErrors(
+        [this] { ShowReportPreview(m_listWindow.get(), std::make_shared<ListStoreRecords>(m_equationList)); });
 }

@@ -1,6 +1,7 @@
 #include "app/AfterFirstPaint.h"
 #include "app/MorvaneProgram.h"
 #include "app/fMain.h"
+#include "common/FileSizeSignal.h"
 #include "dialogs/info/MorvaneIcon.h"
 #include "dialogs/shared/AccessibleTree.h"
 
@@ -10,6 +11,7 @@
 
 int main(int argc, char *argv[])
 {
+    Morvane::IgnoreFileSizeSignal();
     // The font configuration takes a good part of the start-up time to read;
     // it is read on a second thread while the application object is set up,
     // and the window's first text then finds it ready.

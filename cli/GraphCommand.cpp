@@ -11,16 +11,41 @@
 #include <cstdio>
 #include <exception>
 #include <optional>
+#include <string_view>
+#include <unistd.h>
 #include <variant>
 
 namespace Morvane {
 
 namespace {
 
-enum class PictureFormat { Png, Svg };
+using Renderer = QByteArray (*)(const PlotDescription &, const PlotRange &, const GraphColours &, QSize);
+
+struct PictureFormat {
+    std::string_view option;
+    std::string_view name;
+    bool binary; // refused on a terminal
+    Renderer render;
+};
+
+constexpr PictureFormat PictureFormats[] = {
+    {"--png", "PNG", true, RenderGraphPng},
+    {"--pdf", "PDF", true, RenderGraphPdf},
+    {"--svg", "SVG", false, RenderGraphSvg},
+};
+
+constexpr const char *OneOutput = "give one of --png, --pdf and --svg, once";
+
+const PictureFormat *FormatOfOption(std::string_view option)
+{
+    for (const PictureFormat &format : PictureFormats)
+        if (format.option == option)
+            return &format;
+    return nullptr;
+}
 
 struct GraphOptions {
-    PictureFormat format = PictureFormat::Png;
+    const PictureFormat *format = nullptr;
     std::string outPath;
     int width = 800;
     int height = 600;
@@ -46,25 +71,25 @@ bool ReadSize(const std::string &text, int &width, int &height)
            height >= SmallestSide && height <= LargestSide;
 }
 
-// The graph's own options (--png, --svg, --size) may come anywhere before KIND;
-// the rest is morvane-cli's command line for one problem.
+// The graph's own options (--png, --pdf, --svg, --size) may come anywhere
+// before KIND; the rest is morvane-cli's command line for one problem.
 std::variant<GraphOptions, std::string> ParseGraphArguments(const std::vector<std::string> &arguments)
 {
     GraphOptions options;
     std::vector<std::string> problem;
     std::size_t at = 0;
-    bool outGiven = false;
     for (; at < arguments.size() && arguments[at].starts_with("--"); ++at) {
         const std::string &option = arguments[at];
-        const bool takesValue =
-            option == "--png" || option == "--svg" || option == "--size" || OptionTakesValue(option);
+        const PictureFormat *format = FormatOfOption(option);
+        const bool takesValue = format || option == "--size" || OptionTakesValue(option);
         if (takesValue && at + 1 == arguments.size())
             return option + " needs a value";
-        if (option == "--png" || option == "--svg") {
-            if (outGiven)
-                return std::string("give one of --png and --svg, once");
-            outGiven = true;
-            options.format = option == "--png" ? PictureFormat::Png : PictureFormat::Svg;
+        if (format) {
+            if (options.format)
+                return std::string(OneOutput);
+            if (option == "--svg" && !CanRenderGraphSvg())
+                return std::string(SvgUnavailableText) + "; use --pdf";
+            options.format = format;
             options.outPath = arguments[++at];
         } else if (option == "--size") {
             if (!ReadSize(arguments[++at], options.width, options.height))
@@ -83,8 +108,12 @@ std::variant<GraphOptions, std::string> ParseGraphArguments(const std::vector<st
     if (const UsageError *usage = std::get_if<UsageError>(&parsed))
         return usage->message;
     options.problem = std::get<CliOptions>(parsed);
-    if (!outGiven && !options.problem.help)
-        return std::string("give one of --png and --svg, once");
+    if (!options.format && !options.problem.help)
+        return std::string(OneOutput);
+    // A PNG or PDF is binary: it goes to standard output only when that is not a terminal.
+    if (options.format && options.format->binary && IsStandardOutput(options.outPath) && isatty(STDOUT_FILENO))
+        return "a " + std::string(options.format->name) +
+               " is not written to a terminal; redirect standard output or name a file";
     return options;
 }
 
@@ -99,10 +128,12 @@ int DrawGraph(const GraphOptions &options)
     }
     const GraphColours colours = GraphColours::OfPage(PageBackground, PageText);
     const QSize size(options.width, options.height);
-    const QByteArray bytes = options.format == PictureFormat::Png ? RenderGraphPng(plot, plot.home, colours, size)
-                                                                  : RenderGraphSvg(plot, plot.home, colours, size);
+    const QByteArray bytes = options.format->render(plot, plot.home, colours, size);
     try {
-        WriteWholeFile(QString::fromLocal8Bit(options.outPath.c_str()), bytes);
+        if (IsStandardOutput(options.outPath))
+            WriteToStandardOutput(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+        else
+            WriteWholeFile(QString::fromLocal8Bit(options.outPath.c_str()), bytes);
     } catch (const std::exception &error) {
         std::fprintf(stderr, "morvane-cli: %s\n", error.what());
         return 1;

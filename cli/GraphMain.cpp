@@ -3,9 +3,11 @@
 
 #include "cli/GraphCommand.h"
 #include "cli/QtPlatform.h"
+#include "common/FileSizeSignal.h"
 
 int main(int argc, char *argv[])
 {
+    Morvane::IgnoreFileSizeSignal();
     Morvane::UseOffscreenUnlessNamed();
     return Morvane::RunGraphCommand(argc, argv);
 }

@@ -21,12 +21,6 @@ namespace Morvane {
 
 namespace {
 
-// OUT "-": the report goes to standard output, so that it can be piped.
-bool IsStandardOutput(const QString &outPath)
-{
-    return outPath == QStringLiteral("-");
-}
-
 struct ReportOptions {
     std::optional<QString> databasePath; // unset: the user's list
     std::optional<ReportFormat> format;
@@ -71,16 +65,14 @@ std::variant<ReportOptions, QString> ParseReportArguments(const QStringList &arg
     if (options.outPath.isEmpty())
         return QStringLiteral("OUT is missing");
     // A PDF is binary: it goes to standard output only when that is not a terminal.
-    if (IsStandardOutput(options.outPath) && options.format == ReportFormat::Pdf && isatty(STDOUT_FILENO))
+    if (IsStandardOutput(options.outPath.toStdString()) && options.format == ReportFormat::Pdf && isatty(STDOUT_FILENO))
         return QStringLiteral("a PDF is not written to a terminal; redirect standard output or name a file");
     return options;
 }
 
-void WriteToStandardOutput(const QByteArray &bytes)
+void WriteBytesToStandardOutput(const QByteArray &bytes)
 {
-    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()) ||
-        std::fflush(stdout) != 0)
-        throw std::runtime_error(OutputFailureText());
+    WriteToStandardOutput(std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
 void WriteReport(const ReportOptions &options)
@@ -89,10 +81,11 @@ void WriteReport(const ReportOptions &options)
     // Read-only: the report changes nothing and a missing list is not created.
     store.open(options.databasePath.value_or(ListDatabasePath()), TListStore::Access::ReadOnly);
     // The pages are written as they are laid out.
-    auto pages =
-        std::make_unique<ReportPager>(ReportSourceOf(store.rows()), PrintDateText(QDateTime::currentDateTime()));
-    auto writer = IsStandardOutput(options.outPath) ? FormatInfo(*options.format).writer(&WriteToStandardOutput)
-                                                    : ReportFileWriter(*options.format, options.outPath);
+    auto pages = std::make_unique<ReportPager>(std::make_shared<ListStoreRecords>(store),
+                                               PrintDateText(QDateTime::currentDateTime()));
+    auto writer = IsStandardOutput(options.outPath.toStdString())
+                      ? FormatInfo(*options.format).writer(&WriteBytesToStandardOutput)
+                      : ReportFileWriter(*options.format, options.outPath);
     ReportPageJob(std::move(pages), std::move(writer)).run();
 }
 

@@ -3,9 +3,11 @@
 
 #include "cli/QtPlatform.h"
 #include "cli/ReportCommand.h"
+#include "common/FileSizeSignal.h"
 
 int main(int argc, char *argv[])
 {
+    Morvane::IgnoreFileSizeSignal();
     Morvane::UseOffscreenUnlessNamed();
     return Morvane::RunReportCommand(argc, argv);
 }

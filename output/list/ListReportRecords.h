@@ -1,32 +1,26 @@
 #pragma once
-// The list's rows as the report's records: the one conversion the program's
+// The list's rows as the report's records: the one source the program's
 // report button and the report command share.
 
-#include "output/list/ListRow.h"
 #include "output/report/ReportRecordSource.h"
 
 #include <QList>
-#include <memory>
 
-// Each row's name, type, date and solution as stored, in the rows' order,
-// converted as the report reads them.
-class ListRowRecords : public ReportRecordSource {
+class TListStore;
+
+// The store's rows, read a slice at a time as the report's layout reaches
+// them: of the whole list only the rows' IDs are held, taken once when the
+// source is made (a pending edit is written first). Each row's name, type,
+// date and solution as stored, in the rows' order. A row another program
+// deleted meanwhile makes read() return fewer rows; one it added is not in
+// the report. The store must outlive the source; reads throw as its own do.
+class ListStoreRecords : public ReportRecordSource {
 public:
-    explicit ListRowRecords(QList<ListRow> rows) : m_rows(std::move(rows)) {}
-    qsizetype size() const override { return m_rows.size(); }
-    QList<ReportRecord> read(qsizetype first, qsizetype count) override
-    {
-        QList<ReportRecord> records;
-        for (const ListRow &row : m_rows.mid(first, count))
-            records.append({row.name, row.type, row.date, row.solution});
-        return records;
-    }
+    explicit ListStoreRecords(TListStore &store);
+    qsizetype size() const override { return m_ids.size(); }
+    QList<ReportRecord> read(qsizetype first, qsizetype count) override;
 
 private:
-    QList<ListRow> m_rows;
+    TListStore &m_store;
+    QList<qint64> m_ids;
 };
-
-inline std::shared_ptr<ReportRecordSource> ReportSourceOf(QList<ListRow> rows)
-{
-    return std::make_shared<ListRowRecords>(std::move(rows));
-}

@@ -1,12 +1,11 @@
 // The equations in one unknown, exactly: the linear root, the quadratic's roots
 // as surds, and the cubic's by its rational roots, Cardano's cube roots or the
-// trigonometric form. Roots go to the result labels in the order the decimal
-// solvers write them.
+// trigonometric form. The roots come in no particular order: SolveExact gives
+// each to the label of the decimal root it is nearest.
 
 #include "solvers/exact/ExactSolvers.h"
 #include "solvers/exact/Radicals.h"
 
-#include <algorithm>
 #include <array>
 
 namespace Morvane {
@@ -28,13 +27,12 @@ Surd Scaled(Surd value, const mpq_class &factor)
     return value;
 }
 
-// The roots of a·x² + b·x + c (a ≠ 0) as the quadratic page writes them:
-// (-b + √D)/2a then (-b - √D)/2a, or the complex pair with +i first.
-std::array<Surd, 2> QuadraticRoots(const mpq_class &a, const mpq_class &b, const mpq_class &c)
+// The roots of a·x² + b·x + c (a ≠ 0) from √D, D = b² - 4ac: (-b + √D)/2a and
+// (-b - √D)/2a, or the complex pair.
+std::array<Surd, 2> QuadraticRoots(const mpq_class &a, const mpq_class &b, const Surd &rootOfDiscriminant)
 {
-    const mpq_class discriminant = b * b - 4 * a * c;
     const mpq_class centre = -b / (2 * a);
-    Surd root = Scaled(SquareRootOf(discriminant), 1 / (2 * a));
+    Surd root = Scaled(rootOfDiscriminant, 1 / (2 * a));
     if (root.imaginary)
         root.coefficient = abs(root.coefficient);
     if (root.isRational())
@@ -44,13 +42,6 @@ std::array<Surd, 2> QuadraticRoots(const mpq_class &a, const mpq_class &b, const
     Surd second = first;
     second.coefficient = -first.coefficient;
     return {first, second};
-}
-
-// a + b·√m < c + d·√m for real surds whose roots share m (or are rational).
-bool Below(const Surd &left, const Surd &right)
-{
-    const mpz_class &radicand = left.isRational() ? right.radicand : left.radicand;
-    return SignOf({right.rational - left.rational, right.coefficient - left.coefficient, radicand, false}) > 0;
 }
 
 // Real cube root ∛(value) of a rational as coefficient·∛(n), n a positive integer
@@ -90,12 +81,13 @@ std::optional<ExactSolution> SolveQuadraticExactly(const KindInfo &info, const R
     const mpq_class &a = fields[0], &b = fields[1], &c = fields[2];
     if (a == 0)
         return std::nullopt;
-    const auto [first, second] = QuadraticRoots(a, b, c);
-    ExactSolution solution = WithResults(info, {first, second});
     const mpq_class discriminant = b * b - 4 * a * c;
+    const Surd rootOfDiscriminant = SquareRootOf(discriminant);
+    const auto [first, second] = QuadraticRoots(a, b, rootOfDiscriminant);
+    ExactSolution solution = WithResults(info, {first, second});
     solution.working.push_back({"D", 0, RationalSurd(discriminant)});
     if (discriminant >= 0)
-        solution.working.push_back({"sqrtD", 0, SquareRootOf(discriminant)});
+        solution.working.push_back({"sqrtD", 0, rootOfDiscriminant});
     return solution;
 }
 
@@ -115,16 +107,9 @@ std::optional<ExactSolution> SolveCubicExactly(const KindInfo &info, const Ratio
     std::vector<ExactValue> roots;
     if (const std::optional<mpq_class> root = RationalRootOfCubic(a, b, c, d)) {
         // The quadratic left after dividing out x - root.
-        const mpq_class linear = b + a * *root;
-        const auto [first, second] = QuadraticRoots(a, linear, c + linear * *root);
-        if (first.imaginary) {
-            roots = {RationalSurd(*root), first, second};
-        } else {
-            // Three real roots, written as the page writes them: largest, smallest, middle.
-            std::array<Surd, 3> sorted = {RationalSurd(*root), first, second};
-            std::sort(sorted.begin(), sorted.end(), Below);
-            roots = {sorted[2], sorted[0], sorted[1]};
-        }
+        const mpq_class linear = b + a * *root, constant = c + linear * *root;
+        const auto [first, second] = QuadraticRoots(a, linear, SquareRootOf(linear * linear - 4 * a * constant));
+        roots = {RationalSurd(*root), first, second};
     } else if (h > 0) {
         // One real root: t = S + U, S = ∛(-g/2 + √h), U = ∛(-g/2 - √h).
         const Surd rootOfH = SquareRootOf(h);
@@ -141,8 +126,10 @@ std::optional<ExactSolution> SolveCubicExactly(const KindInfo &info, const Ratio
         }
     } else {
         // Three irrational real roots (h < 0, so f < 0): 2√(-f/3)·cos(arccos(3g/2f·√(-3/f))/3 + k·2π/3) + shift.
-        const Surd amplitude = Scaled(SquareRootOf(-f / 3), 2);
-        const Surd cosine = Scaled(SquareRootOf(-3 / f), 3 * g / (2 * f));
+        // √(-3/f) = √(-f/3)·(-3/f): one radicand to simplify, not two.
+        const Surd rootOfThird = SquareRootOf(-f / 3);
+        const Surd amplitude = Scaled(rootOfThird, 2);
+        const Surd cosine = Scaled(rootOfThird, -3 / f * (3 * g / (2 * f)));
         for (const int turn : {0, 1, -1})
             roots.push_back(TrigonometricRoot{amplitude, cosine, shift, turn});
     }

@@ -60,9 +60,6 @@ Surd RationalSurd(const mpq_class &value);
 /// SplitPower in Radicals.h for how far).
 Surd SquareRootOf(const mpq_class &value);
 
-/// The sign of a + c·√m for a real surd.
-int SignOf(const Surd &value);
-
 /// The value rounded to extended precision (the real and imaginary parts). The
 /// surds are evaluated with 256-bit floating point, the cube roots by Newton's
 /// method and the cosine of the trigonometric form by bisection in that precision.

@@ -6,16 +6,15 @@
 
 namespace Morvane {
 
-/// n = outside^k · inside, n > 0, k 2 or 3. Every prime below TrialPrimeLimit is
-/// divided out, and what remains is tested for a perfect k-th power; so inside
-/// is free of k-th powers unless a k-th power of a prime above that limit meets
-/// another such prime (possible only when n ≥ TrialPrimeLimit^(k+1)).
+/// n = outside^k · inside, n > 0, k 2 or 3, from the prime factors of n
+/// (Factoring.h): inside is free of k-th powers whenever n is at most
+/// GuaranteedFactoringBound. Above it, a k-th power can stay inside only if
+/// it divides a part of n that the bounded search could not split: the split
+/// is then correct but not always the simplest.
 struct PowerSplit {
     mpz_class outside;
     mpz_class inside;
 };
-
-inline constexpr unsigned long TrialPrimeLimit = 10000;
 
 PowerSplit SplitPower(const mpz_class &n, unsigned k);
 

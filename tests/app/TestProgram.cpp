@@ -1,6 +1,7 @@
 // The whole program as it starts: the four windows, the settings kept between
 // runs, and the main window's buttons that open the other windows.
 
+#include "FileBytes.h"
 #include "FileSizeLimit.h"
 #include "MainWindowFixture.h"
 #include "TestMain.h"
@@ -301,7 +302,8 @@ private slots:
     void closeKeepsTheSixSettingsForTheNextStart()
     {
         start();
-        MainWindowFixture::choose(control<QComboBox>(QStringLiteral("cmbListOfEquations")), 1); // cubic
+        MainWindowFixture::choose(control<QComboBox>(QStringLiteral("cmbListOfEquations")),
+                                  Morvane::InfoOf(Morvane::Kind::Cubic).kindIndex);
         MainWindowFixture::choose(control<QComboBox>(QStringLiteral("cmbDecimalPlaces")), 4);
         main().SetBackgroundColor(Navy);
         main().ApplyTextColor(Yellow);
@@ -352,20 +354,22 @@ private slots:
         QCOMPARE(m_dialogs->files.last().folder, QString());
     }
 
-    void failedSaveKeepsTheWindowOpen()
+    // A save that fails is reported once and the window closes all the same;
+    // the file keeps the values saved before.
+    void failedSaveIsReportedAndTheWindowCloses()
     {
         start();
         restart(); // the settings file exists
+        const QByteArray saved = FileBytes(SettingsPath());
         main().SetBackgroundColor(Navy);
         {
             const FileSizeLimit fullDisk(16);
-            QVERIFY(!main().close());
+            QVERIFY(main().close());
         }
-        QVERIFY(main().isVisible());
+        QVERIFY(!main().isVisible());
         QCOMPARE(m_dialogs->messages.size(), 1);
         QCOMPARE(m_dialogs->messages[0].text, QStringLiteral("Failed to set data for 'Top'"));
-        QVERIFY(main().close()); // a later close saves
-        QCOMPARE(QSettings(SettingsPath(), QSettings::IniFormat).value("Background Color").toUInt(), Navy);
+        QCOMPARE(FileBytes(SettingsPath()), saved);
     }
 
     void wrongTypedSettingEndsTheLoadingThere_data()

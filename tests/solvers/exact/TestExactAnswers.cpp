@@ -6,6 +6,8 @@
 #include "solvers/exact/ExactAnswers.h"
 #include "solvers/exact/ExactNotation.h"
 
+#include <thread>
+
 using namespace Morvane;
 using namespace ProblemTexts;
 
@@ -33,6 +35,17 @@ QStringList CardanoRoots(const QString &s, const QString &u, const QString &shif
     const QString sum = u.isEmpty() ? s : s + " + " + u;
     return {sum + shift, "-(" + sum + ")/2" + shift + " + \u221A3(" + s + " - " + u + ")/2 i",
             "-(" + sum + ")/2" + shift + " - \u221A3(" + s + " - " + u + ")/2 i"};
+}
+
+// Every answer and step of the exact forms, as text.
+QStringList FormTexts(const ExactForms &forms)
+{
+    QStringList texts;
+    for (const ExactAnswer &answer : forms.answers)
+        texts << QString::fromStdString(answer.control + " = " + answer.text + " | " + answer.latex);
+    for (const ExactStep &step : forms.steps)
+        texts << QString::fromStdString(step.name + "[" + std::to_string(step.index) + "] = " + step.text);
+    return texts;
 }
 
 } // namespace
@@ -91,11 +104,16 @@ private slots:
                                   << QStringList{"-1/4 + \u221A5/4", "-1/4 - \u221A5/4"};
         QTest::addRow("large square factor")
             << "quadratic" << QStringList{"1", "0", "-2036162"} << QStringList{"1009\u221A2", "-1009\u221A2"};
+        QTest::addRow("square of a prime above 10^4") << "quadratic" << QStringList{"1", "0", "-1002301750441"}
+                                                      << QStringList{"10007\u221A10009", "-10007\u221A10009"};
         QTest::addRow("complex") << "quadratic" << QStringList{"1", "1", "1"}
                                  << QStringList{"-1/2 + \u221A3/2 i", "-1/2 - \u221A3/2 i"};
         QTest::addRow("imaginary unit") << "quadratic" << QStringList{"1", "0", "1"} << QStringList{"i", "-i"};
+        // a < 0: the first caption is =-1.00-i2.00, and its exact answer goes with it.
         QTest::addRow("complex, rational parts")
-            << "quadratic" << QStringList{"-1", "-2", "-5"} << QStringList{"-1 + 2i", "-1 - 2i"};
+            << "quadratic" << QStringList{"-1", "-2", "-5"} << QStringList{"-1 - 2i", "-1 + 2i"};
+        QTest::addRow("complex, negative leading")
+            << "quadratic" << QStringList{"-2", "1", "-3"} << QStringList{"1/4 - \u221A23/4 i", "1/4 + \u221A23/4 i"};
         QTest::addRow("double root") << "quadratic" << QStringList{"1", "-2", "1"} << QStringList{"1", "1"};
         QTest::addRow("negative zeros") << "quadratic" << QStringList{"1", "-0", "-0"} << QStringList{"0", "0"};
         QTest::addRow("tiny constant") << "quadratic" << QStringList{"1", "0", "-1e-4000"}
@@ -116,6 +134,9 @@ private slots:
             << "cubic" << QStringList{"2", "-1", "-2", "1"} << QStringList{"1", "-1", "1/2"};
         QTest::addRow("triple root") << "cubic" << QStringList{"1", "-3", "3", "-1"} << QStringList{"1", "1", "1"};
         QTest::addRow("double root") << "cubic" << QStringList{"1", "-1", "0", "0"} << QStringList{"1", "0", "0"};
+        // The page takes the complex branch and shows =-0.67, =3.00+i0.00, =3.00-i0.00.
+        QTest::addRow("double root as a pair")
+            << "cubic" << QStringList{"-6", "32", "-30", "-36"} << QStringList{"-2/3", "3", "3"};
         QTest::addRow("negative zeros") << "cubic" << QStringList{"1", "-0", "-0", "-0"} << QStringList{"0", "0", "0"};
         QTest::addRow("rational and surds")
             << "cubic" << QStringList{"1", "-1", "-2", "2"} << QStringList{"\u221A2", "-\u221A2", "1"};
@@ -131,6 +152,10 @@ private slots:
         QTest::addRow("cube root alone") << "cubic" << QStringList{"1", "0", "0", "-16"}
                                          << QStringList{"2\u221B(2)", "-\u221B(2) + \u221A3\u221B(2) i",
                                                         "-\u221B(2) - \u221A3\u221B(2) i"};
+        QTest::addRow("cube of a prime above 10^4")
+            << "cubic" << QStringList{"1", "0", "0", "-2004202940686"}
+            << QStringList{"10007\u221B(2)", "-10007\u221B(2)/2 + 10007\u221A3\u221B(2)/2 i",
+                           "-10007\u221B(2)/2 - 10007\u221A3\u221B(2)/2 i"};
         QTest::addRow("trigonometric, rational cosine")
             << "cubic" << QStringList{"1", "0", "-3", "1"}
             << QStringList{Trigonometric + "2 cos(arccos(-1/2)/3)", Trigonometric + "2 cos(arccos(-1/2)/3 + 2\u03C0/3)",
@@ -140,6 +165,12 @@ private slots:
             << QStringList{Trigonometric + "2\u221A21/3 cos(arccos(-3\u221A21/14)/3)",
                            Trigonometric + "2\u221A21/3 cos(arccos(-3\u221A21/14)/3 + 2\u03C0/3)",
                            Trigonometric + "2\u221A21/3 cos(arccos(-3\u221A21/14)/3 - 2\u03C0/3)"};
+        // -f/3 = 5·31·97547²·976885583.
+        const QString wave = Trigonometric + "195094\u221A151417265365 cos(arccos(-\u221A151417265365/"
+                                             "42562050724200759219428581475059463350)/3";
+        QTest::addRow("trigonometric, square of a large prime")
+            << "cubic" << QStringList{"1", "0", "-4322395357781521998855", "1"}
+            << QStringList{wave + ")", wave + " + 2\u03C0/3)", wave + " - 2\u03C0/3)"};
         QTest::addRow("zero leading") << "cubic" << QStringList{"0", "1", "2", "3"} << QStringList{};
     }
     void cubic() { compareAnswers(); }
@@ -270,6 +301,45 @@ private slots:
         QCOMPARE(steps(Kind::Inverse2, {"1", "2", "3", "4"}),
                  (QStringList{"D[0] = -2", "R[0] = -1/2", "b[0] = 4", "b[1] = -2", "b[2] = -3", "b[3] = 1"}));
         QCOMPARE(steps(Kind::Inverse2, {"1", "2", "2", "4"}), QStringList{});
+    }
+
+    // The engine keeps no state, so the window works out exact forms on other
+    // threads: problems solved on several threads at once (factoring by the
+    // sieve among them) give what they give on one, and the answers and steps
+    // worked out together are those worked out apart.
+    void sameFormsOnManyThreads()
+    {
+        const std::vector<std::pair<Kind, FieldTexts>> problems = {
+            {Kind::Quadratic, Fields({"1", "0", "-2100000000000000003260000000000000000533"})},
+            {Kind::Cubic, Fields({"1", "0", "-4322395357781521998855", "1"})},
+            {Kind::Cubic, Fields({"2", "-1", "-2", "1"})},
+            {Kind::Inverse3, Fields({"2", "-1", "0", "-1", "2", "-1", "0", "-1", "2.5"})},
+        };
+        QList<QStringList> alone;
+        for (const auto &[kind, fields] : problems) {
+            const ExactForms forms = ExactFormsOf(kind, fields, ".");
+            QVERIFY(!forms.answers.empty());
+            ExactForms apart{ExactAnswers(kind, fields, "."), ExactWorking(kind, fields, ".")};
+            QCOMPARE(FormTexts(forms), FormTexts(apart));
+            alone << FormTexts(forms);
+        }
+        constexpr int Threads = 4, Rounds = 2;
+        std::vector<QList<QStringList>> together(Threads);
+        std::vector<std::thread> threads;
+        for (int thread = 0; thread < Threads; ++thread) {
+            threads.emplace_back([&problems, &list = together[std::size_t(thread)]] {
+                for (int round = 0; round < Rounds; ++round) {
+                    for (const auto &[kind, fields] : problems)
+                        list << FormTexts(ExactFormsOf(kind, fields, "."));
+                }
+            });
+        }
+        for (std::thread &thread : threads)
+            thread.join();
+        for (const QList<QStringList> &list : together) {
+            for (qsizetype index = 0; index < list.size(); ++index)
+                QCOMPARE(list[index], alone[index % alone.size()]);
+        }
     }
 };
 

@@ -151,6 +151,11 @@ void WholeFileWriter::commit()
         fail(m_path, saveFile->errorString());
 }
 
+void WriteToDescriptor(int descriptor, const QByteArray &bytes, const QString &path)
+{
+    WriteAll(descriptor, bytes, path);
+}
+
 void WriteWholeFile(const QString &path, const QByteArray &bytes)
 {
     WholeFileWriter(path).commit(bytes);

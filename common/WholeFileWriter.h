@@ -15,8 +15,11 @@ class QFileDevice;
 // only once every byte is on disk, so a failure (no permission, a full disk)
 // leaves an existing file as it was and no partial file beside it. A target
 // that is not a regular file (a character device, a FIFO, a socket) is written
-// straight into, never replaced. Throws std::runtime_error with the message
-// "Cannot create file "<path>". <reason>" when the bytes cannot be written.
+// straight into, never replaced, and only when that needs no waiting: a FIFO
+// that no program reads from, or a reader that stops taking data, is refused.
+// Throws std::runtime_error with the message "Cannot create file "<path>".
+// <reason>" when the bytes cannot be written; the reason is the system's
+// ("File too large", "No space left on device") or says what the target is.
 void WriteWholeFile(const QString &path, const QByteArray &bytes);
 
 // WriteWholeFile in steps: the constructor opens the file (and so finds out
@@ -43,6 +46,12 @@ private:
     QString m_path;
     std::unique_ptr<QFileDevice> m_file; // a QSaveFile, or a QFile for a device
 };
+
+// Every byte to a file already open, as WholeFileWriter writes them: a short
+// write goes on from where it stopped, and a failure throws as WriteWholeFile
+// does, naming path, with the system's reason. For a scratch file that Qt
+// would otherwise write and report a short write of as "Unknown error".
+void WriteToDescriptor(int descriptor, const QByteArray &bytes, const QString &path);
 
 // The message of a file that cannot be written, as WriteWholeFile throws it.
 QString CannotCreateFileMessage(const QString &path, const QString &reason);

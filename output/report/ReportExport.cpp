@@ -43,11 +43,3 @@ void ExportReportDocument(const ReportDocument &document, ReportFormat format, c
             progress(int(job.progress().done), int(job.progress().total));
     }
 }
-
-void ExportReport(const QList<ReportRecord> &records, ReportFormat format, const QString &outPath,
-                  const QDateTime &printedAt)
-{
-    ReportPageJob(std::make_unique<ReportPager>(std::make_shared<ReportRecordList>(records), PrintDateText(printedAt)),
-                  ReportFileWriter(format, outPath))
-        .run();
-}

@@ -3,10 +3,7 @@
 
 #include "output/report/ReportDocument.h"
 #include "output/report/ReportPageWriter.h"
-#include "output/report/ReportRecord.h"
 
-#include <QDateTime>
-#include <QList>
 #include <span>
 
 enum class ReportFormat { Pdf, Html, Rtf };
@@ -31,7 +28,3 @@ std::unique_ptr<ReportPageWriter> ReportFileWriter(ReportFormat format, const QS
 // std::runtime_error on failure.
 void ExportReportDocument(const ReportDocument &document, ReportFormat format, const QString &outPath,
                           const ReportProgress &progress = {});
-
-// Lays out the report of the rows and writes it page by page. Throws std::runtime_error on failure.
-void ExportReport(const QList<ReportRecord> &records, ReportFormat format, const QString &outPath,
-                  const QDateTime &printedAt);

@@ -1,6 +1,7 @@
 // The report's outputs: PDF text and document information (read back with
 // poppler's tools), HTML and RTF contents, and the prepared-report file.
 
+#include "ExportReport.h"
 #include "FileBytes.h"
 #include "PdfTools.h"
 #include "ReportFixtures.h"

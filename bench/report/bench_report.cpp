@@ -7,18 +7,19 @@
 //   10,000 rows in memory: preparing < 2 s, the PDF < 10 s, peak < 400 MB.
 //   One solution of one line: morvane-cli report --pdf on 1 MB < 2 s; on
 //   50 MB < 60 s and peak < 500 MB.
-//   1,000,000 rows: the preview shows its first page < 1 s and stays under
-//   500 MB while it lays out the rest; the HTML and RTF exports stay under
-//   300 MB; the PDF export shows its progress and stops at once when it is
-//   cancelled (here after 5 s), leaving the file it would replace as it was.
-//   morvane-cli report --html on these rows reads them through the list store
-//   (which holds every row) and is timed for information.
+//   1,000,000 rows, read through the list store a slice at a time: the
+//   preview shows its first page < 1 s and stays under 500 MB while it lays
+//   out the rest; morvane-cli report --html and --rtf stay under 300 MB; the
+//   PDF export shows its progress and stops at once when it is cancelled
+//   (here after 5 s), leaving the file it would replace as it was.
 //
 // The processor time is printed beside the elapsed time, which other load on
 // the machine inflates. "bench_report --quick" leaves out the 50 MB line and
 // the million rows.
 
 #include "dialogs/report/ReportPreview.h"
+#include "output/list/ListReportRecords.h"
+#include "output/list/uListStore.h"
 #include "output/report/ReportExport.h"
 #include "output/report/ReportLayout.h"
 #include "output/report/ReportPageJob.h"
@@ -85,41 +86,16 @@ void WriteList(const QString &path, int count, const std::function<ReportRecord(
     QSqlDatabase::removeDatabase(QStringLiteral("fill"));
 }
 
-// The rows of a generated list read a block at a time, as the report asks for
-// them, by ID: the generator numbers them without gaps.
-class ListFileRows : public ReportRecordSource {
-public:
-    explicit ListFileRows(const QString &path)
+// A generated list opened as the program opens it, its rows read through the
+// list store a slice at a time as the report reaches them.
+struct ListFile {
+    explicit ListFile(const QString &path)
     {
-        m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rows"));
-        m_database.setDatabaseName(path);
-        m_database.open();
-        QSqlQuery count(QStringLiteral("select count(*) from TheList"), m_database);
-        count.next();
-        m_size = count.value(0).toLongLong();
+        store.open(path, TListStore::Access::ReadOnly);
+        records = std::make_shared<ListStoreRecords>(store);
     }
-
-    qsizetype size() const override { return m_size; }
-
-    QList<ReportRecord> read(qsizetype first, qsizetype count) override
-    {
-        QSqlQuery query(m_database);
-        query.setForwardOnly(true);
-        query.prepare(QStringLiteral("select Name, Type, Date, Solution from TheList where ID > ? and ID <= ? "
-                                     "order by ID"));
-        query.addBindValue(first);
-        query.addBindValue(first + count);
-        query.exec();
-        QList<ReportRecord> records;
-        while (query.next())
-            records.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
-                            query.value(3).toString()});
-        return records;
-    }
-
-private:
-    QSqlDatabase m_database;
-    qsizetype m_size = 0;
+    TListStore store;
+    std::shared_ptr<ListStoreRecords> records;
 };
 
 double Seconds(const QElapsedTimer &timer)
@@ -162,7 +138,8 @@ int Preview(const QString &listPath)
 {
     QElapsedTimer timer;
     timer.start();
-    ReportPreview preview(std::make_shared<ListFileRows>(listPath), QDateTime::currentDateTime());
+    ListFile list(listPath);
+    ReportPreview preview(list.records, QDateTime::currentDateTime());
     QWidget *page = preview.findChild<QWidget *>(QStringLiteral("pageView"));
     double firstPage = -1;
     struct PaintWatch : QObject {
@@ -192,20 +169,6 @@ int Preview(const QString &listPath)
     return 0;
 }
 
-int Export(const QString &listPath, ReportFormat format, const QString &outPath)
-{
-    QElapsedTimer timer;
-    timer.start();
-    const std::clock_t cpu = std::clock();
-    ReportPageJob(std::make_unique<ReportPager>(std::make_shared<ListFileRows>(listPath),
-                                                PrintDateText(QDateTime::currentDateTime())),
-                  ReportFileWriter(format, outPath))
-        .run();
-    std::printf("1,000,000 rows, %s export: %.1f s elapsed, %.1f s processor, a file of %.0f MB (target none)\n",
-                FormatInfo(format).name, Seconds(timer), ProcessorSeconds(cpu), QFile(outPath).size() / 1048576.0);
-    return 0;
-}
-
 // The PDF export as the preview runs it, a page at a time, cancelled after
 // five seconds: how far it came, the longest wait between two chances to
 // cancel, and whether the file it would replace is as it was.
@@ -222,8 +185,8 @@ int CancelledPdf(const QString &listPath, const QString &outPath)
     double longestStep = 0;
     ReportProgressCount progress;
     {
-        ReportPageJob job(std::make_unique<ReportPager>(std::make_shared<ListFileRows>(listPath),
-                                                        PrintDateText(QDateTime::currentDateTime())),
+        ListFile list(listPath);
+        ReportPageJob job(std::make_unique<ReportPager>(list.records, PrintDateText(QDateTime::currentDateTime())),
                           ReportFileWriter(ReportFormat::Pdf, outPath));
         while (timer.elapsed() < 5000) {
             QElapsedTimer step;
@@ -267,10 +230,6 @@ int RunCase(const QStringList &arguments)
         return LayOutAndPaint();
     if (name == QLatin1String("preview"))
         return Preview(arguments.value(1));
-    if (name == QLatin1String("export"))
-        return Export(arguments.value(1),
-                      arguments.value(2) == QLatin1String("rtf") ? ReportFormat::Rtf : ReportFormat::Html,
-                      arguments.value(3));
     if (name == QLatin1String("cancel-pdf"))
         return CancelledPdf(arguments.value(1), arguments.value(2));
     std::fprintf(stderr, "usage: bench_report [--quick]\n");
@@ -357,12 +316,11 @@ int main(int argc, char *argv[])
 
     Spawn({self, "write-rows", "1000000", file("million.sdb")});
     Measure("1,000,000 rows, preview", {self, "preview", file("million.sdb")}, -1, 500);
-    Measure("1,000,000 rows, HTML export", {self, "export", file("million.sdb"), "html", file("million.html")}, -1,
-            300);
-    Measure("1,000,000 rows, RTF export", {self, "export", file("million.sdb"), "rtf", file("million.rtf")}, -1, 300);
+    Measure("1,000,000 rows, morvane-cli report --html",
+            {cli, "report", "--db", file("million.sdb"), "--html", file("million.html")}, 0, 300);
+    Measure("1,000,000 rows, morvane-cli report --rtf",
+            {cli, "report", "--db", file("million.sdb"), "--rtf", file("million.rtf")}, 0, 300);
     Measure("1,000,000 rows, PDF export cancelled", {self, "cancel-pdf", file("million.sdb"), file("million.pdf")}, -1,
             0);
-    Measure("1,000,000 rows, morvane-cli report --html (every row held by the list store)",
-            {cli, "report", "--db", file("million.sdb"), "--html", file("million-cli.html")}, 0, 0);
     return 0;
 }

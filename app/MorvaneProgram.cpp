@@ -74,9 +74,10 @@ TfrmGraph &MorvaneProgram::GraphWindow()
     return *m_graph;
 }
 
-// The report of the whole list, read afresh from the record set.
+// The report of the whole list as the file holds it, read as the preview lays it out.
 void MorvaneProgram::btnReportClick()
 {
-    RunReportingErrors(m_listWindow.get(),
-                       [this] { ShowReportPreview(m_listWindow.get(), ReportRecordsOf(m_equationList.rows())); });
+    RunReportingErrors(m_listWindow.get(), [this] {
+        ShowReportPreview(m_listWindow.get(), std::make_shared<ListStoreRecords>(m_equationList));
+    });
 }

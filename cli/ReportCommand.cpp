@@ -6,6 +6,7 @@
 #include "output/list/uListStore.h"
 #include "output/report/ReportExport.h"
 #include "output/report/ReportLayout.h"
+#include "output/report/ReportPageJob.h"
 
 #include <QGuiApplication>
 #include <QStringList>
@@ -69,18 +70,23 @@ std::variant<ReportOptions, QString> ParseReportArguments(const QStringList &arg
     return options;
 }
 
+void WriteBytesToStandardOutput(const QByteArray &bytes)
+{
+    WriteToStandardOutput(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+}
+
 void WriteReport(const ReportOptions &options)
 {
     TListStore store;
     // Read-only: the report changes nothing and a missing list is not created.
     store.open(options.databasePath.value_or(ListDatabasePath()), TListStore::Access::ReadOnly);
-    const ReportDocument document = LayoutReport(ReportRecordsOf(store.rows()), QDateTime::currentDateTime());
-    if (IsStandardOutput(options.outPath.toStdString())) {
-        const QByteArray bytes = RenderReport(document, *options.format);
-        WriteToStandardOutput(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    } else {
-        ExportReportDocument(document, *options.format, options.outPath);
-    }
+    // The pages are written as they are laid out.
+    auto pages = std::make_unique<ReportPager>(std::make_shared<ListStoreRecords>(store),
+                                               PrintDateText(QDateTime::currentDateTime()));
+    auto writer = IsStandardOutput(options.outPath.toStdString())
+                      ? FormatInfo(*options.format).writer(&WriteBytesToStandardOutput)
+                      : ReportFileWriter(*options.format, options.outPath);
+    ReportPageJob(std::move(pages), std::move(writer)).run();
 }
 
 } // namespace

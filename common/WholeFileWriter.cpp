@@ -138,13 +138,22 @@ WholeFileWriter::WholeFileWriter(const QString &path) : m_path(path)
 // A QSaveFile that is not committed removes its temporary file.
 WholeFileWriter::~WholeFileWriter() = default;
 
-void WholeFileWriter::commit(const QByteArray &bytes)
+void WholeFileWriter::write(const QByteArray &bytes)
 {
     // Straight to the file's handle: nothing waits in the device's buffer.
     WriteAll(m_file->handle(), bytes, m_path);
+}
+
+void WholeFileWriter::commit()
+{
     auto *saveFile = qobject_cast<QSaveFile *>(m_file.get());
     if (saveFile && !saveFile->commit())
         fail(m_path, saveFile->errorString());
+}
+
+void WriteToDescriptor(int descriptor, const QByteArray &bytes, const QString &path)
+{
+    WriteAll(descriptor, bytes, path);
 }
 
 void WriteWholeFile(const QString &path, const QByteArray &bytes)

@@ -22,10 +22,11 @@ class QFileDevice;
 // ("File too large", "No space left on device") or says what the target is.
 void WriteWholeFile(const QString &path, const QByteArray &bytes);
 
-// WriteWholeFile in two steps: the constructor opens the file (and so finds out
-// whether it can be created) before the bytes exist; commit() writes them and
-// puts the file in place. Dropped without a commit, it leaves an existing file
-// as it was. Both steps throw as WriteWholeFile does.
+// WriteWholeFile in steps: the constructor opens the file (and so finds out
+// whether it can be created) before the bytes exist; write() adds bytes, for a
+// file written as it is made; commit() puts the file in place. Dropped without
+// a commit, it leaves an existing file as it was. Every step throws as
+// WriteWholeFile does.
 class WholeFileWriter {
 public:
     explicit WholeFileWriter(const QString &path);
@@ -33,12 +34,24 @@ public:
     WholeFileWriter(const WholeFileWriter &) = delete;
     WholeFileWriter &operator=(const WholeFileWriter &) = delete;
 
-    void commit(const QByteArray &bytes);
+    void write(const QByteArray &bytes);
+    void commit();
+    void commit(const QByteArray &bytes)
+    {
+        write(bytes);
+        commit();
+    }
 
 private:
     QString m_path;
     std::unique_ptr<QFileDevice> m_file; // a QSaveFile, or a QFile for a device
 };
+
+// Every byte to a file already open, as WholeFileWriter writes them: a short
+// write goes on from where it stopped, and a failure throws as WriteWholeFile
+// does, naming path, with the system's reason. For a scratch file that Qt
+// would otherwise write and report a short write of as "Unknown error".
+void WriteToDescriptor(int descriptor, const QByteArray &bytes, const QString &path);
 
 // The message of a file that cannot be written, as WriteWholeFile throws it.
 QString CannotCreateFileMessage(const QString &path, const QString &reason);

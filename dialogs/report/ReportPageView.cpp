@@ -59,7 +59,7 @@ void ReportPageView::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), Qt::white);
     const double scale = pixelsPerMm() * MmPerInch / LayoutDpi;
     painter.scale(scale, scale);
-    PaintReportPage(painter, m_page);
+    PaintReportPage(painter, m_page, &m_textCache);
     for (int item : m_highlights) {
         const QColor mark = item == m_current ? QColor(255, 140, 0, 110) : QColor(255, 230, 0, 90);
         painter.fillRect(LayoutRect(m_page.items.value(item)), mark);

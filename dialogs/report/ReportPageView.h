@@ -3,6 +3,7 @@
 // match a search marked.
 
 #include "output/report/ReportDocument.h"
+#include "output/report/ReportTextLines.h"
 
 #include <QWidget>
 
@@ -32,4 +33,5 @@ private:
     double m_zoom = 1.0;
     QList<int> m_highlights;
     int m_current = -1;
+    ReportTextCache m_textCache;
 };

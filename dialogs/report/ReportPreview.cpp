@@ -6,15 +6,21 @@
 #include "dialogs/shared/DialogSeam.h"
 #include "output/report/PreparedReportFile.h"
 #include "output/report/ReportExport.h"
-#include "output/report/ReportLayout.h"
+#include "output/report/ReportPageJob.h"
+#include "output/report/ReportPages.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QProgressDialog>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QToolBar>
@@ -27,6 +33,18 @@ namespace {
 const char *const PreparedReportFilter = "Prepared Report (*.mvr)";
 const char *const PreparedReportSuffix = "mvr";
 const int ZoomPercents[] = {50, 75, 100, 150, 200};
+// Laying out and searching take this long at a time, then let the window's events in.
+constexpr qint64 WorkSliceMs = 30;
+// The outline names the records of the first pages as they are laid out; a
+// later page names its records when its entry is opened.
+constexpr int PagesWithRecordsListed = 1000;
+// The progress bars count in thousandths.
+constexpr int ProgressSteps = 1000;
+
+int Thousandths(const ReportProgressCount &count)
+{
+    return count.total > 0 ? int(count.done * ProgressSteps / count.total) : ProgressSteps;
+}
 
 // The texts of a page in the order they were laid out, for a screen reader.
 QString PageText(const ReportPage &page)
@@ -41,15 +59,26 @@ QString PageText(const ReportPage &page)
 
 } // namespace
 
-void ShowReportPreview(QWidget *parent, const QList<ReportRecord> &records)
+void ShowReportPreview(QWidget *parent, std::shared_ptr<ReportRecordSource> records)
 {
-    ReportPreview preview(LayoutReport(records, QDateTime::currentDateTime()), parent);
+    ReportPreview preview(std::move(records), QDateTime::currentDateTime(), parent);
     preview.exec();
 }
 
 ReportPreview::ReportPreview(const ReportDocument &document, QWidget *parent)
+    : ReportPreview(std::make_unique<ReportPages>(document), parent)
+{
+}
+
+ReportPreview::ReportPreview(std::shared_ptr<ReportRecordSource> records, const QDateTime &printedAt, QWidget *parent)
+    : ReportPreview(std::make_unique<ReportPages>(std::move(records), printedAt), parent)
+{
+}
+
+ReportPreview::ReportPreview(std::unique_ptr<ReportPages> pages, QWidget *parent)
     : QDialog(parent), m_view(new ReportPageView), m_scrollArea(new QScrollArea), m_outline(new QTreeWidget),
-      m_findText(new QLineEdit), m_zoom(new QComboBox), m_pageLabel(new QLabel)
+      m_findText(new QLineEdit), m_zoom(new QComboBox), m_pageLabel(new QLabel), m_layoutProgress(new QProgressBar),
+      m_cancelLayout(new QPushButton(QStringLiteral("Cancel")))
 {
     setWindowTitle(QStringLiteral("Preview"));
     resize(1100, 800);
@@ -64,6 +93,7 @@ ReportPreview::ReportPreview(const ReportDocument &document, QWidget *parent)
     const auto showItemPage = [this](QTreeWidgetItem *item) { showPage(item->data(0, Qt::UserRole).toInt()); };
     connect(m_outline, &QTreeWidget::itemClicked, this, showItemPage);
     connect(m_outline, &QTreeWidget::itemActivated, this, showItemPage); // Enter on an entry
+    connect(m_outline, &QTreeWidget::itemExpanded, this, &ReportPreview::fillOutlineItem);
 
     m_scrollArea->setWidget(m_view);
     m_scrollArea->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -77,16 +107,33 @@ ReportPreview::ReportPreview(const ReportDocument &document, QWidget *parent)
     splitter->setSizes({200, 900});
 
     m_pageLabel->setObjectName(QStringLiteral("lblPage"));
+    m_layoutProgress->setObjectName(QStringLiteral("pbLayout"));
+    m_layoutProgress->setAccessibleName(QStringLiteral("Laying out the report"));
+    m_layoutProgress->setRange(0, ProgressSteps);
+    m_layoutProgress->setFormat(QStringLiteral("Laying out: %p %"));
+    m_layoutProgress->setFixedWidth(240);
+    m_cancelLayout->setObjectName(QStringLiteral("btnCancelLayout"));
+    m_cancelLayout->setToolTip(QStringLiteral("Stop laying out; the pages so far stay, exports still hold every row"));
+    connect(m_cancelLayout, &QPushButton::clicked, this, &ReportPreview::stopLayout);
+    auto *status = new QHBoxLayout;
+    status->setContentsMargins(4, 0, 4, 0);
+    status->addWidget(m_pageLabel, 1);
+    status->addWidget(m_layoutProgress);
+    status->addWidget(m_cancelLayout);
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 4);
     layout->addWidget(fileBar);
     layout->addWidget(pageBar);
     layout->addWidget(splitter, 1);
-    layout->addWidget(m_pageLabel);
+    layout->addLayout(status);
+
+    m_work.setInterval(0);
+    connect(&m_work, &QTimer::timeout, this, &ReportPreview::doSomeWork);
 
     setKeyboardOrder({fileBar, pageBar});
     setZoomPercent(100);
-    setDocument(document);
+    setPages(std::move(pages));
     // The page takes the keys first: arrows scroll it, Page Up and Page Down turn it.
     m_scrollArea->setFocus();
 }
@@ -114,7 +161,7 @@ void ReportPreview::buildToolBars(QToolBar *fileBar, QToolBar *pageBar)
         {"actNextPage", QStringLiteral("Next Page"), QKeySequence(Qt::Key_PageDown),
          [this] { showPage(m_pageIndex + 1); }},
         {"actLastPage", QStringLiteral("Last Page"), QKeySequence(Qt::CTRL | Qt::Key_End),
-         [this] { showPage(m_document.pages.size() - 1); }},
+         [this] { showPage(pageCount() - 1); }},
     };
     const Command findCommands[] = {
         {"actFindPrevious", QStringLiteral("Find Previous"), QKeySequence::FindPrevious, [this] { find(-1); }},
@@ -178,11 +225,7 @@ void ReportPreview::buildToolBars(QToolBar *fileBar, QToolBar *pageBar)
     m_findText->setPlaceholderText(QStringLiteral("Find text"));
     m_findText->setAccessibleName(QStringLiteral("Find text"));
     m_findText->setMaximumWidth(180);
-    connect(m_findText, &QLineEdit::textChanged, this, [this](const QString &text) {
-        m_matches = FindInReport(m_document, text);
-        m_matchIndex = -1;
-        updateHighlights();
-    });
+    connect(m_findText, &QLineEdit::textChanged, this, &ReportPreview::startSearch);
     connect(m_findText, &QLineEdit::returnPressed, this, [this] { find(+1); });
     pageBar->addWidget(m_findText);
     QAction *findAction = addAction(QStringLiteral("Find"), QKeySequence::Find, this, [this] {
@@ -212,37 +255,149 @@ void ReportPreview::setKeyboardOrder(const QList<QToolBar *> &toolBars)
         setTabOrder(order[i], order[i + 1]);
 }
 
-void ReportPreview::setDocument(const ReportDocument &document)
+ReportDocument ReportPreview::document() const
 {
-    m_document = document;
-    m_matches = FindInReport(m_document, m_findText->text());
-    m_matchIndex = -1;
-    fillOutline();
-    showPage(0);
+    return m_pages->document();
 }
 
-void ReportPreview::fillOutline()
+int ReportPreview::pageCount() const
 {
+    return m_pages->count();
+}
+
+bool ReportPreview::layoutComplete() const
+{
+    return m_pages->complete();
+}
+
+void ReportPreview::setPages(std::unique_ptr<ReportPages> pages)
+{
+    m_pages = std::move(pages);
+    m_layoutStopped = false;
     m_outline->clear();
-    for (int index = 0; index < m_document.pages.size(); ++index) {
-        auto *pageItem = new QTreeWidgetItem(m_outline, {QStringLiteral("Page %1").arg(index + 1)});
-        pageItem->setData(0, Qt::UserRole, index);
-        for (const QString &name : m_document.pages[index].recordNames)
-            (new QTreeWidgetItem(pageItem, {name}))->setData(0, Qt::UserRole, index);
-    }
+    QList<QTreeWidgetItem *> items;
+    for (int index = 0; index < m_pages->count(); ++index)
+        items.append(outlineItem(index, m_pages->page(index)));
+    m_outline->addTopLevelItems(items);
+    // The first page of rows is there before the window shows.
+    if (!m_pages->complete())
+        layOutSome(0);
+    startSearch(m_findText->text());
+    showPage(0);
+    if (!m_pages->complete())
+        m_work.start();
 }
 
-void ReportPreview::showPage(int index)
+QTreeWidgetItem *ReportPreview::outlineItem(int index, const ReportPage &page)
 {
-    const int pageCount = m_document.pages.size();
-    m_pageIndex = qBound(0, index, qMax(0, pageCount - 1));
-    m_view->setPage(m_document.pages.value(m_pageIndex));
-    m_scrollArea->ensureVisible(0, 0);
+    auto *item = new QTreeWidgetItem({QStringLiteral("Page %1").arg(index + 1)});
+    item->setData(0, Qt::UserRole, index);
+    if (index < PagesWithRecordsListed) {
+        for (const QString &name : page.recordNames)
+            (new QTreeWidgetItem(item, {name}))->setData(0, Qt::UserRole, index);
+    } else if (!page.recordNames.isEmpty()) {
+        item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    }
+    return item;
+}
+
+void ReportPreview::fillOutlineItem(QTreeWidgetItem *pageItem)
+{
+    if (pageItem->parent() || pageItem->childCount() > 0)
+        return;
+    const int index = pageItem->data(0, Qt::UserRole).toInt();
+    for (const QString &name : m_pages->page(index).recordNames)
+        (new QTreeWidgetItem(pageItem, {name}))->setData(0, Qt::UserRole, index);
+    pageItem->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+}
+
+// One slice of the background work: the layout first, then the search.
+void ReportPreview::doSomeWork()
+{
+    QElapsedTimer clock;
+    clock.start();
+    if (!m_pages->complete() && !m_layoutStopped)
+        layOutSome(WorkSliceMs);
+    if (m_searchPages)
+        searchSome(WorkSliceMs - clock.elapsed());
+    const bool layingOut = !m_pages->complete() && !m_layoutStopped;
+    if (!layingOut && !m_searchPages)
+        m_work.stop();
+    updateStatus();
+}
+
+// Lays out pages for about the given time, at least one.
+void ReportPreview::layOutSome(qint64 millisecondsLeft)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QList<QTreeWidgetItem *> items;
+    do {
+        const int index = m_pages->count();
+        items.append(outlineItem(index, m_pages->layOutNext()));
+    } while (!m_pages->complete() && clock.elapsed() < millisecondsLeft);
+    m_outline->addTopLevelItems(items);
+}
+
+// Searches the pages laid out so far for about the given time (a prepared
+// document at once); a find step waiting for a match goes on once one is found.
+void ReportPreview::searchSome(qint64 millisecondsLeft)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const qsizetype found = m_matches.size();
+    while (!m_searchPages->atEnd() && m_searchedPages < m_pages->count() &&
+           (m_pages->prepared() || clock.elapsed() < millisecondsLeft)) {
+        for (int item : FindInPage(m_searchPages->next(), m_searchText))
+            m_matches.append({m_searchedPages, item});
+        ++m_searchedPages;
+    }
+    const bool allSearched =
+        m_searchPages->atEnd() || (m_searchedPages == m_pages->count() && (m_pages->complete() || m_layoutStopped));
+    if (allSearched)
+        m_searchPages.reset();
+    if (m_matches.size() > found)
+        updateHighlights();
+    if (m_pendingFind != 0 && (m_matches.size() > found || allSearched))
+        find(std::exchange(m_pendingFind, 0));
+}
+
+void ReportPreview::stopLayout()
+{
+    m_layoutStopped = true;
+    doSomeWork();
+}
+
+void ReportPreview::startSearch(const QString &text)
+{
+    m_matches.clear();
+    m_matchIndex = -1;
+    m_pendingFind = 0;
+    m_searchText = text;
+    m_searchedPages = 0;
+    m_searchPages = text.isEmpty() ? nullptr : m_pages->pages();
+    if (m_searchPages)
+        searchSome(0);
+    if (m_searchPages && !m_work.isActive())
+        m_work.start();
     updateHighlights();
-    m_pageLabel->setText(QStringLiteral("Page %1 of %2").arg(m_pageIndex + 1).arg(pageCount));
-    // A screen reader hears the page turn on the focused page, and can read its text.
-    m_scrollArea->setAccessibleName(m_pageLabel->text());
-    m_scrollArea->setAccessibleDescription(PageText(m_document.pages.value(m_pageIndex)));
+}
+
+// The page label, the page commands and the layout's progress.
+void ReportPreview::updateStatus()
+{
+    const int pageCount = m_pages->count();
+    const bool layingOut = !m_pages->complete() && !m_layoutStopped;
+    QString label = QStringLiteral("Page %1 of %2").arg(m_pageIndex + 1).arg(pageCount);
+    if (layingOut)
+        label += QStringLiteral(" so far");
+    else if (!m_pages->complete())
+        label += QStringLiteral(" (laying out stopped)");
+    m_pageLabel->setText(label);
+    m_layoutProgress->setVisible(layingOut);
+    m_cancelLayout->setVisible(layingOut);
+    if (layingOut)
+        m_layoutProgress->setValue(Thousandths(m_pages->progress()));
     const struct {
         const char *action;
         bool enabled;
@@ -254,6 +409,19 @@ void ReportPreview::showPage(int index)
     };
     for (const auto &[action, enabled] : navigation)
         findChild<QAction *>(QLatin1String(action))->setEnabled(enabled);
+}
+
+void ReportPreview::showPage(int index)
+{
+    m_pageIndex = qBound(0, index, qMax(0, m_pages->count() - 1));
+    const ReportPage page = m_pages->page(m_pageIndex);
+    m_view->setPage(page);
+    m_scrollArea->ensureVisible(0, 0);
+    updateHighlights();
+    updateStatus();
+    // A screen reader hears the page turn on the focused page, and can read its text.
+    m_scrollArea->setAccessibleName(QStringLiteral("Page %1 of %2").arg(m_pageIndex + 1).arg(m_pages->count()));
+    m_scrollArea->setAccessibleDescription(PageText(page));
 }
 
 void ReportPreview::updateHighlights()
@@ -273,11 +441,18 @@ void ReportPreview::updateHighlights()
     }
 }
 
+// From match to match, round from the last to the first. While the search is
+// still going through the pages, a step to a match not found yet waits for it.
 void ReportPreview::find(int step)
 {
-    if (m_matches.isEmpty())
-        return;
     const int count = m_matches.size();
+    const bool found = step > 0 ? m_matchIndex + 1 < count : m_matchIndex > 0;
+    if (m_searchPages && !found) {
+        m_pendingFind = step;
+        return;
+    }
+    if (count == 0)
+        return;
     m_matchIndex = m_matchIndex < 0 ? (step > 0 ? 0 : count - 1) : (m_matchIndex + step + count) % count;
     showPage(m_matches[m_matchIndex].page);
 }
@@ -306,15 +481,43 @@ QPrinter &ReportPreview::printer()
     return *m_printer;
 }
 
+bool ReportPreview::runWithProgress(const QString &label, ReportPageJob &job)
+{
+    // The layout waits meanwhile: the job lays out its own pages.
+    m_work.stop();
+    const auto resume = qScopeGuard([this] {
+        if (!m_pages->complete() && !m_layoutStopped)
+            m_work.start();
+    });
+    QProgressDialog progress(label, QStringLiteral("Cancel"), 0, ProgressSteps, this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    progress.setValue(0);
+    for (bool more = true; more;) {
+        more = job.step();
+        const ReportProgressCount count = job.progress();
+        progress.setValue(Thousandths(count));
+        Q_EMIT progressed(count.done, count.total);
+        if (more && progress.wasCanceled())
+            return false;
+    }
+    return true;
+}
+
 void ReportPreview::printTo(QPrinter &printer)
 {
-    RunReportingErrors(this, [&] { PrintReport(m_document, printer); });
+    RunReportingErrors(this, [&] {
+        const PrintedPages printed = PagesToPrint(printer);
+        ReportPageJob job(m_pages->pages(printed.first - 1), PrinterReportWriter(printer),
+                          printed.last - printed.first + 1);
+        runWithProgress(QStringLiteral("Printing..."), job);
+    });
 }
 
 void ReportPreview::print()
 {
     QPrintDialog dialog(&printer(), this);
-    dialog.setMinMax(1, m_document.pages.size());
+    dialog.setMinMax(1, m_pages->count());
     if (dialog.exec() == QDialog::Accepted)
         printTo(printer());
 }
@@ -331,8 +534,10 @@ void ReportPreview::saveReport()
         const QString path = AskForFileName(this, {.title = QStringLiteral("Save Report"),
                                                    .filter = QLatin1String(PreparedReportFilter),
                                                    .defaultSuffix = QLatin1String(PreparedReportSuffix)});
-        if (!path.isEmpty())
-            SaveReportFile(m_document, path);
+        if (path.isEmpty())
+            return;
+        ReportPageJob job(m_pages->pages(), FileReportWriter(path, &PreparedReportWriter));
+        runWithProgress(QStringLiteral("Saving the report..."), job);
     });
 }
 
@@ -345,7 +550,7 @@ void ReportPreview::openReport()
                                                    .confirmOverwrite = false,
                                                    .save = false});
         if (!path.isEmpty())
-            setDocument(LoadReportFile(path));
+            setPages(std::make_unique<ReportPages>(LoadReportFile(path)));
     });
 }
 
@@ -361,10 +566,7 @@ void ReportPreview::exportTo(const ReportFormatInfo &format)
                                                    .save = true});
         if (path.isEmpty())
             return;
-        QProgressDialog progress(QStringLiteral("Exporting to %1...").arg(name), QString(), 0, m_document.pages.size(),
-                                 this);
-        progress.setWindowModality(Qt::WindowModal);
-        progress.setMinimumDuration(500);
-        ExportReportDocument(m_document, format.format, path, [&progress](int done, int) { progress.setValue(done); });
+        ReportPageJob job(m_pages->pages(), ReportFileWriter(format.format, path));
+        runWithProgress(QStringLiteral("Exporting to %1...").arg(name), job);
     });
 }

@@ -10,6 +10,7 @@
 #include <QSqlRecord>
 #include <QUuid>
 #include <exception>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -439,6 +440,19 @@ QList<ListRow> TListStore::rows()
     QList<ListRow> result;
     forEachRow([&result](const ListRow &row) { result.append(row); });
     return result;
+}
+
+QList<qint64> TListStore::allRowIds()
+{
+    requireOpen();
+    post();
+    return idsAfter(std::nullopt, -1, Wait::AsUsual);
+}
+
+QList<ListRow> TListStore::rowsBetween(qint64 firstId, qint64 lastId)
+{
+    requireOpen();
+    return wholeRowsBetween(firstId, lastId, std::numeric_limits<qsizetype>::max()).first;
 }
 
 void TListStore::close()

@@ -82,6 +82,11 @@ public:
     // they are never all in memory together; leaves the last row current.
     void forEachRow(const std::function<void(const ListRow &)> &visit);
     QList<ListRow> rows(); // forEachRow into one list
+    // For a reader that goes through the list a slice at a time (the report):
+    // writes a pending edit, then gives the IDs of the file's rows in order;
+    // rowsBetween gives the whole rows from firstId to lastId, in order.
+    QList<qint64> allRowIds();
+    QList<ListRow> rowsBetween(qint64 firstId, qint64 lastId);
     // Writes a pending edit and closes the connection (program end).
     void close();
 

@@ -319,16 +319,24 @@ QByteArray TextString(const QString &text)
     return '<' + utf16.toHex().toUpper() + '>';
 }
 
-// Appends "n g obj << ... >> endobj" and notes where it starts.
-void AppendObject(QByteArray &pdf, qint64 number, qint64 generation, const QByteArray &entries, Xref &written)
+// Appends "n g obj << ... >> endobj" to the update, which starts at offset
+// base of the file, and notes where the object starts.
+void AppendObject(QByteArray &update, qint64 base, qint64 number, qint64 generation, const QByteArray &entries,
+                  Xref &written)
 {
-    written[number] = {pdf.size(), generation, true};
-    pdf += QByteArray::number(number) + ' ' + QByteArray::number(generation) + " obj\n<<\n" + entries + ">>\nendobj\n";
+    written[number] = {base + update.size(), generation, true};
+    update +=
+        QByteArray::number(number) + ' ' + QByteArray::number(generation) + " obj\n<<\n" + entries + ">>\nendobj\n";
 }
 
 } // namespace
 
 QByteArray WithPdfDocumentInfo(const QByteArray &pdf, const QList<PdfInfoEntry> &entries)
+{
+    return pdf + PdfDocumentInfoUpdate(pdf, entries);
+}
+
+QByteArray PdfDocumentInfoUpdate(QByteArrayView pdf, const QList<PdfInfoEntry> &entries)
 {
     if (!pdf.startsWith("%PDF-"))
         Fail("not a PDF file");
@@ -359,24 +367,24 @@ QByteArray WithPdfDocumentInfo(const QByteArray &pdf, const QList<PdfInfoEntry> 
         if (key != "/Metadata")
             catalogEntries.append(key).append(' ').append(value).append('\n');
 
-    QByteArray updated = pdf;
-    if (!updated.endsWith('\n') && !updated.endsWith('\r'))
-        updated += '\n';
+    QByteArray update;
+    if (!pdf.endsWith('\n') && !pdf.endsWith('\r'))
+        update += '\n';
     Xref written;
-    AppendObject(updated, catalog.number, catalog.generation, catalogEntries, written);
+    AppendObject(update, pdf.size(), catalog.number, catalog.generation, catalogEntries, written);
     const qint64 infoNumber = size->toLongLong();
-    AppendObject(updated, infoNumber, 0, info, written);
+    AppendObject(update, pdf.size(), infoNumber, 0, info, written);
 
-    const qsizetype xrefOffset = updated.size();
-    updated += "xref\n";
+    const qsizetype xrefOffset = pdf.size() + update.size();
+    update += "xref\n";
     for (const auto &[number, entry] : written)
-        updated += QByteArray::number(number) + " 1\n" + QByteArray::number(entry.offset).rightJustified(10, '0') +
-                   ' ' + QByteArray::number(entry.generation).rightJustified(5, '0') + " n\r\n";
-    updated += "trailer\n<<\n/Size " + QByteArray::number(infoNumber + 1) + '\n';
-    updated += "/Root " + QByteArray::number(catalog.number) + ' ' + QByteArray::number(catalog.generation) + " R\n";
-    updated += "/Info " + QByteArray::number(infoNumber) + " 0 R\n/Prev " + QByteArray::number(lastXref) + '\n';
+        update += QByteArray::number(number) + " 1\n" + QByteArray::number(entry.offset).rightJustified(10, '0') + ' ' +
+                  QByteArray::number(entry.generation).rightJustified(5, '0') + " n\r\n";
+    update += "trailer\n<<\n/Size " + QByteArray::number(infoNumber + 1) + '\n';
+    update += "/Root " + QByteArray::number(catalog.number) + ' ' + QByteArray::number(catalog.generation) + " R\n";
+    update += "/Info " + QByteArray::number(infoNumber) + " 0 R\n/Prev " + QByteArray::number(lastXref) + '\n';
     if (const std::optional<QByteArrayView> id = Find(trailer, "/ID"))
-        updated.append("/ID ").append(*id).append('\n');
-    updated += ">>\nstartxref\n" + QByteArray::number(xrefOffset) + "\n%%EOF\n";
-    return updated;
+        update.append("/ID ").append(*id).append('\n');
+    update += ">>\nstartxref\n" + QByteArray::number(xrefOffset) + "\n%%EOF\n";
+    return update;
 }

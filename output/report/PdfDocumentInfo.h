@@ -3,6 +3,7 @@
 // appending an incremental update, leaving the original bytes as they are.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
@@ -19,3 +20,8 @@ struct PdfInfoEntry {
 // cross-reference table, as QPdfWriter writes; throws std::runtime_error on
 // anything else rather than writing a broken file.
 QByteArray WithPdfDocumentInfo(const QByteArray &pdf, const QList<PdfInfoEntry> &entries);
+
+// The update alone: the bytes to append to pdf. Reads only the file's end, its
+// last cross-reference table, the catalog and the old dictionary, so that pdf
+// may be a mapped file of any size.
+QByteArray PdfDocumentInfoUpdate(QByteArrayView pdf, const QList<PdfInfoEntry> &entries);

@@ -1,7 +1,5 @@
 #include "output/report/PreparedReportFile.h"
 
-#include "common/WholeFileWriter.h"
-
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -95,22 +93,46 @@ ReportItem ItemFromJson(const QJsonObject &json, const QString &path)
     return item;
 }
 
-} // namespace
+// The document's object written in pieces, its keys in the order QJsonDocument
+// writes them: the format, each page as it comes, then the version.
+class PreparedWriter : public ReportPageWriter {
+public:
+    explicit PreparedWriter(ReportBytesOut out) : m_out(std::move(out))
+    {
+        const QByteArray format = QJsonDocument(QJsonArray{FormatName}).toJson(QJsonDocument::Compact);
+        m_out("{\"format\":" + format.mid(1, format.size() - 2) + ",\"pages\":[");
+    }
 
-void SaveReportFile(const ReportDocument &document, const QString &path)
-{
-    QJsonArray pages;
-    for (const ReportPage &page : document.pages) {
+    void add(const ReportPage &page) override
+    {
         QJsonArray items;
         for (const ReportItem &item : page.items)
             items.append(ItemToJson(item));
-        pages.append(QJsonObject{{QStringLiteral("records"), QJsonArray::fromStringList(page.recordNames)},
-                                 {QStringLiteral("items"), items}});
+        const QJsonObject json{{QStringLiteral("records"), QJsonArray::fromStringList(page.recordNames)},
+                               {QStringLiteral("items"), items}};
+        m_out((m_pageCount++ > 0 ? "," : "") + QJsonDocument(json).toJson(QJsonDocument::Compact));
     }
-    const QJsonObject root{{QStringLiteral("format"), FormatName},
-                           {QStringLiteral("version"), FormatVersion},
-                           {QStringLiteral("pages"), pages}};
-    WriteWholeFile(path, QJsonDocument(root).toJson(QJsonDocument::Compact));
+
+    void finish() override { m_out("],\"version\":" + QByteArray::number(FormatVersion) + '}'); }
+
+private:
+    ReportBytesOut m_out;
+    int m_pageCount = 0;
+};
+
+} // namespace
+
+std::unique_ptr<ReportPageWriter> PreparedReportWriter(ReportBytesOut out)
+{
+    return std::make_unique<PreparedWriter>(std::move(out));
+}
+
+void SaveReportFile(const ReportDocument &document, const QString &path)
+{
+    const std::unique_ptr<ReportPageWriter> writer = FileReportWriter(path, &PreparedReportWriter);
+    for (const ReportPage &page : document.pages)
+        writer->add(page);
+    writer->finish();
 }
 
 ReportDocument LoadReportFile(const QString &path)

@@ -19,6 +19,10 @@
 // A reader refuses another format name or a newer version.
 
 #include "output/report/ReportDocument.h"
+#include "output/report/ReportPageWriter.h"
+
+// The file's bytes, page by page.
+std::unique_ptr<ReportPageWriter> PreparedReportWriter(ReportBytesOut out);
 
 // Both throw std::runtime_error when the file cannot be written or read, or is
 // not a prepared report.

@@ -10,6 +10,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
+
+class ReportTextBox;
 
 struct ReportItem {
     enum class Kind { Text, Rule, Separator };
@@ -19,8 +22,15 @@ struct ReportItem {
     ReportStyle style = ReportStyle::Data;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     QString text; // lines separated by '\n'
+    // How the text was laid out with the page, when it was: painting the page
+    // right after need not lay it out again. Neither compared nor saved.
+    std::shared_ptr<const ReportTextBox> laidOut = {};
 
-    friend bool operator==(const ReportItem &, const ReportItem &) = default;
+    friend bool operator==(const ReportItem &a, const ReportItem &b)
+    {
+        return a.kind == b.kind && a.rect == b.rect && a.style == b.style && a.alignment == b.alignment &&
+               a.text == b.text;
+    }
 };
 
 struct ReportPage {

@@ -1,8 +1,8 @@
 #include "output/report/ReportExport.h"
 
-#include "common/WholeFileWriter.h"
 #include "output/report/ReportHtmlWriter.h"
 #include "output/report/ReportLayout.h"
+#include "output/report/ReportPageJob.h"
 #include "output/report/ReportPdfWriter.h"
 #include "output/report/ReportRtfWriter.h"
 
@@ -11,9 +11,9 @@
 namespace {
 
 const std::array<ReportFormatInfo, 3> Formats{{
-    {ReportFormat::Pdf, "PDF", "PDF File (*.pdf)", "pdf", &ReportPdf},
-    {ReportFormat::Html, "HTML", "HTML File (*.html *.htm)", "html", &ReportHtml},
-    {ReportFormat::Rtf, "RTF", "Rich Text File (*.rtf)", "rtf", &ReportRtf},
+    {ReportFormat::Pdf, "PDF", "PDF File (*.pdf)", "pdf", &PdfReportWriter},
+    {ReportFormat::Html, "HTML", "HTML File (*.html *.htm)", "html", &HtmlReportWriter},
+    {ReportFormat::Rtf, "RTF", "Rich Text File (*.rtf)", "rtf", &RtfReportWriter},
 }};
 
 } // namespace
@@ -28,19 +28,18 @@ const ReportFormatInfo &FormatInfo(ReportFormat format)
     return Formats[static_cast<size_t>(format)];
 }
 
-QByteArray RenderReport(const ReportDocument &document, ReportFormat format, const ReportProgress &progress)
+std::unique_ptr<ReportPageWriter> ReportFileWriter(ReportFormat format, const QString &outPath)
 {
-    return FormatInfo(format).render(document, progress);
+    return FileReportWriter(outPath, FormatInfo(format).writer);
 }
 
 void ExportReportDocument(const ReportDocument &document, ReportFormat format, const QString &outPath,
                           const ReportProgress &progress)
 {
-    WriteWholeFile(outPath, RenderReport(document, format, progress));
-}
-
-void ExportReport(const QList<ReportRecord> &records, ReportFormat format, const QString &outPath,
-                  const QDateTime &printedAt)
-{
-    ExportReportDocument(LayoutReport(records, printedAt), format, outPath);
+    ReportPageJob job(std::make_unique<DocumentPageSequence>(document), ReportFileWriter(format, outPath));
+    for (bool more = true; more;) {
+        more = job.step();
+        if (progress)
+            progress(int(job.progress().done), int(job.progress().total));
+    }
 }

@@ -2,10 +2,8 @@
 // The report's export formats, and exporting without a window (for scripting).
 
 #include "output/report/ReportDocument.h"
-#include "output/report/ReportRecord.h"
+#include "output/report/ReportPageWriter.h"
 
-#include <QDateTime>
-#include <QList>
 #include <span>
 
 enum class ReportFormat { Pdf, Html, Rtf };
@@ -15,20 +13,18 @@ struct ReportFormatInfo {
     const char *name;       // "PDF", "HTML", "RTF"
     const char *fileFilter; // for the save dialog
     const char *suffix;     // without the dot
-    QByteArray (*render)(const ReportDocument &, const ReportProgress &);
+    std::unique_ptr<ReportPageWriter> (*writer)(ReportBytesOut);
 };
 
 std::span<const ReportFormatInfo> ReportFormats();
 const ReportFormatInfo &FormatInfo(ReportFormat format);
 
-// The bytes of a prepared report in a format. Throws std::runtime_error on failure.
-QByteArray RenderReport(const ReportDocument &document, ReportFormat format, const ReportProgress &progress = {});
+// A writer of the format into a file (FileReportWriter): an existing file is
+// replaced without asking, once the export is whole.
+std::unique_ptr<ReportPageWriter> ReportFileWriter(ReportFormat format, const QString &outPath);
 
 // Writes a prepared report with the whole-file writer; replaces an existing
-// file without asking. Throws std::runtime_error on failure.
+// file without asking. Told the progress after each page. Throws
+// std::runtime_error on failure.
 void ExportReportDocument(const ReportDocument &document, ReportFormat format, const QString &outPath,
                           const ReportProgress &progress = {});
-
-// Prepares the report of the rows and writes it. Throws std::runtime_error on failure.
-void ExportReport(const QList<ReportRecord> &records, ReportFormat format, const QString &outPath,
-                  const QDateTime &printedAt);

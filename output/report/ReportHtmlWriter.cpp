@@ -83,26 +83,41 @@ QString ItemHtml(const ReportItem &item, const QString &separatorSource)
     return QString();
 }
 
+// The head and style sheet first, then each page as it comes, then the end.
+class HtmlWriter : public ReportPageWriter {
+public:
+    explicit HtmlWriter(ReportBytesOut out)
+        : m_out(std::move(out)),
+          m_separatorSource(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(SeparatorPng().toBase64()))
+    {
+        m_out(QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n"
+                             "<meta name=\"author\" content=\"%1\">\n<meta name=\"generator\" content=\"%2\">\n"
+                             "<title>%3</title>\n<style>\n%4</style>\n</head>\n<body>\n")
+                  .arg(QString::fromUtf8(ReportMetadata::Author), QString::fromUtf8(ReportMetadata::Creator),
+                       QString::fromUtf8(ReportMetadata::Title), StyleSheet())
+                  .toUtf8());
+    }
+
+    void add(const ReportPage &page) override
+    {
+        QString html = QStringLiteral("<div class=\"page\" id=\"page%1\">\n").arg(++m_pageNumber);
+        for (const ReportItem &item : page.items)
+            html += ItemHtml(item, m_separatorSource);
+        html += QStringLiteral("</div>\n");
+        m_out(html.toUtf8());
+    }
+
+    void finish() override { m_out(QByteArrayLiteral("</body>\n</html>\n")); }
+
+private:
+    ReportBytesOut m_out;
+    QString m_separatorSource;
+    int m_pageNumber = 0;
+};
+
 } // namespace
 
-QByteArray ReportHtml(const ReportDocument &document, const ReportProgress &progress)
+std::unique_ptr<ReportPageWriter> HtmlReportWriter(ReportBytesOut out)
 {
-    const QString separatorSource =
-        QStringLiteral("data:image/png;base64,") + QString::fromLatin1(SeparatorPng().toBase64());
-    QString html = QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n"
-                                  "<meta name=\"author\" content=\"%1\">\n<meta name=\"generator\" content=\"%2\">\n"
-                                  "<title>%3</title>\n<style>\n%4</style>\n</head>\n<body>\n")
-                       .arg(QString::fromUtf8(ReportMetadata::Author), QString::fromUtf8(ReportMetadata::Creator),
-                            QString::fromUtf8(ReportMetadata::Title), StyleSheet());
-    const int pageCount = document.pages.size();
-    for (int i = 0; i < pageCount; ++i) {
-        html += QStringLiteral("<div class=\"page\" id=\"page%1\">\n").arg(i + 1);
-        for (const ReportItem &item : document.pages[i].items)
-            html += ItemHtml(item, separatorSource);
-        html += QStringLiteral("</div>\n");
-        if (progress)
-            progress(i + 1, pageCount);
-    }
-    html += QStringLiteral("</body>\n</html>\n");
-    return html.toUtf8();
+    return std::make_unique<HtmlWriter>(std::move(out));
 }

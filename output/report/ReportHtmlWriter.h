@@ -4,6 +4,6 @@
 // millimetres. Line breaks and empty lines are kept; the separator is an
 // embedded PNG picture.
 
-#include "output/report/ReportDocument.h"
+#include "output/report/ReportPageWriter.h"
 
-QByteArray ReportHtml(const ReportDocument &document, const ReportProgress &progress = {});
+std::unique_ptr<ReportPageWriter> HtmlReportWriter(ReportBytesOut out);

@@ -6,10 +6,64 @@
 // next pages. Deterministic: the print time is an input.
 
 #include "output/report/ReportDocument.h"
+#include "output/report/ReportPageSequence.h"
 #include "output/report/ReportRecord.h"
+#include "output/report/ReportRecordSource.h"
+#include "output/report/ReportTextLines.h"
 
 #include <QDateTime>
 #include <QList>
+#include <memory>
+#include <optional>
+
+// Where a page begins: enough to lay that page out again on its own.
+struct ReportPageStart {
+    int page = 0;                // counted from 0
+    qsizetype record = 0;        // the first record on the page
+    qsizetype solutionFrom = -1; // where that record's solution goes on; -1: its block starts on the page
+
+    friend bool operator==(const ReportPageStart &, const ReportPageStart &) = default;
+};
+
+// Lays the rows out a page at a time, reading them from the source as it goes:
+// the time a page takes and the memory the pager holds do not grow with the
+// list, nor with a solution that runs over many pages.
+class ReportPager : public ReportPageSequence {
+public:
+    // dateText: the footer's print date (PrintDateText). start: the first page
+    // to lay out, the whole report by default.
+    ReportPager(std::shared_ptr<ReportRecordSource> records, QString dateText, ReportPageStart start = {});
+    ReportPager(const ReportPager &) = delete;
+    ReportPager &operator=(const ReportPager &) = delete;
+
+    bool atEnd() const override { return m_done; }
+    ReportPage next() override;
+    // Rows done of all rows.
+    ReportProgressCount progress() const override;
+    // Where the page next() lays out begins.
+    const ReportPageStart &nextStart() const { return m_next; }
+
+private:
+    std::optional<ReportRecord> record(qsizetype index);
+    bool continueSolution();
+    bool placeBlock(const ReportRecord &record);
+    bool placeSolution(double top, bool blockStartsHere);
+    void add(ReportItem item, double top);
+
+    std::shared_ptr<ReportRecordSource> m_records;
+    qsizetype m_recordCount;
+    QString m_dateText;
+    ReportPageStart m_next;
+    bool m_done = false;
+    QList<ReportRecord> m_readAhead;
+    qsizetype m_readAheadStart = 0;
+    // The lines of the solution being placed, which may go on on the next page.
+    ReportTextCache m_textCache;
+    std::optional<ReportLineCursor> m_solution;
+    QString m_solutionName;
+    ReportPage m_page;
+    double m_y = 0; // where the next block may start on m_page
+};
 
 ReportDocument LayoutReport(const QList<ReportRecord> &records, const QDateTime &printedAt);
 

@@ -4,6 +4,7 @@
 #include "output/report/ReportTextBox.h"
 
 #include <QPainter>
+#include <optional>
 
 QRectF LayoutRect(const ReportItem &item)
 {
@@ -13,15 +14,19 @@ QRectF LayoutRect(const ReportItem &item)
 
 namespace {
 
-void PaintText(QPainter &painter, const ReportItem &item, const QRectF &rect)
+void PaintText(QPainter &painter, const ReportItem &item, const QRectF &rect, ReportTextCache *cache)
 {
     const ReportStyleInfo &style = StyleInfo(item.style);
     if (style.fill.isValid())
         painter.fillRect(rect, style.fill);
     painter.setPen(style.textColor);
     // Only the whole lines that fit are drawn: nothing of a cut line shows.
-    const ReportTextBox box(item.text, item.style, item.rect.width(), item.alignment);
-    const int lines = qMin(box.lineCount(), WholeLinesIn(item.rect.height(), item.style));
+    const int fit = WholeLinesIn(item.rect.height(), item.style);
+    std::optional<ReportTextBox> laidOutHere;
+    const ReportTextBox &box =
+        item.laidOut ? *item.laidOut
+                     : laidOutHere.emplace(item.text, item.style, item.rect.width(), item.alignment, fit, cache);
+    const int lines = qMin(box.lineCount(), fit);
     double top = rect.top();
     if (item.alignment & Qt::AlignVCenter)
         top += (rect.height() - lines * MmToLayoutUnits(LineSpacingMm(item.style))) / 2;
@@ -30,13 +35,13 @@ void PaintText(QPainter &painter, const ReportItem &item, const QRectF &rect)
 
 } // namespace
 
-void PaintReportPage(QPainter &painter, const ReportPage &page)
+void PaintReportPage(QPainter &painter, const ReportPage &page, ReportTextCache *cache)
 {
     for (const ReportItem &item : page.items) {
         const QRectF rect = LayoutRect(item);
         switch (item.kind) {
         case ReportItem::Kind::Text:
-            PaintText(painter, item, rect);
+            PaintText(painter, item, rect, cache);
             break;
         case ReportItem::Kind::Rule:
             painter.fillRect(rect, Qt::black);

@@ -4,6 +4,6 @@
 // producer), no outline and no encryption. Throws std::runtime_error when the
 // pages cannot be painted.
 
-#include "output/report/ReportDocument.h"
+#include "output/report/ReportPageWriter.h"
 
-QByteArray ReportPdf(const ReportDocument &document, const ReportProgress &progress = {});
+std::unique_ptr<ReportPageWriter> PdfReportWriter(ReportBytesOut out);

@@ -6,6 +6,8 @@
 #include "output/report/ReportSeparator.h"
 #include "output/report/ReportTextBox.h"
 
+#include <optional>
+
 
 namespace {
 
@@ -182,8 +184,12 @@ private:
     QString textFrame(const ReportItem &item)
     {
         const ReportStyleInfo &info = StyleInfo(item.style);
-        const ReportTextBox box(item.text, item.style, item.rect.width(), item.alignment);
-        const int shown = qMin(box.lineCount(), WholeLinesIn(item.rect.height(), item.style));
+        const int fit = WholeLinesIn(item.rect.height(), item.style);
+        std::optional<ReportTextBox> laidOutHere;
+        const ReportTextBox &box = item.laidOut ? *item.laidOut
+                                                : laidOutHere.emplace(item.text, item.style, item.rect.width(),
+                                                                      item.alignment, fit, &m_textCache);
+        const int shown = qMin(box.lineCount(), fit);
         const int lineTwips = Twips(LineSpacingMm(item.style));
         QString paragraph = frame(item, qMax(Twips(item.rect.height()), shown * lineTwips));
         if (item.alignment & Qt::AlignHCenter)
@@ -219,20 +225,46 @@ private:
 
     QList<QColor> m_colors;
     QString m_separatorHex;
+    ReportTextCache m_textCache;
+};
+
+// The header and the document's footer, made from the first page's footer,
+// then each page as it comes, then the end.
+class RtfWriter : public ReportPageWriter {
+public:
+    explicit RtfWriter(ReportBytesOut out) : m_out(std::move(out)) {}
+
+    void add(const ReportPage &page) override
+    {
+        const bool first = !m_started;
+        if (first)
+            start(page);
+        m_out(m_builder.page(page, first).toLatin1());
+    }
+
+    void finish() override
+    {
+        if (!m_started)
+            start(ReportPage());
+        m_out(QByteArrayLiteral("}\n"));
+    }
+
+private:
+    void start(const ReportPage &firstPage)
+    {
+        const FooterItems footer = FindFooter(firstPage);
+        m_out((m_builder.header(footer) + m_builder.footer(footer)).toLatin1());
+        m_started = true;
+    }
+
+    ReportBytesOut m_out;
+    RtfBuilder m_builder;
+    bool m_started = false;
 };
 
 } // namespace
 
-QByteArray ReportRtf(const ReportDocument &document, const ReportProgress &progress)
+std::unique_ptr<ReportPageWriter> RtfReportWriter(ReportBytesOut out)
 {
-    RtfBuilder builder;
-    const FooterItems footer = FindFooter(document.pages.value(0));
-    QString rtf = builder.header(footer) + builder.footer(footer);
-    const int pageCount = document.pages.size();
-    for (int i = 0; i < pageCount; ++i) {
-        rtf += builder.page(document.pages[i], i == 0);
-        if (progress)
-            progress(i + 1, pageCount);
-    }
-    return (rtf + QStringLiteral("}\n")).toLatin1();
+    return std::make_unique<RtfWriter>(std::move(out));
 }

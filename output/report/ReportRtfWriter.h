@@ -3,6 +3,6 @@
 // its place on the page, the separator a PNG picture, and the page footer is
 // the document's footer with the page number field.
 
-#include "output/report/ReportDocument.h"
+#include "output/report/ReportPageWriter.h"
 
-QByteArray ReportRtf(const ReportDocument &document, const ReportProgress &progress = {});
+std::unique_ptr<ReportPageWriter> RtfReportWriter(ReportBytesOut out);

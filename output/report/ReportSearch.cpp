@@ -1,16 +1,14 @@
 #include "output/report/ReportSearch.h"
 
-QList<ReportMatch> FindInReport(const ReportDocument &document, const QString &text)
+QList<int> FindInPage(const ReportPage &page, const QString &text)
 {
-    QList<ReportMatch> matches;
+    QList<int> matches;
     if (text.isEmpty())
         return matches;
-    for (int page = 0; page < document.pages.size(); ++page) {
-        const QList<ReportItem> &items = document.pages[page].items;
-        for (int item = 0; item < items.size(); ++item) {
-            if (items[item].kind == ReportItem::Kind::Text && items[item].text.contains(text, Qt::CaseInsensitive))
-                matches.append({page, item});
-        }
+    for (int item = 0; item < page.items.size(); ++item) {
+        if (page.items[item].kind == ReportItem::Kind::Text &&
+            page.items[item].text.contains(text, Qt::CaseInsensitive))
+            matches.append(item);
     }
     return matches;
 }

@@ -10,5 +10,5 @@ struct ReportMatch {
     friend bool operator==(const ReportMatch &, const ReportMatch &) = default;
 };
 
-// Every text item holding the text, ignoring case, in page and item order.
-QList<ReportMatch> FindInReport(const ReportDocument &document, const QString &text);
+// The indices of the page's text items that hold the text, ignoring case, in item order.
+QList<int> FindInPage(const ReportPage &page, const QString &text);

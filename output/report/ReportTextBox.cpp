@@ -5,13 +5,7 @@
 #include <array>
 #include <cmath>
 
-namespace {
-
-// Tab stops every half inch, as word processors place them by default.
-constexpr double TabStopDistance = LayoutDpi / 2;
-
-// In layout units.
-double LineSpacing(ReportStyle style)
+double LineSpacingUnits(ReportStyle style)
 {
     static const std::array<double, 4> spacings = [] {
         std::array<double, 4> result{};
@@ -22,41 +16,31 @@ double LineSpacing(ReportStyle style)
     return spacings[static_cast<size_t>(style)];
 }
 
-} // namespace
-
-ReportTextBox::ReportTextBox(const QString &text, ReportStyle style, double widthMm, Qt::Alignment alignment)
-    : m_text(text)
+ReportTextBox::ReportTextBox(const QString &text, ReportStyle style, double widthMm, Qt::Alignment alignment,
+                             int maxLines, ReportTextCache *cache)
+    : m_text(text), m_spacing(LineSpacingUnits(style))
 {
-    // The layout breaks lines at line separators; each one stands in for a '\n'.
-    QString laidOut = text;
-    laidOut.replace(QLatin1Char('\n'), QChar(QChar::LineSeparator));
-    m_layout.setText(laidOut);
-    m_layout.setFont(StyleFont(style));
-    QTextOption option(alignment & Qt::AlignHorizontal_Mask);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setTabStopDistance(TabStopDistance);
-    m_layout.setTextOption(option);
-
-    const double width = MmToLayoutUnits(widthMm);
-    const double spacing = LineSpacing(style);
-    m_layout.beginLayout();
-    for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0, line.lineNumber() * spacing));
+    ReportTextBreaker breaker(text, style, MmToLayoutUnits(widthMm), alignment, 0, cache);
+    while (!breaker.atEnd() && int(m_lines.size()) <= maxLines) {
+        ReportTextWindow window = breaker.next(maxLines + 1 - int(m_lines.size()));
+        for (int index = 0; index < window.lines.size(); ++index)
+            m_lines.push_back({window.lines[index], window.layout, index});
     }
-    m_layout.endLayout();
+}
+
+ReportTextBox::ReportTextBox(QString text, ReportStyle style, std::vector<ReportLaidOutLine> lines)
+    : m_text(std::move(text)), m_spacing(LineSpacingUnits(style)), m_lines(std::move(lines))
+{
 }
 
 qsizetype ReportTextBox::lineStart(int line) const
 {
-    return m_layout.lineAt(line).textStart();
+    return m_lines[line].range.start;
 }
 
 qsizetype ReportTextBox::lineEnd(int line) const
 {
-    const QTextLine laidOut = m_layout.lineAt(line);
-    const qsizetype end = laidOut.textStart() + laidOut.textLength();
-    return laidOut.textLength() > 0 && m_text[end - 1] == QLatin1Char('\n') ? end - 1 : end;
+    return m_lines[line].range.end;
 }
 
 QString ReportTextBox::linesText(int first, int end) const
@@ -66,13 +50,18 @@ QString ReportTextBox::linesText(int first, int end) const
 
 void ReportTextBox::paint(QPainter &painter, const QPointF &topLeft, int lines) const
 {
-    for (int line = 0; line < qMin(lines, lineCount()); ++line)
-        m_layout.lineAt(line).draw(&painter, topLeft);
+    for (int line = 0; line < qMin(lines, lineCount()); ++line) {
+        // QTextLine keeps a line's place in 1/64 units: the box's lines go where
+        // a layout of the box's text alone would place them.
+        const double top = std::round(line * m_spacing * 64) / 64;
+        const ReportLaidOutLine &each = m_lines[line];
+        each.layout->lineAt(each.index).draw(&painter, topLeft + QPointF(0, top));
+    }
 }
 
 double LineSpacingMm(ReportStyle style)
 {
-    return LayoutUnitsToMm(LineSpacing(style));
+    return LayoutUnitsToMm(LineSpacingUnits(style));
 }
 
 int WholeLinesIn(double heightMm, ReportStyle style)

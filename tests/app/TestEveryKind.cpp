@@ -171,8 +171,8 @@ private slots:
         QCOMPARE(rows[0].type, Utf8(info.typeName));
         QCOMPARE(rows[0].solution, body.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
         QStringList reportTexts;
-        for (const ReportPage &page : LayoutReport(ReportRecordsOf(rows), QDateTime::currentDateTime()).pages) {
-            for (const ReportItem &item : page.items)
+        for (ReportPager pages(std::make_shared<ListStoreRecords>(list), QString()); !pages.atEnd();) {
+            for (const ReportItem &item : pages.next().items)
                 reportTexts.append(item.text);
         }
         for (const QString &text : {rows[0].name, rows[0].type, body.join(QLatin1Char('\n'))})

@@ -9,7 +9,10 @@
 #include "output/report/ReportExport.h"
 #include "output/report/ReportLayout.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 using namespace ReportFixtures;
@@ -61,6 +64,41 @@ private slots:
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), before);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("report.out")});
+    }
+
+    // The PDF is painted into a temporary file before it is handed on: a
+    // write there that the limit refuses outright or cuts short fails with
+    // the system's reason: Qt tells a short last write as "Unknown error".
+    void pdfPaintedFileGivesTheSystemsReason_data()
+    {
+        QTest::addColumn<double>("partWritten");
+        QTest::addRow("no byte written") << 0.0;
+        QTest::addRow("cut short") << 0.5;
+        QTest::addRow("cut short in the last write") << 0.98;
+    }
+
+    void pdfPaintedFileGivesTheSystemsReason()
+    {
+        QFETCH(double, partWritten);
+        const ReportDocument document = LayoutReport(Records(300, 6), PrintedAt());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("report.pdf"));
+        ExportReportDocument(document, ReportFormat::Pdf, path);
+        const rlim_t limit = rlim_t(QFileInfo(path).size() * partWritten);
+        QVERIFY(QFile::remove(path));
+
+        QString message;
+        {
+            const FileSizeLimit fullDisk(limit);
+            try {
+                ExportReportDocument(document, ReportFormat::Pdf, path);
+            } catch (const std::runtime_error &error) {
+                message = QString::fromUtf8(error.what());
+            }
+        }
+        QVERIFY2(message.startsWith(QStringLiteral("Cannot create file \"")), qPrintable(message));
+        QVERIFY2(message.endsWith(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(message));
+        QVERIFY(!QFileInfo::exists(path));
     }
 };
 

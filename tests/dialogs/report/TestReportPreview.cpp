@@ -1,6 +1,7 @@
 // The preview window: opening state, outline, page movement, search, saving
-// and opening a prepared report, export and printing, and its use by keys.
-// Every file name is answered through the dialog seam.
+// and opening a prepared report, export and printing, and its use by keys; a
+// report of many rows laid out while the window is open, and long work that
+// is cancelled. Every file name is answered through the dialog seam.
 
 #include "FileBytes.h"
 #include "ReportFixtures.h"
@@ -16,6 +17,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -42,6 +46,19 @@ void showActive(QWidget &window)
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+// Laying out 2,000 rows takes well under a second; the sanitizers slow it down.
+constexpr int LayoutWait = 60000;
+
+std::shared_ptr<ReportRecordSource> ManyRows(int count)
+{
+    return std::make_shared<ReportRecordList>(Records(count, 3));
+}
+
+QString PageLabel(const ReportPreview &preview)
+{
+    return preview.findChild<QLabel *>("lblPage")->text();
 }
 
 QByteArray FileStart(const QString &path, int length)
@@ -274,6 +291,111 @@ private slots:
         preview.printTo(printer);
         QCOMPARE(FileStart(path, 5), QByteArray("%PDF-"));
         QCOMPARE(preview.document(), document);
+    }
+
+    // The first page of 2,000 rows shows at once and the rest are laid out
+    // while the window is open, with their progress and a Cancel button below
+    // the page; then every page is there, as laid out at once.
+    void rowsAreLaidOutWhileTheWindowIsOpen()
+    {
+        const ReportDocument atOnce = LayoutReport(Records(2000, 3), PrintedAt());
+        const int pageCount = atOnce.pages.size();
+        ReportPreview preview(ManyRows(2000), PrintedAt());
+        auto *progress = preview.findChild<QProgressBar *>("pbLayout");
+        auto *cancel = preview.findChild<QPushButton *>("btnCancelLayout");
+        QCOMPARE(preview.pageCount(), 1);
+        QCOMPARE(PageLabel(preview), QString("Page 1 of 1 so far"));
+        QVERIFY(progress->isVisibleTo(&preview) && cancel->isVisibleTo(&preview));
+
+        QTRY_VERIFY_WITH_TIMEOUT(preview.layoutComplete(), LayoutWait);
+        QCOMPARE(preview.pageCount(), pageCount);
+        QCOMPARE(PageLabel(preview), QString("Page 1 of %1").arg(pageCount));
+        QVERIFY(!progress->isVisibleTo(&preview) && !cancel->isVisibleTo(&preview));
+        QCOMPARE(preview.findChild<QTreeWidget *>("tvOutline")->topLevelItemCount(), pageCount);
+        Trigger(preview, "actLastPage");
+        QCOMPARE(preview.pageIndex(), pageCount - 1);
+        QVERIFY(preview.findChild<QScrollArea *>("sbxPage")->accessibleDescription().contains("Record 2000"));
+        QCOMPARE(preview.document(), atOnce);
+    }
+
+    // Cancel stops the layout with the pages laid out so far; an export still
+    // holds every row.
+    void cancelStopsTheLayout()
+    {
+        ScriptedDialogs dialogs;
+        ReportPreview preview(ManyRows(2000), PrintedAt());
+        preview.findChild<QPushButton *>("btnCancelLayout")->click();
+        QTest::qWait(50);
+        QCOMPARE(preview.pageCount(), 1);
+        QCOMPARE(PageLabel(preview), QString("Page 1 of 1 (laying out stopped)"));
+        QVERIFY(!preview.findChild<QProgressBar *>("pbLayout")->isVisibleTo(&preview));
+
+        const QString path = m_dir.filePath("stopped.html");
+        dialogs.answerFile(path);
+        Trigger(preview, "actExportHTML");
+        QVERIFY(FileBytes(path).contains("Record 2000"));
+    }
+
+    // Cancel in the progress dialog stops an export or a save between two
+    // pages and leaves the file it would replace as it was; run to its end,
+    // the progress reaches every row and the file is replaced.
+    void cancelledExportKeepsTheFileAsItWas_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QByteArray>("start");
+        QTest::addRow("PDF") << "actExportPDF" << QByteArray("%PDF-");
+        QTest::addRow("HTML") << "actExportHTML" << QByteArray("<!DOCTYPE html>");
+        QTest::addRow("RTF") << "actExportRTF" << QByteArray("{\\rtf1");
+        QTest::addRow("prepared report") << "actSave" << QByteArray("{\"format\"");
+    }
+
+    void cancelledExportKeepsTheFileAsItWas()
+    {
+        QFETCH(QString, action);
+        QFETCH(QByteArray, start);
+        const QString path = m_dir.filePath("kept.out");
+        QVERIFY(WriteFileBytes(path, "the report saved before"));
+        ScriptedDialogs dialogs;
+        ReportPreview preview(ManyRows(300), PrintedAt());
+        QList<qint64> done;
+        int cancelAt = 3;
+        connect(&preview, &ReportPreview::progressed, &preview, [&](qint64 rows, qint64 total) {
+            QCOMPARE(total, 300);
+            done.append(rows);
+            if (done.size() == cancelAt)
+                preview.findChild<QProgressDialog *>()->cancel();
+        });
+
+        dialogs.answerFile(path);
+        Trigger(preview, qPrintable(action));
+        QCOMPARE(done.size(), 3);
+        QVERIFY(done[0] > 0 && done[0] < done[2] && done[2] < 300);
+        QCOMPARE(FileBytes(path), QByteArray("the report saved before"));
+
+        done.clear();
+        cancelAt = 0;
+        dialogs.answerFile(path);
+        Trigger(preview, qPrintable(action));
+        QCOMPARE(done.last(), 300);
+        QVERIFY(FileBytes(path).startsWith(start));
+        QVERIFY(dialogs.messages.isEmpty());
+    }
+
+    // Find next goes to a match on a page the search has not reached yet as
+    // soon as it gets there.
+    void findWaitsForTheSearchToReachTheMatch()
+    {
+        const ReportDocument atOnce = LayoutReport(Records(2000, 3), PrintedAt());
+        int matchPage = -1;
+        for (int index = 0; index < atOnce.pages.size(); ++index) {
+            if (atOnce.pages[index].recordNames.contains("Record 1999"))
+                matchPage = index;
+        }
+        ReportPreview preview(ManyRows(2000), PrintedAt());
+        preview.findChild<QLineEdit *>("edtFind")->setText("record 1999");
+        Trigger(preview, "actFindNext");
+        QCOMPARE(preview.pageIndex(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(preview.pageIndex(), matchPage, LayoutWait);
     }
 
 private:

@@ -1,6 +1,7 @@
 // The report's outputs: PDF text and document information (read back with
 // poppler's tools), HTML and RTF contents, and the prepared-report file.
 
+#include "ExportReport.h"
 #include "FileBytes.h"
 #include "PdfTools.h"
 #include "ReportFixtures.h"
@@ -9,6 +10,7 @@
 #include "output/report/PreparedReportFile.h"
 #include "output/report/ReportExport.h"
 #include "output/report/ReportLayout.h"
+#include "output/report/ReportPageJob.h"
 #include "output/report/ReportTextBox.h"
 
 #include <QGuiApplication>
@@ -16,6 +18,8 @@
 #include <algorithm>
 
 using namespace ReportFixtures;
+
+Q_DECLARE_METATYPE(ReportWriterFactory)
 
 namespace {
 
@@ -361,6 +365,50 @@ private slots:
         QVERIFY(written.open(QIODevice::ReadOnly));
         QVERIFY(written.readAll().startsWith(start));
         QCOMPARE(progress, QList<int>({13, 23, 33}));
+    }
+
+    // An export stopped between two pages, as the window's Cancel stops it,
+    // leaves the file it would have replaced as it was and nothing beside it;
+    // its progress counts the rows. Run to its end, it replaces the file.
+    void stoppedExportLeavesTheFileAsItWas_data()
+    {
+        QTest::addColumn<ReportWriterFactory>("format");
+        QTest::addColumn<QByteArray>("start");
+        const QByteArray starts[] = {"%PDF-", "<!DOCTYPE html>", "{\\rtf1"};
+        for (const ReportFormatInfo &info : ReportFormats())
+            QTest::addRow("%s", info.name) << ReportWriterFactory(info.writer) << starts[int(info.format)];
+        QTest::addRow("prepared report") << ReportWriterFactory(&PreparedReportWriter)
+                                         << QByteArray("{\"format\":\"Morvane prepared report\"");
+    }
+
+    void stoppedExportLeavesTheFileAsItWas()
+    {
+        QFETCH(ReportWriterFactory, format);
+        QFETCH(QByteArray, start);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("report.out");
+        QVERIFY(WriteFileBytes(path, "the report saved before"));
+        const auto job = [&] {
+            return ReportPageJob(std::make_unique<ReportPager>(std::make_shared<ReportRecordList>(Records(200, 6)),
+                                                               QString("12/14/26 9:30:12 AM")),
+                                 FileReportWriter(path, format));
+        };
+        {
+            ReportPageJob stopped = job();
+            QList<qsizetype> done;
+            for (int page = 0; page < 5; ++page) {
+                QVERIFY(stopped.step());
+                done.append(stopped.progress().done);
+                QCOMPARE(stopped.progress().total, 200);
+            }
+            QVERIFY(std::is_sorted(done.begin(), done.end()) && done.first() > 0 && done.last() < 200);
+        }
+        QCOMPARE(FileBytes(path), QByteArray("the report saved before"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"report.out"});
+
+        job().run();
+        QVERIFY(FileBytes(path).startsWith(start));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"report.out"});
     }
 
     void exportToAMissingFolderThrows()

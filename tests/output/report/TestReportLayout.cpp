@@ -7,6 +7,7 @@
 
 #include "MakerSettings.h"
 #include "output/report/ReportLayout.h"
+#include "output/report/ReportPages.h"
 #include "output/report/ReportTextBox.h"
 
 #include <QFontMetricsF>
@@ -317,6 +318,129 @@ private slots:
         const QFontMetricsF metrics(StyleFont(ReportStyle::Data));
         for (const QString &line : lines)
             QVERIFY2(metrics.horizontalAdvance(line.trimmed()) <= MmToLayoutUnits(90.91), qPrintable(line));
+    }
+
+    // A solution of one line of 200,000 characters: every character is
+    // printed once, in order, in lines that fit the box, and each page's part
+    // is as high as the lines it breaks into when it is painted.
+    void longLineLaysOutWhole_data()
+    {
+        QTest::addColumn<QString>("line");
+        QString words;
+        for (int number = 0; words.size() < 200000; ++number)
+            words += QString::number(number * 7919 % 100000) + (number % 9 ? " " : "  x² ");
+        QTest::addRow("digits without a break point") << QString(200000, '9');
+        QTest::addRow("numbers and spaces") << words;
+        QTest::addRow("digits with a space now and then")
+            << (QString(5000, '1') + ' ').repeated(40) + QString(4000, 'W');
+    }
+
+    void longLineLaysOutWhole()
+    {
+        QFETCH(QString, line);
+        ReportRecord record = LongCoefficientRecord();
+        record.solution = line + "\r\n";
+        const ReportDocument document = LayoutReport({Record(1, 3), record, Record(3, 3)}, PrintedAt());
+
+        QString printed;
+        const QFontMetricsF metrics(StyleFont(ReportStyle::Data));
+        for (const ReportPage &page : document.pages) {
+            for (const ReportItem &item : page.items) {
+                if (item.kind != ReportItem::Kind::Text || qAbs(item.rect.x() - 114.08) > 1e-6 ||
+                    item.text.startsWith("Row "))
+                    continue;
+                const ReportTextBox box(item.text, ReportStyle::Data, item.rect.width());
+                const double height = box.lineCount() * LineSpacingMm();
+                QVERIFY(qAbs(item.rect.height() - (printed.isEmpty() ? qMax(height, 15.07) : height)) < 1e-6);
+                QVERIFY(item.rect.bottom() <= FooterTop + 1e-6);
+                printed += item.text;
+                for (int index = 0; index < box.lineCount(); ++index)
+                    QVERIFY2(metrics.horizontalAdvance(box.lineText(index).trimmed()) <= MmToLayoutUnits(90.91),
+                             qPrintable(box.lineText(index).left(40)));
+            }
+        }
+        QCOMPARE(printed.size(), line.size());
+        QVERIFY(printed == line);
+        QCOMPARE(document.pages.last().recordNames.last(), QString("Record 3"));
+    }
+
+    // The pages of rows laid out one at a time, and any of them laid out again
+    // from where it starts, are the pages laid out at once.
+    void pagesLaidOutLazilyAreThePagesLaidOutAtOnce()
+    {
+        QList<ReportRecord> records;
+        for (int number = 1; number <= 2000; ++number)
+            records.append(Record(number, number % 97 == 0 ? 150 : 1 + number * 37 % 23));
+        const ReportDocument atOnce = LayoutReport(records, PrintedAt());
+
+        ReportPages pages(std::make_shared<ReportRecordList>(records), PrintedAt());
+        QList<ReportPage> laidOut;
+        while (!pages.complete())
+            laidOut.append(pages.layOutNext());
+        QCOMPARE(pages.count(), atOnce.pages.size());
+        QVERIFY(laidOut == atOnce.pages);
+
+        // Out of order: the last page, pages continuing a 150-line solution, the first.
+        QList<int> shown{pages.count() - 1, pages.count() / 2, 0};
+        for (int index = 0; index < atOnce.pages.size() && shown.size() < 8; ++index) {
+            if (atOnce.pages[index].recordNames.value(0) == "Record 97")
+                shown << index << index + 1;
+        }
+        for (int index : shown)
+            QVERIFY2(pages.page(index) == atOnce.pages[index], qPrintable(QString("page %1").arg(index + 1)));
+
+        const std::unique_ptr<ReportPageSequence> fromMiddle = pages.pages(pages.count() / 2);
+        for (int index = pages.count() / 2; index < atOnce.pages.size(); ++index)
+            QVERIFY(fromMiddle->next() == atOnce.pages[index]);
+        QVERIFY(fromMiddle->atEnd());
+    }
+
+    // Rows that a source counted but cannot read (a list another program
+    // changed meanwhile) end the report after the last row read.
+    void rowsThatCannotBeReadEndTheReport()
+    {
+        struct ShrunkList : ReportRecordList {
+            using ReportRecordList::ReportRecordList;
+            qsizetype size() const override { return 50; }
+        };
+        ReportPager pager(std::make_shared<ShrunkList>(Records(20, 1)), "12/14/26 9:30:12 AM");
+        QStringList printed;
+        QStringList footers;
+        while (!pager.atEnd()) {
+            const ReportPage page = pager.next();
+            printed += page.recordNames;
+            footers.append(Texts(page).filter(QRegularExpression("^Page ")));
+        }
+        QStringList expected;
+        for (const ReportRecord &record : Records(20, 1))
+            expected.append(record.name);
+        QCOMPARE(printed, expected);
+        QCOMPARE(footers, QStringList({"Page 1", "Page 2", "Page 3"}));
+    }
+
+    // Boxes lent their layouts by a cache break as fresh ones do, whatever
+    // the cache laid out before: the same text at other widths, alignments
+    // and line limits.
+    void cachedBoxesBreakAsFreshOnes()
+    {
+        ReportTextCache cache;
+        const QString words = "INVERSE MATRIX 2x2:\n\nA words words words words words words words words words end";
+        const QList<std::tuple<QString, double, Qt::Alignment, int>> boxes{
+            {words, 90.91, Qt::AlignLeft, INT_MAX - 1},
+            {words, 49.74, Qt::AlignLeft, INT_MAX - 1},
+            {words, 49.74, Qt::AlignHCenter, INT_MAX - 1},
+            {words, 49.74, Qt::AlignLeft, 1},
+            {QString(70, '9') + "X+5=0", 90.91, Qt::AlignLeft, 1},
+            {"Name", 11.08, Qt::AlignLeft, 1}};
+        for (int round = 0; round < 2; ++round) {
+            for (const auto &[text, width, alignment, maxLines] : boxes) {
+                const ReportTextBox fresh(text, ReportStyle::Data, width, alignment, maxLines);
+                const ReportTextBox lent(text, ReportStyle::Data, width, alignment, maxLines, &cache);
+                QCOMPARE(lent.lineCount(), fresh.lineCount());
+                for (int line = 0; line < fresh.lineCount(); ++line)
+                    QCOMPARE(lent.lineText(line), fresh.lineText(line));
+            }
+        }
     }
 
     void footerHostIsTheWebAddressWithoutScheme()

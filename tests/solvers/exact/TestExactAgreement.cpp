@@ -118,8 +118,9 @@ public:
             break;
         }
         }
-        if (degree == 3)
-            times({1, roots == Roots::Triple ? -r : -root()});
+        // Up to the degree: the third root of a triple, then random roots.
+        for (bool first = true; int(polynomial.size()) <= degree; first = false)
+            times({1, first && roots == Roots::Triple ? -r : -root()});
         FieldTexts fields;
         for (mpq_class &coefficient : polynomial) {
             coefficient.canonicalize();

@@ -23,6 +23,7 @@ struct Rationals : std::vector<mpq_class> {
 std::optional<ExactSolution> SolveLinearExactly(const KindInfo &info, const Rationals &fields);
 std::optional<ExactSolution> SolveQuadraticExactly(const KindInfo &info, const Rationals &fields);
 std::optional<ExactSolution> SolveCubicExactly(const KindInfo &info, const Rationals &fields);
+std::optional<ExactSolution> SolveQuarticExactly(const KindInfo &info, const Rationals &fields);
 std::optional<ExactSolution> SolveSystemExactly(const KindInfo &info, const Rationals &fields);
 std::optional<ExactSolution> SolveDeterminantExactly(const KindInfo &info, const Rationals &fields);
 std::optional<ExactSolution> SolveInverseExactly(const KindInfo &info, const Rationals &fields);

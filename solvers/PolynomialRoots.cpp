@@ -168,18 +168,28 @@ std::vector<Complex> StartingPoints(const std::vector<Extended> &p)
     return points;
 }
 
+// A bound of the rounding error of Evaluate at |z| = r: where |P(z)| is below
+// it, no step can tell z from a root.
+Extended NoiseLevel(const std::vector<Extended> &p, Extended r)
+{
+    Extended sum = 0;
+    for (const Extended coefficient : p)
+        sum = sum * r + std::fabs(coefficient);
+    return 16 * Epsilon * Epsilon * sum;
+}
+
 // All roots at once, P evaluated in twice extended precision so that a
 // cluster of roots splits.
 std::vector<Complex> Aberth(const std::vector<Extended> &p)
 {
     const std::vector<Twofold> twofold = Derivative(p, 0);
     std::vector<Complex> z = StartingPoints(p);
-    for (int sweep = 0; sweep < 500; ++sweep) {
+    for (int sweep = 0; sweep < 100; ++sweep) {
         bool settled = true;
         for (std::size_t k = 0; k < z.size(); ++k) {
             const Complex value = Evaluate(twofold, z[k]);
             const Complex derivative = Slope(p, z[k]);
-            if (value == Complex(0))
+            if (std::abs(value) <= NoiseLevel(p, std::abs(z[k])))
                 continue;
             Complex repulsion = 0;
             for (std::size_t j = 0; j < z.size(); ++j) {

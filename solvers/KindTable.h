@@ -28,6 +28,7 @@ namespace Morvane {
 enum class Kind {
     Quadratic,
     Cubic,
+    Quartic,
     Linear,
     System2,
     System3,

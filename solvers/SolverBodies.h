@@ -8,6 +8,7 @@ namespace Morvane {
 
 void SolveQuadratic(SolverPage &page);
 void SolveCubic(SolverPage &page);
+void SolveQuartic(SolverPage &page);
 void SolveLinear(SolverPage &page);
 void SolveSystem2(SolverPage &page);
 void SolveSystem3(SolverPage &page);
@@ -17,6 +18,7 @@ void SolveInverse(SolverPage &page);
 
 void ExplainQuadratic(const ExplainedRun &run, Working &working);
 void ExplainCubic(const ExplainedRun &run, Working &working);
+void ExplainQuartic(const ExplainedRun &run, Working &working);
 void ExplainLinear(const ExplainedRun &run, Working &working);
 void ExplainSystem2(const ExplainedRun &run, Working &working);
 void ExplainSystem3(const ExplainedRun &run, Working &working);
@@ -27,5 +29,6 @@ void ExplainInverse(const ExplainedRun &run, Working &working);
 TurningPoints LinearTurningPoints(const std::vector<long double> &coefficients);
 TurningPoints QuadraticTurningPoints(const std::vector<long double> &coefficients);
 TurningPoints CubicTurningPoints(const std::vector<long double> &coefficients);
+TurningPoints QuarticTurningPoints(const std::vector<long double> &coefficients);
 
 } // namespace Morvane

@@ -171,6 +171,21 @@ void ExplainCubic(const ExplainedRun &run, Working &working)
     }
 }
 
+void ExplainQuartic(const ExplainedRun &run, Working &working)
+{
+    working.value("b/a", "b/a");
+    working.value("c/a", "c/a");
+    working.value("d/a", "d/a");
+    working.value("e/a", "e/a");
+    working.add("The four roots are found together by the Aberth-Ehrlich iteration on P(X) = a\u00B7X\u2074 + "
+                "b\u00B7X\u00B3 + c\u00B7X\u00B2 + d\u00B7X + e, then each is refined by Newton's method with P "
+                "evaluated in twice extended precision; a multiple root is refined as a simple root of a derivative "
+                "of P.");
+    working.add("Order: real roots from the largest down, then complex pairs, the larger real part first.");
+    for (int index = 0; index < 4; ++index)
+        working.result(UnknownName(run.info(), std::size_t(index)), index);
+}
+
 void ExplainLinear(const ExplainedRun &, Working &working)
 {
     working.result("X = -b / a", 0);

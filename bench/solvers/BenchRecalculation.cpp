@@ -23,6 +23,9 @@ void Recalculate(benchmark::State &state, Kind kind, FieldTexts fields)
 
 BENCHMARK_CAPTURE(Recalculate, quadratic_real, Kind::Quadratic, {"1", "-3", "2"});
 BENCHMARK_CAPTURE(Recalculate, cubic_three_real, Kind::Cubic, {"1", "-6", "11", "-6"});
+// The quartic's slowest: roots that fall together keep the joint iteration going.
+BENCHMARK_CAPTURE(Recalculate, quartic_four_equal, Kind::Quartic, {"1", "-4", "6", "-4", "1"});
+BENCHMARK_CAPTURE(Recalculate, quartic_near_triple, Kind::Quartic, {"1E-30", "1", "-3", "3", "-1"});
 
 int main(int argc, char **argv)
 {

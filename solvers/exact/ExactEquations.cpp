@@ -69,6 +69,11 @@ std::optional<CubeRootTerm> CubeRootOf(const Surd &value)
 
 } // namespace
 
+std::array<Surd, 2> QuadraticRootsOf(const mpq_class &a, const mpq_class &b, const mpq_class &c)
+{
+    return QuadraticRoots(a, b, SquareRootOf(b * b - 4 * a * c));
+}
+
 std::optional<ExactSolution> SolveLinearExactly(const KindInfo &info, const Rationals &fields)
 {
     if (fields[0] == 0)

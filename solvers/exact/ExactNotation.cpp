@@ -99,6 +99,26 @@ public:
         return Sum({{1, wave}, {sgn(root.shift), magnitude(root.shift)}});
     }
 
+    // shift ± √(inner), or shift ± √(-inner) i for a negative inner.
+    std::string nested(const NestedRoot &root) const
+    {
+        Surd inner = root.inner;
+        const bool imaginary = Sign(inner) < 0;
+        if (imaginary) {
+            inner.rational = -inner.rational;
+            inner.coefficient = -inner.coefficient;
+        }
+        std::string radical = m_latex ? "\\sqrt{" + surd(inner) + "}" : "\u221A(" + surd(inner) + ")";
+        if (imaginary)
+            radical += m_latex ? "\\,i" : " i";
+        return Sum({{sgn(root.shift), magnitude(root.shift)}, {root.sign, radical}});
+    }
+
+    std::string unshown() const
+    {
+        return m_latex ? "\\text{" + std::string(NoSquareRootFormText) + "}" : std::string(NoSquareRootFormText);
+    }
+
     // Signed terms joined by " + " and " - "; terms of sign 0 are left out.
     static std::string Sum(const std::vector<std::pair<int, std::string>> &terms)
     {
@@ -120,6 +140,10 @@ private:
 
 std::string Write(const ExactValue &value, const Notation &notation)
 {
+    if (const auto *nested = std::get_if<NestedRoot>(&value))
+        return notation.nested(*nested);
+    if (std::holds_alternative<UnshownRoot>(value))
+        return notation.unshown();
     if (const auto *surd = std::get_if<Surd>(&value))
         return notation.surd(*surd);
     if (const auto *cardano = std::get_if<CardanoRoot>(&value))

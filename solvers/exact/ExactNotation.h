@@ -14,6 +14,9 @@ namespace Morvane {
 /// The prefix of a cubic's root that has no form in real radicals.
 inline constexpr const char *NoRealRadicalsPrefix = "no exact form in real radicals; trigonometric form: ";
 
+/// What stands for a root whose form in square roots is not shown.
+inline constexpr const char *NoSquareRootFormText = "no exact form in square roots shown";
+
 /// "7/3", "-2", "3/2 + √5/2", "-1/2 - √3/2 i", "∛(-1/2 + √93/18) + ∛(-1/2 - √93/18)", ...
 std::string ExactText(const ExactValue &value);
 

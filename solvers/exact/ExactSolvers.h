@@ -8,6 +8,7 @@
 
 #include <gmpxx.h>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -22,9 +23,13 @@ struct Rationals : std::vector<mpq_class> {
 std::optional<ExactSolution> SolveLinearExactly(const KindInfo &info, const Rationals &fields);
 std::optional<ExactSolution> SolveQuadraticExactly(const KindInfo &info, const Rationals &fields);
 std::optional<ExactSolution> SolveCubicExactly(const KindInfo &info, const Rationals &fields);
+std::optional<ExactSolution> SolveQuarticExactly(const KindInfo &info, const Rationals &fields);
 std::optional<ExactSolution> SolveSystemExactly(const KindInfo &info, const Rationals &fields);
 std::optional<ExactSolution> SolveDeterminantExactly(const KindInfo &info, const Rationals &fields);
 std::optional<ExactSolution> SolveInverseExactly(const KindInfo &info, const Rationals &fields);
+
+/// The two roots of a·x² + b·x + c (a ≠ 0) as surds, (-b ± √D)/2a or the complex pair.
+std::array<Surd, 2> QuadraticRootsOf(const mpq_class &a, const mpq_class &b, const mpq_class &c);
 
 /// A rational root of a·x³ + b·x² + c·x + d (a ≠ 0), if it has one. Found
 /// exactly and in bounded time: with integer coefficients A, B, C, D (scaled),

@@ -14,6 +14,18 @@ Surd RationalSurd(const mpq_class &value)
     return {value, 0, 1, false};
 }
 
+int Sign(const Surd &value)
+{
+    const int rational = sgn(value.rational), root = sgn(value.coefficient);
+    if (root == 0 || rational == root)
+        return rational == 0 ? root : rational;
+    if (rational == 0)
+        return root;
+    // Opposite signs: the larger of rational² and coefficient²·radicand wins.
+    const int larger = cmp(value.rational * value.rational, value.coefficient * value.coefficient * value.radicand);
+    return larger > 0 ? rational : larger < 0 ? root : 0;
+}
+
 Surd SquareRootOf(const mpq_class &value)
 {
     if (value == 0)
@@ -124,10 +136,24 @@ std::complex<long double> ApproximateTrigonometric(const TrigonometricRoot &root
     return ToExtended(ToFloat(root.shift) + RealValue(root.amplitude) * low);
 }
 
+std::complex<long double> ApproximateNested(const NestedRoot &root)
+{
+    const Float inner = RealValue(root.inner);
+    const Float magnitude = sqrt(Float(abs(inner), Precision)) * root.sign;
+    const Float shift = ToFloat(root.shift);
+    if (Sign(root.inner) < 0)
+        return {ToExtended(shift), ToExtended(magnitude)};
+    return ToExtended(shift + magnitude);
+}
+
 } // namespace
 
 std::complex<long double> Approximate(const ExactValue &value)
 {
+    if (const auto *nested = std::get_if<NestedRoot>(&value))
+        return ApproximateNested(*nested);
+    if (const auto *unshown = std::get_if<UnshownRoot>(&value))
+        return unshown->value;
     if (const auto *surd = std::get_if<Surd>(&value))
         return ApproximateSurd(*surd);
     if (const auto *cardano = std::get_if<CardanoRoot>(&value))

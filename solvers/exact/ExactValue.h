@@ -1,7 +1,8 @@
 #pragma once
 // The exact values the exact answers are made of: quadratic surds (rationals
-// among them), a cubic's root by Cardano's real cube roots, and a cubic's root
-// in trigonometric form when it has no form in real radicals. Plain C++ on
+// among them), a cubic's root by Cardano's real cube roots, a cubic's root in
+// trigonometric form when it has no form in real radicals, the square root of a
+// surd, and a root whose radical form is not shown. Plain C++ on
 // GMP's rationals; the notation is in ExactNotation.h.
 
 #include <gmpxx.h>
@@ -50,7 +51,23 @@ struct TrigonometricRoot {
     int turn = 0;
 };
 
-using ExactValue = std::variant<Surd, CardanoRoot, TrigonometricRoot>;
+/// shift + sign·√(inner), sign +1 or -1, inner a real surd; for inner < 0 the
+/// root is shift + sign·√(-inner)·i. A root of a biquadratic, X² = inner.
+struct NestedRoot {
+    mpq_class shift;
+    int sign = 1;
+    Surd inner;
+};
+
+/// A root shown by its value alone: no form in square roots of it is shown.
+struct UnshownRoot {
+    std::complex<long double> value;
+};
+
+using ExactValue = std::variant<Surd, CardanoRoot, TrigonometricRoot, NestedRoot, UnshownRoot>;
+
+/// The sign of a real surd, exactly: -1, 0 or 1.
+int Sign(const Surd &value);
 
 /// A rational as a surd.
 Surd RationalSurd(const mpq_class &value);

@@ -24,6 +24,13 @@ std::string MultiplicityNote(SolveStep step)
     }
 }
 
+// "double ", "triple ", ... for a root written that many times; "" for once.
+std::string MultiplicityWord(std::size_t count)
+{
+    static const char *const words[] = {"", "", "double ", "triple ", "quadruple "};
+    return count < std::size(words) ? words[count] : std::to_string(count) + "-fold ";
+}
+
 bool AllFinite(const std::vector<Extended> &values)
 {
     return std::all_of(values.begin(), values.end(), [](Extended value) { return std::isfinite(value); });
@@ -41,20 +48,51 @@ PlotDescription DescribePolynomial(Kind kind, const SolveTrace &trace, const std
     const SolveStep step = trace.step.value_or(SolveStep::Solved);
 
     std::vector<Extended> xs{0};
+    // Each distinct real root and complex pair once, with how often the solver wrote it.
     std::vector<Extended> roots;
+    std::vector<std::size_t> rootCounts;
+    std::vector<std::pair<Extended, Extended>> pairs;
+    std::vector<std::size_t> pairCounts;
     for (const TracedResult &result : trace.results) {
         if (!result.imaginary) {
-            if (std::find(roots.begin(), roots.end(), result.real) == roots.end())
+            const auto found = std::find(roots.begin(), roots.end(), result.real);
+            if (found == roots.end()) {
                 roots.push_back(result.real);
+                rootCounts.push_back(1);
+            } else {
+                ++rootCounts[std::size_t(found - roots.begin())];
+            }
         } else if (*result.imaginary > 0) {
-            xs.push_back(result.real - *result.imaginary);
-            xs.push_back(result.real + *result.imaginary);
-            plot.notes.push_back("two complex roots: " + ShownNumber(result.real, pattern, separator) + " \u00B1 " +
-                                 ShownNumber(*result.imaginary, pattern, separator) + "i");
+            const std::pair<Extended, Extended> pair{result.real, *result.imaginary};
+            const auto found = std::find(pairs.begin(), pairs.end(), pair);
+            if (found == pairs.end()) {
+                pairs.push_back(pair);
+                pairCounts.push_back(1);
+            } else {
+                ++pairCounts[std::size_t(found - pairs.begin())];
+            }
         }
     }
-    if (const std::string note = MultiplicityNote(step); !note.empty() && !roots.empty())
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const auto [re, im] = pairs[i];
+        xs.push_back(re - im);
+        xs.push_back(re + im);
+        plot.notes.push_back("two " + MultiplicityWord(pairCounts[i]) +
+                             "complex roots: " + ShownNumber(re, pattern, separator) + " \u00B1 " +
+                             ShownNumber(im, pattern, separator) + "i");
+    }
+    if (const std::string note = MultiplicityNote(step); !note.empty() && !roots.empty()) {
         plot.notes.insert(plot.notes.begin(), note + ShownNumber(roots.front(), pattern, separator));
+    } else if (note.empty()) {
+        // A solver without a branch of its own for multiple roots writes a root once per multiplicity.
+        std::vector<std::string> multiple;
+        for (std::size_t i = 0; i < roots.size(); ++i) {
+            if (rootCounts[i] > 1)
+                multiple.push_back(MultiplicityWord(rootCounts[i]) +
+                                   "root: " + ShownNumber(roots[i], pattern, separator));
+        }
+        plot.notes.insert(plot.notes.begin(), multiple.begin(), multiple.end());
+    }
     xs.insert(xs.end(), roots.begin(), roots.end());
     // Where the curve turns or bends, as the kind's row finds them.
     const TurningPoints points = InfoOf(kind).turningPoints(coefficients);

@@ -128,6 +128,10 @@ private slots:
             << Morvane::Kind::System4 << "edtCSC20" << int(Qt::Key_Return) << "edtCSC1";
         QTest::addRow("Enter, inverse 2x2 skips the results")
             << Morvane::Kind::Inverse2 << "edtMATD4" << int(Qt::Key_Return) << "edtMATD1";
+        QTest::addRow("Enter, quartic 4 -> 5")
+            << Morvane::Kind::Quartic << "edtKRJ4" << int(Qt::Key_Return) << "edtKRJ5";
+        QTest::addRow("Enter, quartic 5 wraps to 1")
+            << Morvane::Kind::Quartic << "edtKRJ5" << int(Qt::Key_Return) << "edtKRJ1";
         QTest::addRow("Tab, cubic 2 -> 3") << Morvane::Kind::Cubic << "edtKBJ2" << int(Qt::Key_Tab) << "edtKBJ3";
         QTest::addRow("Tab, inverse 4x4 16 wraps to 1")
             << Morvane::Kind::Inverse4 << "edtMATC16" << int(Qt::Key_Tab) << "edtMATC1";
@@ -165,6 +169,9 @@ private slots:
         QTest::addRow("cubic") << Morvane::Kind::Cubic << "KBJ" << QStringList{"1", "-6", "11", "-6"}
                                << QStringList{"lblKBJ7", "lblKBJ10", "lblKBJ13"}
                                << QStringList{"=3.00", "=1.00", "=2.00"};
+        QTest::addRow("quartic, typed live") << Morvane::Kind::Quartic << "KRJ" << QStringList{"1", "0", "-5", "0", "4"}
+                                             << QStringList{"lblKRJ8", "lblKRJ11", "lblKRJ14", "lblKRJ17"}
+                                             << QStringList{"=2.00", "=1.00", "=-1.00", "=-2.00"};
         QTest::addRow("system 2x2") << Morvane::Kind::System2 << "DSD" << QStringList{"1", "1", "3", "1", "-1", "1"}
                                     << QStringList{"lblDSD6", "lblDSD8"} << QStringList{"=2.00", "=1.00"};
         QTest::addRow("system 4x4, dependent rows")

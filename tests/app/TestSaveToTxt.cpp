@@ -78,6 +78,10 @@ private slots:
         QTest::addRow("cubic") << Morvane::Kind::Cubic << QStringList{"1", "-6", "11", "-6"} << true
                                << QStringList{"CUBIC EQUATION:", "1X³-6X²+11X-6=0", "",       "SOLUTIONS:",
                                               "X1=3.00",         "X2=1.00",         "X3=2.00"};
+        QTest::addRow("quartic, a complex pair")
+            << Morvane::Kind::Quartic << QStringList{"1", "0", "0", "0", "-16"} << true
+            << QStringList{"QUARTIC EQUATION:", "1X⁴+0X³+0X²+0X-16=0", "", "SOLUTIONS:", "X1=2.00", "X2=-2.00",
+                           "X3=0.00+i2.00",     "X4=0.00-i2.00"};
         QTest::addRow("linear, division by zero")
             << Morvane::Kind::Linear << QStringList{"0", "5"} << false
             << QStringList{"EQUATION WITH 1 UNKNOWN:", "0X+5=0", "", "SOLUTION:", "X= Error! (Division by zero)"};

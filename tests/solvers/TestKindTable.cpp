@@ -25,6 +25,9 @@ private slots:
             {Kind::System3, 4, 2},   {Kind::Determinant2, 5, 3}, {Kind::Determinant3, 6, 4}, {Kind::Determinant4, 7, 7},
             {Kind::Inverse2, 8, 8},  {Kind::Inverse3, 9, 9},     {Kind::Inverse4, 10, 10},
         };
+        // Kinds added later keep every code above and take the next ones.
+        QCOMPARE(InfoOf(Kind::Quartic).storedCode, 11);
+        QCOMPARE(InfoOf(Kind::Quartic).kindIndex, InfoOf(Kind::Cubic).kindIndex + 1);
         int previousEntry = -1;
         for (const auto &[kind, storedCode, pageIndex] : designed) {
             const KindInfo &info = InfoOf(kind);

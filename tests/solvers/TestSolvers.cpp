@@ -88,6 +88,7 @@ private slots:
         const QString ten = "0.0000000000";
         const QStringList quadratic = {"lblKVJ6", "lblKVJ9"};
         const QStringList cubic = {"lblKBJ7", "lblKBJ10", "lblKBJ13"};
+        const QStringList quartic = {"lblKRJ8", "lblKRJ11", "lblKRJ14", "lblKRJ17"};
         const QStringList system3 = {"lblTST11", "lblTST13", "lblTST15"};
         const QStringList system4 = {"lblCSC18", "lblCSC20", "lblCSC22", "lblCSC24"};
         const auto roots = [](const QStringList &labels, const QStringList &captions) {
@@ -178,6 +179,33 @@ private slots:
                                      << Labels(cubic, DivisionByZero) << "";
         QTest::addRow("cubic d incomplete")
             << "cubic" << QStringList{"1", "2", "3", "-"} << two << Labels(cubic, "=?") << "";
+
+        // Quartic: real roots from the largest down, then the complex pairs by
+        // real part, each pair +i first; a multiple root once per multiplicity.
+        QTest::addRow("quartic four real roots") << "quartic" << QStringList{"1", "0", "-5", "0", "4"} << two
+                                                 << roots(quartic, {"=2.00", "=1.00", "=-1.00", "=-2.00"}) << "";
+        QTest::addRow("quartic two pairs")
+            << "quartic" << QStringList{"1", "2", "3", "2", "1"} << two
+            << roots(quartic, {"=-0.50+i0.87", "=-0.50-i0.87", "=-0.50+i0.87", "=-0.50-i0.87"}) << "";
+        QTest::addRow("quartic X^4 + 4, pairs by real part")
+            << "quartic" << QStringList{"1", "0", "0", "0", "4"} << two
+            << roots(quartic, {"=1.00+i1.00", "=1.00-i1.00", "=-1.00+i1.00", "=-1.00-i1.00"}) << "";
+        QTest::addRow("quartic real roots before the pair, negative a")
+            << "quartic" << QStringList{"-1", "0", "0", "0", "16"} << two
+            << roots(quartic, {"=2.00", "=-2.00", "=0.00+i2.00", "=0.00-i2.00"}) << "";
+        QTest::addRow("quartic (X-1)^4 ten decimals")
+            << "quartic" << QStringList{"1", "-4", "6", "-4", "1"} << ten
+            << roots(quartic, {"=1.0000000000", "=1.0000000000", "=1.0000000000", "=1.0000000000"}) << "";
+        QTest::addRow("quartic zero constant term") << "quartic" << QStringList{"2", "-7", "5", "0", "0"} << two
+                                                    << roots(quartic, {"=2.50", "=1.00", "=0.00", "=0.00"}) << "";
+        QTest::addRow("quartic a = 0, b not read")
+            << "quartic" << QStringList{"0", "3-5", "1", "1", "1"} << two << Labels(quartic, DivisionByZero) << "";
+        QTest::addRow("quartic e incomplete")
+            << "quartic" << QStringList{"1", "2", "3", "4", "-"} << two << Labels(quartic, "=?") << "";
+        QTest::addRow("quartic e not a number")
+            << "quartic" << QStringList{"1", "2", "3", "4", "3-5"} << two << QStringList{} << notANumber;
+        QTest::addRow("quartic roots beyond the range") << "quartic" << QStringList{"1E-4000", "1E4000", "1", "1", "1"}
+                                                        << two << QStringList{} << "Floating point overflow";
 
         // Linear
         QTest::addRow("linear 2,-3") << "linear" << QStringList{"2", "-3"} << two << QStringList{"lblLNJ4: =1.50"}

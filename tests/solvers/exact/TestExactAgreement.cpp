@@ -118,8 +118,9 @@ public:
             break;
         }
         }
-        if (degree == 3)
-            times({1, roots == Roots::Triple ? -r : -root()});
+        // Up to the degree: the third root of a triple, then random roots.
+        for (bool first = true; int(polynomial.size()) <= degree; first = false)
+            times({1, first && roots == Roots::Triple ? -r : -root()});
         FieldTexts fields;
         for (mpq_class &coefficient : polynomial) {
             coefficient.canonicalize();
@@ -178,6 +179,9 @@ private slots:
         QTest::addRow("cubic, Cardano shifted") << "cubic" << QStringList{"2", "-3.5", "0.25", "1.2"} << 1e-14;
         QTest::addRow("cubic, trigonometric") << "cubic" << QStringList{"1", "0", "-7", "7"} << 1e-14;
         QTest::addRow("cubic, trigonometric shifted") << "cubic" << QStringList{"-0.5", "1.25", "3", "-0.1"} << 1e-14;
+        QTest::addRow("quartic, rational") << "quartic" << QStringList{"1", "0", "-5", "0", "4"} << 1e-17;
+        QTest::addRow("quartic, surds and a pair") << "quartic" << QStringList{"0.5", "0", "-0.5", "0", "-1"} << 1e-17;
+        QTest::addRow("quartic, nested") << "quartic" << QStringList{"-2", "0", "20", "0", "-2"} << 1e-17;
         QTest::addRow("linear") << "linear" << QStringList{"3", "7"} << 1e-17;
         QTest::addRow("linear, decimals") << "linear" << QStringList{"-0.3", "1.7E-5"} << 1e-17;
         QTest::addRow("system2") << "system2" << QStringList{"2.5", "3", "1", "4", "-5.25", "2"} << 1e-17;
@@ -252,6 +256,16 @@ private slots:
         QTest::addRow("cubic, triple") << "cubic" << Roots::Triple << 1e-4;
         QTest::addRow("cubic, complex") << "cubic" << Roots::ComplexPair << 1e-12;
         QTest::addRow("cubic, nearly real") << "cubic" << Roots::NearlyReal << 1e-4;
+        // The quartic reads its decimal coefficients rounded: a double root splits
+        // by the square root of that, a triple one by its cube root, and among
+        // 300 equations random roots fall together now and then.
+        QTest::addRow("quartic, random") << "quartic" << Roots::Coefficients << 1e-16;
+        QTest::addRow("quartic, distinct") << "quartic" << Roots::Distinct << 1e-8;
+        QTest::addRow("quartic, double") << "quartic" << Roots::Double << 1e-5;
+        QTest::addRow("quartic, near double") << "quartic" << Roots::NearDouble << 1e-5;
+        QTest::addRow("quartic, triple") << "quartic" << Roots::Triple << 1e-5;
+        QTest::addRow("quartic, complex") << "quartic" << Roots::ComplexPair << 1e-15;
+        QTest::addRow("quartic, nearly real") << "quartic" << Roots::NearlyReal << 1e-5;
     }
     void everyRootStandsBesideItsCaption()
     {

@@ -90,6 +90,10 @@ private slots:
         QTest::addRow("cubic, triple root") << "cubic" << QStringList{"1", "-3", "3", "-1"};
         QTest::addRow("cubic, steep") << "cubic" << QStringList{"1000", "0", "-1", "0"};
         QTest::addRow("cubic, never turning") << "cubic" << QStringList{"2", "0", "5", "-40"};
+        QTest::addRow("quartic, four roots") << "quartic" << QStringList{"1", "0", "-5", "0", "4"};
+        QTest::addRow("quartic, no real root") << "quartic" << QStringList{"1", "-2", "3", "-2", "1"};
+        QTest::addRow("quartic, flat at a quadruple root") << "quartic" << QStringList{"1", "-4", "6", "-4", "1"};
+        QTest::addRow("quartic, turning far from its roots") << "quartic" << QStringList{"1", "-400", "0", "0", "1"};
         QTest::addRow("linear") << "linear" << QStringList{"3", "1"};
         QTest::addRow("linear through zero") << "linear" << QStringList{"-4", "0"};
         QTest::addRow("quadratic, huge") << "quadratic" << QStringList{"1e300", "-3e300", "2e300"};
@@ -193,6 +197,12 @@ private slots:
                                          << QStringList{"two complex roots: 0.50 \u00B1 0.87i"};
         QTest::addRow("cubic, triple root") << "cubic" << QStringList{"1", "-3", "3", "-1"} << "0.00"
                                             << "." << QStringList{"1.00"} << QStringList{"triple root: 1.00"};
+        QTest::addRow("quartic, a root written three times")
+            << "quartic" << QStringList{"1", "-2", "0", "2", "-1"} << "0.00"
+            << "." << QStringList{"1.00", "\u22121.00"} << QStringList{"triple root: 1.00"};
+        QTest::addRow("quartic, a pair written twice")
+            << "quartic" << QStringList{"1", "-2", "3", "-2", "1"} << "0.00"
+            << "." << QStringList{} << QStringList{"two double complex roots: 0.50 \u00B1 0.87i"};
         QTest::addRow("linear") << "linear" << QStringList{"3", "1"} << "0.0000"
                                 << "." << QStringList{"\u22120.3333"} << QStringList{};
         QTest::addRow("general form") << "linear" << QStringList{"3", "1"} << ""

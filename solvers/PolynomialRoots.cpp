@@ -1,5 +1,7 @@
 #include "solvers/PolynomialRoots.h"
 
+#include "solvers/RoundedFunctions.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -13,6 +15,26 @@ using Extended = long double;
 using Complex = std::complex<Extended>;
 
 constexpr Extended Epsilon = std::numeric_limits<Extended>::epsilon();
+
+// |z| from exact scalings and one correctly rounded square root, so that the
+// iteration takes the same steps on every platform (the library's hypot does
+// not give the same bits everywhere).
+Extended Magnitude(Complex z)
+{
+    Extended x = std::fabs(z.real()), y = std::fabs(z.imag());
+    if (std::isnan(x) || std::isnan(y))
+        return std::numeric_limits<Extended>::quiet_NaN();
+    if (x < y)
+        std::swap(x, y);
+    if (x > 1e-2400L && x < 1e2400L)
+        return std::sqrt(x * x + y * y); // no square overflows, and one that underflows is below the rounding
+    if (x == 0 || std::isinf(x))
+        return x;
+    const int exponent = std::ilogb(x);
+    x = std::scalbn(x, -exponent);
+    y = std::scalbn(y, -exponent);
+    return std::scalbn(std::sqrt(x * x + y * y), exponent);
+}
 
 // A value hi + lo of twice the extended precision (|lo| at most half an ulp of
 // hi), from the error-free sum and product of two extended values. Long double
@@ -72,21 +94,87 @@ struct TwofoldComplex {
     Twofold im;
 };
 
-// P(z) by Horner's rule in twice extended precision, rounded back.
-Complex Evaluate(const std::vector<Twofold> &p, Complex z)
+// P(z) and P'(z) by Horner's rule in twice extended precision, rounded back.
+struct ValueAndSlope {
+    Complex value;
+    Complex slope;
+};
+
+TwofoldComplex Times(TwofoldComplex x, Complex z)
 {
-    TwofoldComplex value{p.front(), {}};
+    return {x.re * z.real() + -(x.im * z.imag()), x.re * z.imag() + x.im * z.real()};
+}
+
+Complex Rounded(TwofoldComplex x)
+{
+    return {x.re.hi + x.re.lo, x.im.hi + x.im.lo};
+}
+
+ValueAndSlope Evaluate(const std::vector<Twofold> &p, Complex z)
+{
+    TwofoldComplex value{p.front(), {}}, slope{};
     for (std::size_t i = 1; i < p.size(); ++i) {
-        const Twofold re = value.re * z.real() + -(value.im * z.imag());
-        const Twofold im = value.re * z.imag() + value.im * z.real();
-        value = {re + p[i], im};
+        const TwofoldComplex next = Times(slope, z);
+        slope = {next.re + value.re, next.im + value.im};
+        const TwofoldComplex product = Times(value, z);
+        value = {product.re + p[i], product.im};
     }
-    return {value.re.hi + value.re.lo, value.im.hi + value.im.lo};
+    return {Rounded(value), Rounded(slope)};
+}
+
+// A bound of the rounding error of Evaluate at |z| = r: where |P(z)| is below
+// it, no step can tell z from a root.
+Extended NoiseLevel(const std::vector<Twofold> &p, Extended r)
+{
+    Extended sum = 0;
+    for (const Twofold &coefficient : p)
+        sum = sum * r + std::fabs(coefficient.hi);
+    return 16 * Epsilon * Epsilon * sum;
+}
+
+// What Newton's method needs of P at z: the step P(z)/P'(z), |P(z)| and the
+// noise of its evaluation. Where |z| > 1 they come from the reversed polynomial
+// R(w) = w^n P(1/w) at w = 1/z, so that no power of a large z is formed:
+// P/P' = z R / (n R - w R'), and |P| and its noise are both divided by |z|^n.
+struct Measured {
+    Complex step;
+    Extended size;
+    Extended noise;
+};
+
+// A polynomial's coefficients, highest power first, and the same reversed.
+struct TwofoldPolynomial {
+    std::vector<Twofold> forward;
+    std::vector<Twofold> reversed;
+    std::size_t degree() const { return forward.size() - 1; }
+};
+
+Measured Measure(const TwofoldPolynomial &p, Complex z)
+{
+    if (Magnitude(z) <= 1) {
+        const ValueAndSlope at = Evaluate(p.forward, z);
+        return {at.value / at.slope, Magnitude(at.value), NoiseLevel(p.forward, Magnitude(z))};
+    }
+    const Complex w = Extended(1) / z;
+    const ValueAndSlope at = Evaluate(p.reversed, w);
+    return {z * at.value / (Extended(p.degree()) * at.value - w * at.slope), Magnitude(at.value),
+            NoiseLevel(p.reversed, Magnitude(w))};
+}
+
+// |P(point)| as Measure gives it at `reference`'s scale, so that the sizes at
+// two points can be compared.
+Extended ScaledSize(const Measured &at, Complex point, Complex reference, std::size_t degree)
+{
+    const Extended ratio = std::max(Extended(1), Magnitude(point)) / std::max(Extended(1), Magnitude(reference));
+    Extended size = at.size;
+    for (std::size_t i = 0; i < degree; ++i)
+        size *= ratio;
+    return size;
 }
 
 // The k-th derivative's coefficients, exact: each factor below 25 times an
 // extended value fits in a twofold.
-std::vector<Twofold> Derivative(const std::vector<Extended> &p, int k)
+TwofoldPolynomial Derivative(const std::vector<Extended> &p, int k)
 {
     const int degree = int(p.size()) - 1;
     std::vector<Twofold> derivative;
@@ -97,39 +185,26 @@ std::vector<Twofold> Derivative(const std::vector<Extended> &p, int k)
             factor *= Extended(power - j);
         derivative.push_back(TwoProduct(factor, p[std::size_t(i)]));
     }
-    return derivative;
+    return {derivative, {derivative.rbegin(), derivative.rend()}};
 }
 
 // Newton's method on P^(k) from z, kept while each step lowers |P^(k)|; the
 // best point found.
 Complex Polished(const std::vector<Extended> &p, int k, Complex z)
 {
-    const std::vector<Twofold> f = Derivative(p, k);
-    const std::vector<Twofold> slope = Derivative(p, k + 1);
-    Extended best = std::abs(Evaluate(f, z));
-    for (int step = 0; step < 60 && best > 0; ++step) {
-        const Complex derivative = Evaluate(slope, z);
-        if (derivative == Complex(0))
+    const TwofoldPolynomial f = Derivative(p, k);
+    Measured best = Measure(f, z);
+    for (int step = 0; step < 60 && best.size > 0; ++step) {
+        const Complex next = z - best.step;
+        if (!std::isfinite(next.real()) || !std::isfinite(next.imag()))
             break;
-        const Complex next = z - Evaluate(f, z) / derivative;
-        const Extended size = std::abs(Evaluate(f, next));
-        if (!std::isfinite(next.real()) || !std::isfinite(next.imag()) || !(size < best))
+        const Measured there = Measure(f, next);
+        if (!(ScaledSize(there, next, z, f.degree()) < best.size))
             break;
         z = next;
-        best = size;
+        best = there;
     }
     return z;
-}
-
-// P'(z) by Horner's rule in extended precision.
-Complex Slope(const std::vector<Extended> &p, Complex z)
-{
-    Complex value = p.front(), derivative = 0;
-    for (std::size_t i = 1; i < p.size(); ++i) {
-        derivative = derivative * z + value;
-        value = value * z + p[i];
-    }
-    return derivative;
 }
 
 // Starting points on circles whose radii come from the upper convex hull of
@@ -138,12 +213,16 @@ Complex Slope(const std::vector<Extended> &p, Complex z)
 std::vector<Complex> StartingPoints(const std::vector<Extended> &p)
 {
     const int degree = int(p.size()) - 1;
-    std::vector<int> hull; // powers, from 0 up
+    std::vector<Extended> heights(p.size()); // log |coefficient| by power
     for (int power = 0; power <= degree; ++power) {
         const Extended coefficient = p[std::size_t(degree - power)];
-        if (coefficient == 0)
+        heights[std::size_t(power)] = coefficient == 0 ? 0 : RoundedLn(std::fabs(coefficient));
+    }
+    const auto height = [&](int power) { return heights[std::size_t(power)]; };
+    std::vector<int> hull; // powers, from 0 up
+    for (int power = 0; power <= degree; ++power) {
+        if (p[std::size_t(degree - power)] == 0)
             continue;
-        const auto height = [&](int at) { return std::log(std::fabs(p[std::size_t(degree - at)])); };
         while (hull.size() >= 2) {
             const int i = hull[hull.size() - 2], j = hull.back();
             // Drop j when it lies on or below the line from i to power.
@@ -157,51 +236,39 @@ std::vector<Complex> StartingPoints(const std::vector<Extended> &p)
     std::vector<Complex> points;
     for (std::size_t edge = 1; edge < hull.size(); ++edge) {
         const int i = hull[edge - 1], j = hull[edge];
-        const Extended radius =
-            std::pow(std::fabs(p[std::size_t(degree - i)] / p[std::size_t(degree - j)]), Extended(1) / Extended(j - i));
+        const Extended radius = RoundedExp((height(i) - height(j)) / (j - i));
         for (int k = 0; k < j - i; ++k) {
             const Extended angle =
                 2 * std::numbers::pi_v<Extended> * (Extended(k) / (j - i) + Extended(edge) / 7) + 0.4L;
-            points.push_back(std::polar(radius, angle));
+            points.push_back({radius * RoundedCos(angle), radius * RoundedSin(angle)});
         }
     }
     return points;
-}
-
-// A bound of the rounding error of Evaluate at |z| = r: where |P(z)| is below
-// it, no step can tell z from a root.
-Extended NoiseLevel(const std::vector<Extended> &p, Extended r)
-{
-    Extended sum = 0;
-    for (const Extended coefficient : p)
-        sum = sum * r + std::fabs(coefficient);
-    return 16 * Epsilon * Epsilon * sum;
 }
 
 // All roots at once, P evaluated in twice extended precision so that a
 // cluster of roots splits.
 std::vector<Complex> Aberth(const std::vector<Extended> &p)
 {
-    const std::vector<Twofold> twofold = Derivative(p, 0);
+    const TwofoldPolynomial twofold = Derivative(p, 0);
     std::vector<Complex> z = StartingPoints(p);
     for (int sweep = 0; sweep < 100; ++sweep) {
         bool settled = true;
         for (std::size_t k = 0; k < z.size(); ++k) {
-            const Complex value = Evaluate(twofold, z[k]);
-            const Complex derivative = Slope(p, z[k]);
-            if (std::abs(value) <= NoiseLevel(p, std::abs(z[k])))
+            const Measured at = Measure(twofold, z[k]);
+            if (at.size <= at.noise)
                 continue;
             Complex repulsion = 0;
             for (std::size_t j = 0; j < z.size(); ++j) {
                 if (j != k && z[j] != z[k])
                     repulsion += Extended(1) / (z[k] - z[j]);
             }
-            const Complex ratio = value / derivative;
+            const Complex ratio = at.step;
             const Complex correction = ratio / (Extended(1) - ratio * repulsion);
             if (!std::isfinite(correction.real()) || !std::isfinite(correction.imag()))
                 continue;
             z[k] -= correction;
-            if (std::abs(correction) > 4 * Epsilon * std::abs(z[k]))
+            if (Magnitude(correction) > 4 * Epsilon * Magnitude(z[k]))
                 settled = false;
         }
         if (settled)
@@ -214,10 +281,9 @@ std::vector<Complex> Aberth(const std::vector<Extended> &p)
 // of P^(m-1), kept when P is no larger there than at the roots it replaces.
 void MergeMultipleRoots(const std::vector<Extended> &p, std::vector<Complex> &roots)
 {
-    const std::vector<Twofold> exact = Derivative(p, 0);
-    const auto size = [&](Complex z) { return std::abs(Evaluate(exact, z)); };
+    const TwofoldPolynomial exact = Derivative(p, 0);
     const auto close = [](Complex x, Complex y) {
-        return std::abs(x - y) <= 1e-6L * std::max(std::abs(x), std::abs(y));
+        return Magnitude(x - y) <= 1e-6L * std::max(Magnitude(x), Magnitude(y));
     };
     // Try the largest groups first: every root close to a first one.
     std::vector<bool> done(roots.size(), false);
@@ -229,6 +295,7 @@ void MergeMultipleRoots(const std::vector<Extended> &p, std::vector<Complex> &ro
             if (!done[other] && close(roots[first], roots[other]))
                 group.push_back(other);
         }
+        const auto size = [&](Complex z) { return ScaledSize(Measure(exact, z), z, roots[first], exact.degree()); };
         while (group.size() >= 2) {
             Complex mean = 0;
             Extended largest = 0;
@@ -237,7 +304,7 @@ void MergeMultipleRoots(const std::vector<Extended> &p, std::vector<Complex> &ro
                 largest = std::max(largest, size(roots[index]));
             }
             mean /= Extended(group.size());
-            if (std::fabs(mean.imag()) <= 1e-6L * std::abs(mean))
+            if (std::fabs(mean.imag()) <= 1e-6L * Magnitude(mean))
                 mean.imag(0); // a real multiple root seen as a pair near the axis
             const Complex merged = Polished(p, int(group.size()) - 1, mean);
             if (size(merged) <= largest) {
@@ -260,6 +327,10 @@ void PairConjugates(std::vector<Complex> &roots)
     for (Complex &root : roots) {
         if (std::fabs(root.imag()) <= 4 * Epsilon * std::fabs(root.real()))
             root.imag(0);
+        // Likewise a real part that is rounding, so that roots on the imaginary
+        // axis are ordered by their imaginary parts, not by noise.
+        if (std::fabs(root.real()) <= 4 * Epsilon * std::fabs(root.imag()))
+            root.real(0);
     }
     std::vector<bool> paired(roots.size(), false);
     for (std::size_t i = 0; i < roots.size(); ++i) {
@@ -269,7 +340,7 @@ void PairConjugates(std::vector<Complex> &roots)
         for (std::size_t j = 0; j < roots.size(); ++j) {
             if (!paired[j] && roots[j].imag() < 0 &&
                 (partner == roots.size() ||
-                 std::abs(roots[j] - std::conj(roots[i])) < std::abs(roots[partner] - std::conj(roots[i]))))
+                 Magnitude(roots[j] - std::conj(roots[i])) < Magnitude(roots[partner] - std::conj(roots[i]))))
                 partner = j;
         }
         if (partner == roots.size())
@@ -311,11 +382,17 @@ std::vector<Complex> PolynomialRoots(const std::vector<Extended> &coefficients)
         std::vector<Complex> found = Aberth(p);
         for (Complex &root : found) {
             root = Polished(p, 0, root);
-            if (std::fabs(root.imag()) <= 16 * Epsilon * std::abs(root))
+            if (std::fabs(root.imag()) <= 16 * Epsilon * Magnitude(root))
                 root = Polished(p, 0, root.real()); // real: its imaginary part is rounding
         }
         MergeMultipleRoots(p, found);
         PairConjugates(found);
+        // A root where P cannot even be evaluated is not vouched for.
+        const TwofoldPolynomial twofold = Derivative(p, 0);
+        for (Complex &root : found) {
+            if (!std::isfinite(Measure(twofold, root).size))
+                root = {std::numeric_limits<Extended>::quiet_NaN(), 0};
+        }
         roots.insert(roots.end(), found.begin(), found.end());
     }
     // The real roots, then each root of positive imaginary part followed by its conjugate.

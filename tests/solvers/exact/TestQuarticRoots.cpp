@@ -9,6 +9,7 @@
 #include "solvers/exact/ExactAnswers.h"
 #include "solvers/exact/ExactNotation.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Morvane;
@@ -70,6 +71,34 @@ private slots:
         }
     }
 
+    // Roots far apart near the ends of the extended range, where powers of the
+    // large root overflow and of the small one underflow: -1/a (or -e) and the
+    // roots of X³ + X² + X + 1.
+    void rootsAtTheEndsOfTheRange_data()
+    {
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<long double>("extreme");
+        QTest::addRow("a root near the top") << QStringList{"1E-3000", "1", "1", "1", "1"} << -1 / 1E-3000L;
+        QTest::addRow("a root near the bottom") << QStringList{"1", "1", "1", "1", "1E-3000"} << -1E-3000L;
+    }
+    void rootsAtTheEndsOfTheRange()
+    {
+        QFETCH(QStringList, fields);
+        QFETCH(long double, extreme);
+        SolveTrace trace;
+        QVERIFY(!SolveTraced(Kind::Quartic, Fields(fields), "", ".", trace).failure);
+        QCOMPARE(trace.results.size(), std::size_t(4));
+        std::vector<std::complex<long double>> expected{-1.0L, {0, 1}, {0, -1}, extreme};
+        for (const TracedResult &result : trace.results) {
+            const std::complex<long double> found(result.real, result.imaginary.value_or(0));
+            const auto match = std::find_if(expected.begin(), expected.end(), [&](std::complex<long double> root) {
+                return std::abs(found - root) <= 5e-18L * std::abs(root);
+            });
+            QVERIFY2(match != expected.end(), qPrintable(QString::fromStdString(result.control)));
+            expected.erase(match);
+        }
+    }
+
     void exactForms_data()
     {
         QTest::addColumn<QStringList>("fields");
@@ -91,7 +120,7 @@ private slots:
             << QStringList{"-1 + √(5 + √15)", "-1 + √(5 - √15)", "-1 - √(5 - √15)", "-1 - √(5 + √15)"};
         QTest::addRow("biquadratic, imaginary nested")
             << QStringList{"1", "0", "5", "0", "5"}
-            << QStringList{"√(5/2 - √5/2) i", "-√(5/2 - √5/2) i", "√(5/2 + √5/2) i", "-√(5/2 + √5/2) i"};
+            << QStringList{"√(5/2 + √5/2) i", "-√(5/2 + √5/2) i", "√(5/2 - √5/2) i", "-√(5/2 - √5/2) i"};
         QTest::addRow("biquadratic with complex squares: none shown")
             << QStringList{"1", "0", "0", "0", "1"} << QStringList{none, none, none, none};
         QTest::addRow("irreducible, not biquadratic")

@@ -20,7 +20,7 @@
 #include "dialogs/list/uListCommands.h"
 #include "dialogs/shared/ShownText.h"
 #include "dialogs/shared/WhenFramed.h"
-#include "solvers/NumberRules.h"
+#include "rules/NumberRules.h"
 #include "solvers/plot/PlotDescription.h"
 
 #include <QApplication>

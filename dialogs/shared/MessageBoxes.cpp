@@ -2,7 +2,7 @@
 
 #include "dialogs/shared/DialogSeam.h"
 #include "dialogs/shared/WindowCentring.h"
-#include "solvers/Solvers.h"
+#include "rules/FullStop.h"
 
 #include <QApplication>
 #include <exception>

@@ -2,9 +2,9 @@
 #include "dialogs/shared/MessageBoxes.h"
 #include "dialogs/shared/WindowCentring.h"
 
+#include "common/list/ListDate.h"
+#include "common/list/uListStore.h"
 #include "dialogs/shared/DialogSeam.h"
-#include "output/list/ListDate.h"
-#include "output/list/uListStore.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -2,7 +2,7 @@
 // The list's rows as the report's records: the one conversion the program's
 // report button and the report command share.
 
-#include "output/list/ListRow.h"
+#include "common/list/ListRow.h"
 #include "output/report/ReportRecord.h"
 
 #include <QList>

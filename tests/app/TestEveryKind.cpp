@@ -15,7 +15,7 @@
 #include "dialogs/shared/DialogSeam.h"
 #include "dialogs/working/fShowWorking.h"
 #include "output/list/ListReportRecords.h"
-#include "output/list/uListStore.h"
+#include "common/list/uListStore.h"
 #include "output/report/ReportLayout.h"
 #include "output/text/ResultBody.h"
 #include "output/text/TextFile.h"

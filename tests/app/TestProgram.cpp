@@ -16,8 +16,8 @@
 #include "dialogs/shared/DialogSeam.h"
 #include "dialogs/shared/ShellOpen.h"
 #include "dialogs/shared/WindowCentring.h"
-#include "output/list/ListDatabasePath.h"
-#include "output/list/uListStore.h"
+#include "common/list/ListDatabasePath.h"
+#include "common/list/uListStore.h"
 
 #include <QMenu>
 #include <QPushButton>

@@ -9,13 +9,13 @@
 #include "MainWindowFixture.h"
 #include "SampleProblems.h"
 #include "TestMain.h"
+#include "common/list/uListStore.h"
 #include "dialogs/graph/fGraph.h"
 #include "dialogs/list/uListCommands.h"
 #include "dialogs/shared/AccessibleTree.h"
 #include "dialogs/shared/DialogSeam.h"
 #include "dialogs/working/fShowWorking.h"
 #include "output/list/ListReportRecords.h"
-#include "common/list/uListStore.h"
 #include "output/report/ReportLayout.h"
 #include "output/text/ResultBody.h"
 #include "output/text/TextFile.h"
@@ -129,7 +129,7 @@ private slots:
         // The page, as designed, then solved as the fields are typed.
         m_main->chooseKind(kind);
         QCOMPARE(m_main->window.CurrentKind(), kind);
-        QCOMPARE(m_main->window.PageIndex(), info.pageIndex);
+        QCOMPARE(PageIndex(m_main->window), info.pageIndex);
         QCOMPARE(m_main->window.Settings().selectedEquation, info.storedCode);
         const std::vector<std::pair<std::string, std::string>> designed = DesignedCaptions(info);
         for (const auto &[control, caption] : designed)

@@ -210,7 +210,7 @@ private slots:
         QCOMPARE(frame.topLeft(), QPoint((screen.width() - frame.width()) / 2, (screen.height() - frame.height()) / 2));
         QCOMPARE(main().BackgroundColor(), clMaroon);
         QCOMPARE(main().TextColor(), clWhite);
-        QCOMPARE(main().PageIndex(), 0);
+        QCOMPARE(PageIndex(main()), 0);
         QCOMPARE(main().DecimalPattern(), QStringLiteral("0.00"));
         QVERIFY(QFileInfo::exists(ListDatabasePath()));
         QVERIFY(m_dialogs->messages.isEmpty());
@@ -406,7 +406,7 @@ private slots:
         QCOMPARE(main().pos(), QPoint(30, 40));
         QCOMPARE(main().BackgroundColor(), Navy);
         QCOMPARE(main().TextColor(), text);
-        QCOMPARE(main().PageIndex(), pageIndex);
+        QCOMPARE(PageIndex(main()), pageIndex);
         QCOMPARE(main().DecimalPattern(), pattern);
     }
 

@@ -1,4 +1,4 @@
-// The whole program as it starts: the four windows, the settings kept between
+// The whole program as it starts: its windows, the settings kept between
 // runs, and the main window's buttons that open the other windows.
 
 #include "FileBytes.h"
@@ -6,6 +6,8 @@
 #include "MainWindowFixture.h"
 #include "TestMain.h"
 #include "app/MorvaneProgram.h"
+#include "common/list/ListDatabasePath.h"
+#include "common/list/uListStore.h"
 #include "common/settings/SettingsLocation.h"
 #include "common/update/UpdateDownload.h"
 #include "dialogs/info/HelpIndex.h"
@@ -16,8 +18,6 @@
 #include "dialogs/shared/DialogSeam.h"
 #include "dialogs/shared/ShellOpen.h"
 #include "dialogs/shared/WindowCentring.h"
-#include "common/list/ListDatabasePath.h"
-#include "common/list/uListStore.h"
 
 #include <QMenu>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #pragma once
-// Extended-precision numbers of the solvers, and arithmetic on them that stops
-// with the platform's floating-point fault instead of yielding an infinity or a
-// NaN. Every check tests operands and results explicitly: the floating-point
+// Arithmetic on the solvers' extended-precision numbers (rules/Extended.h) that
+// stops with the platform's floating-point fault instead of yielding an infinity
+// or a NaN. Every check tests operands and results explicitly: the floating-point
 // status flags are not reliable once the compiler reorders the x87 operations.
 
 #include "rules/Extended.h"

@@ -6,7 +6,7 @@
 // then kept for the run. The object must be destroyed while the application runs.
 
 #include "app/ProgramWindows.h"
-#include "output/list/uListStore.h"
+#include "common/list/uListStore.h"
 
 #include <memory>
 

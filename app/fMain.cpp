@@ -18,9 +18,8 @@
 #include "dialogs/info/fAbout.h"
 #include "dialogs/list/fListOfEquations.h"
 #include "dialogs/list/uListCommands.h"
-#include "dialogs/shared/ShownText.h"
 #include "dialogs/shared/WhenFramed.h"
-#include "solvers/NumberRules.h"
+#include "rules/NumberRules.h"
 
 #include <QAction>
 #include <QApplication>
@@ -202,24 +201,9 @@ QWidget *TfrmMain::PageControl(const QString &objectName) const
     return m_ntbMainNotebook->Control(objectName);
 }
 
-int TfrmMain::PageIndex() const
-{
-    return m_ntbMainNotebook->currentIndex();
-}
-
 Morvane::Kind TfrmMain::CurrentKind() const
 {
     return m_ntbMainNotebook->CurrentKind();
-}
-
-QString TfrmMain::ControlText(const QString &objectName) const
-{
-    QWidget *control = PageControl(objectName);
-    if (!control)
-        control = findChild<QWidget *>(objectName);
-    if (auto *selector = qobject_cast<QComboBox *>(control))
-        return selector->currentText();
-    return ShownText(control);
 }
 
 QString TfrmMain::DecimalPattern() const

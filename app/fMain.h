@@ -43,11 +43,8 @@ public:
     // For tests: "Check for Updates" runs this check instead of one at the maker's address.
     void UseUpdateCheck(std::unique_ptr<UpdateCheck> check);
 
-    // The page on display, in the page stack's order, and its kind.
-    int PageIndex() const;
+    // The kind of the page on display.
     Morvane::Kind CurrentKind() const;
-    // The text of a page control, a field or a selector, found by its name.
-    QString ControlText(const QString &objectName) const;
     // A control of the pages by its name (nullptr when there is none); its page
     // is built if it was not yet.
     QWidget *PageControl(const QString &objectName) const;

@@ -1,7 +1,7 @@
 #include "cli/CommandLine.h"
 
-#include "solvers/NumberRules.h"
-#include "solvers/Utf8.h"
+#include "rules/NumberRules.h"
+#include "rules/Utf8.h"
 
 #include <cctype>
 #include <cerrno>

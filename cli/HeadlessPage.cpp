@@ -1,6 +1,7 @@
 #include "cli/HeadlessPage.h"
 
 #include "output/text/ResultBody.h"
+#include "rules/FullStop.h"
 
 #include <charconv>
 

@@ -1,7 +1,7 @@
 #include "cli/JsonOutput.h"
 
 #include "cli/HeadlessPage.h"
-#include "solvers/Utf8.h"
+#include "rules/Utf8.h"
 #include "solvers/exact/ExactAnswers.h"
 
 namespace Morvane {

@@ -1,9 +1,9 @@
 #include "cli/ReportCommand.h"
 
 #include "cli/CommandLine.h"
-#include "output/list/ListDatabasePath.h"
+#include "common/list/ListDatabasePath.h"
+#include "common/list/uListStore.h"
 #include "output/list/ListReportRecords.h"
-#include "output/list/uListStore.h"
 #include "output/report/ReportExport.h"
 #include "output/report/ReportLayout.h"
 #include "output/report/ReportPageJob.h"

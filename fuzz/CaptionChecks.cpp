@@ -1,6 +1,6 @@
 #include "CaptionChecks.h"
 
-#include "solvers/NumberRules.h"
+#include "rules/NumberRules.h"
 
 #include <cctype>
 #include <cfloat>

@@ -6,7 +6,7 @@
 
 #include "CaptionChecks.h"
 #include "FuzzInput.h"
-#include "solvers/NumberRules.h"
+#include "rules/NumberRules.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "FuzzInput.h"
 
-#include "solvers/NumberRules.h"
+#include "rules/NumberRules.h"
 
 #include <algorithm>
 #include <array>

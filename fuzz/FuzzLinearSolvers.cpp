@@ -8,7 +8,7 @@
 
 #include "CaptionChecks.h"
 #include "FuzzInput.h"
-#include "solvers/NumberRules.h"
+#include "rules/NumberRules.h"
 #include "solvers/Solvers.h"
 
 #include <cmath>

@@ -5,7 +5,7 @@
 
 #include "CaptionChecks.h"
 #include "FuzzInput.h"
-#include "solvers/NumberRules.h"
+#include "rules/NumberRules.h"
 
 #include <cfloat>
 #include <cmath>

@@ -5,8 +5,8 @@
 
 #include "CaptionChecks.h"
 #include "FuzzInput.h"
+#include "rules/NumberRules.h"
 #include "solvers/Checked.h"
-#include "solvers/NumberRules.h"
 #include "solvers/Solvers.h"
 
 #include <algorithm>

@@ -1,34 +1,16 @@
 #pragma once
-// Extended-precision numbers of the solvers, and arithmetic on them that stops
-// with the platform's floating-point fault instead of yielding an infinity or a
-// NaN. Every check tests operands and results explicitly: the floating-point
+// Arithmetic on the solvers' extended-precision numbers (rules/Extended.h) that
+// stops with the platform's floating-point fault instead of yielding an infinity
+// or a NaN. Every check tests operands and results explicitly: the floating-point
 // status flags are not reliable once the compiler reorders the x87 operations.
+
+#include "rules/Extended.h"
+#include "rules/SolveFailure.h"
 
 #include <cmath>
 #include <limits>
-#include <stdexcept>
-#include <string>
 
 namespace Morvane {
-
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the solvers need 80-bit extended precision (64-bit significand)");
-
-/// An 80-bit extended-precision value, rounded to nearest-even at every operation.
-using Extended = long double;
-
-/// A conversion or arithmetic failure that stops a computation; message() is the
-/// message without the full stop that the error report adds. A field text quoted in
-/// it may hold NUL characters, so read message(): what() ends at the first one.
-class SolveFailure : public std::runtime_error {
-public:
-    explicit SolveFailure(const std::string &message) : std::runtime_error(message), m_message(message) {}
-
-    const std::string &message() const { return m_message; }
-
-private:
-    std::string m_message;
-};
 
 inline constexpr const char *DivisionByZeroFault = "Floating point division by zero";
 inline constexpr const char *InvalidOperationFault = "Invalid floating point operation";

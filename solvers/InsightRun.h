@@ -2,8 +2,8 @@
 // A traced solver run as the insight functions read it, and the wording they
 // share. Internal to the solvers library.
 
+#include "rules/NumberRules.h"
 #include "solvers/Insight.h"
-#include "solvers/NumberRules.h"
 #include "solvers/SolveTrace.h"
 
 #include <optional>

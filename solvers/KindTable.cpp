@@ -40,8 +40,8 @@ void CompleteRow(KindInfo &info, int kindIndex)
         info.resultLabels.push_back(LabelName(info, ++number));
     }
     if (info.family == Family::Matrix) {
-        for (int number = info.fieldCount + 1; number <= 2 * info.fieldCount; ++number)
-            info.resultFields.push_back(FieldName(info, number));
+        for (int field = info.fieldCount + 1; field <= 2 * info.fieldCount; ++field)
+            info.resultFields.push_back(FieldName(info, field));
     }
 }
 

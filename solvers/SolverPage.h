@@ -3,7 +3,7 @@
 // and the writes to the result controls, collected in the order they are made.
 // Internal to the solvers library.
 
-#include "solvers/NumberRules.h"
+#include "rules/NumberRules.h"
 #include "solvers/SolveTrace.h"
 #include "solvers/Solvers.h"
 

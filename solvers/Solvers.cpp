@@ -1,7 +1,6 @@
 #include "solvers/Solvers.h"
 
 #include "solvers/SolverPage.h"
-#include "solvers/Utf8.h"
 
 namespace Morvane {
 
@@ -39,21 +38,6 @@ bool GaveResults(const SolveOutcome &outcome, const SolveTrace &trace)
     default:
         return true;
     }
-}
-
-bool TakesFullStop(std::string_view message)
-{
-    char32_t last = 0;
-    for (std::size_t at = 0; at < message.size();)
-        last = NextCodePoint(message, at);
-    return last > U'.';
-}
-
-std::string WithFullStop(std::string message)
-{
-    if (TakesFullStop(message))
-        message += '.';
-    return message;
 }
 
 } // namespace Morvane

@@ -24,7 +24,7 @@ struct Write {
 struct SolveOutcome {
     std::vector<Write> writes;
     // Conversion or arithmetic message as raised, without the full stop that the
-    // general error report adds (see WithFullStop).
+    // general error report adds (see rules/FullStop.h).
     std::optional<std::string> failure;
 };
 
@@ -32,14 +32,5 @@ using FieldTexts = std::vector<std::string>;
 
 // Runs the kind's solver on the page's field texts, one text per input field.
 SolveOutcome Solve(Kind kind, const FieldTexts &fields, std::string_view pattern, std::string_view separator);
-
-
-// Whether the general error report adds a full stop to a UTF-8 text: when its
-// last character sorts after ".". The empty text takes none.
-bool TakesFullStop(std::string_view message);
-
-// The text the general error report shows: the message, and a full stop when it
-// takes one.
-std::string WithFullStop(std::string message);
 
 } // namespace Morvane

@@ -2,6 +2,7 @@
 // values at the chosen decimals (and exactly, when asked), the branch taken and
 // the results as shown, or the plain reason why there is no result.
 
+#include "rules/FullStop.h"
 #include "solvers/EquationRows.h"
 #include "solvers/InsightRun.h"
 #include "solvers/SolverBodies.h"

@@ -10,9 +10,9 @@
 #include "WholeProcess.h"
 #include "app/MorvaneProgram.h"
 #include "app/fMain.h"
+#include "common/list/uListStore.h"
 #include "dialogs/list/fListOfEquations.h"
 #include "dialogs/list/uListCommands.h"
-#include "output/list/uListStore.h"
 
 #include <QApplication>
 #include <QDir>

@@ -19,7 +19,7 @@
 
 #include "dialogs/report/ReportPreview.h"
 #include "output/list/ListReportRecords.h"
-#include "output/list/uListStore.h"
+#include "common/list/uListStore.h"
 #include "output/report/ReportExport.h"
 #include "output/report/ReportLayout.h"
 #include "output/report/ReportPageJob.h"

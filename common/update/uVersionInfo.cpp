@@ -1,6 +1,6 @@
 #include "common/update/uVersionInfo.h"
 
-#include "solvers/NumberRules.h"
+#include "rules/NumberRules.h"
 
 #include <QList>
 #include <QStringView>

@@ -129,7 +129,7 @@ void TfrmGraph::SaveAsSvg()
 }
 
 void TfrmGraph::Save(const QString &title, const QString &filter, const QString &suffix,
-                     QByteArray (*render)(const PlotDescription &, const PlotRange &, const GraphColours &, QSize))
+                     QByteArray (*picture)(const PlotDescription &, const PlotRange &, const GraphColours &, QSize))
 {
     RunReportingErrors(this, [&] {
         FileRequest request;
@@ -138,7 +138,7 @@ void TfrmGraph::Save(const QString &title, const QString &filter, const QString 
         request.defaultSuffix = suffix;
         const QString path = AskForFileName(this, request);
         if (!path.isEmpty())
-            WriteWholeFile(path, render(m_plot, m_view, m_colours, size()));
+            WriteWholeFile(path, picture(m_plot, m_view, m_colours, size()));
     });
 }
 

@@ -56,8 +56,8 @@ private:
     void KeepWithinScreen();
     void AddAction(const QString &text, const QKeySequence &shortcut, void (TfrmGraph::*slot)());
     void Save(const QString &title, const QString &filter, const QString &suffix,
-              QByteArray (*render)(const Morvane::PlotDescription &, const Morvane::PlotRange &, const GraphColours &,
-                                   QSize));
+              QByteArray (*picture)(const Morvane::PlotDescription &, const Morvane::PlotRange &, const GraphColours &,
+                                    QSize));
 
     GraphSizeStore m_sizeStore;
     Morvane::PlotDescription m_plot;

@@ -106,7 +106,7 @@ QMimeData *TSolutionMemo::createMimeDataFromSelection() const
         const int to = std::min(end, block.position() + block.length() - 1) - block.position();
         text += block.text().mid(from, to - from);
     }
-    auto *data = new QMimeData;
-    data->setText(text);
-    return data;
+    auto *copied = new QMimeData;
+    copied->setText(text);
+    return copied;
 }

@@ -3,10 +3,10 @@
 #include "dialogs/shared/MessageBoxes.h"
 #include "dialogs/shared/WindowCentring.h"
 
+#include "common/list/ListTableModel.h"
 #include "dialogs/list/ListCellDelegate.h"
 #include "dialogs/list/ListNavigator.h"
 #include "dialogs/list/SolutionMemo.h"
-#include "output/list/ListTableModel.h"
 
 #include <QApplication>
 #include <QHeaderView>

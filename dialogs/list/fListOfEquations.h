@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/list/uListStore.h"
+#include "common/list/uListStore.h"
 
 #include <QDialog>
 #include <functional>

@@ -1,9 +1,9 @@
 #include "dialogs/list/uListCommands.h"
 #include "dialogs/shared/MessageBoxes.h"
 
+#include "common/list/ListDate.h"
+#include "common/list/uListStore.h"
 #include "dialogs/shared/DialogSeam.h"
-#include "output/list/ListDate.h"
-#include "output/list/uListStore.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -2,7 +2,7 @@
 // The commands around the equation list that the main window and the list
 // window call: opening the list and "Add to list".
 
-#include "output/list/ListDatabasePath.h"
+#include "common/list/ListDatabasePath.h"
 #include "solvers/KindTable.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "dialogs/shared/MessageBoxes.h"
 
 #include "dialogs/shared/DialogSeam.h"
-#include "solvers/Solvers.h"
+#include "rules/FullStop.h"
 
 #include <QApplication>
 #include <exception>

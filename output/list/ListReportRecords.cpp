@@ -1,6 +1,6 @@
 #include "output/list/ListReportRecords.h"
 
-#include "output/list/uListStore.h"
+#include "common/list/uListStore.h"
 
 ListStoreRecords::ListStoreRecords(TListStore &store) : m_store(store), m_ids(store.allRowIds()) {}
 

@@ -1,6 +1,6 @@
 #include "output/text/TextFile.h"
 
-#include "solvers/Utf8.h"
+#include "rules/Utf8.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "solvers/exact/ExactNumber.h"
 
-#include "solvers/NumberRules.h"
-#include "solvers/NumberScanner.h"
+#include "rules/NumberRules.h"
+#include "rules/NumberScanner.h"
 
 #include <cstdlib>
 #include <string>

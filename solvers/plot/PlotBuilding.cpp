@@ -1,6 +1,6 @@
 #include "solvers/plot/PlotBuilding.h"
 
-#include "solvers/NumberRules.h"
+#include "rules/NumberRules.h"
 #include "solvers/plot/PlotTicks.h"
 
 #include <algorithm>

@@ -1,7 +1,8 @@
 #include "solvers/plot/PlotDescription.h"
 
+#include "rules/FullStop.h"
+#include "rules/NumberRules.h"
 #include "solvers/Insight.h"
-#include "solvers/NumberRules.h"
 #include "solvers/plot/PlotBuilding.h"
 
 namespace Morvane {

@@ -1,6 +1,6 @@
 #include "solvers/plot/PlotReadout.h"
 
-#include "solvers/NumberRules.h"
+#include "rules/NumberRules.h"
 #include "solvers/plot/PlotTicks.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "solvers/plot/PlotTicks.h"
 
-#include "solvers/NumberRules.h"
+#include "rules/NumberRules.h"
 
 #include <algorithm>
 #include <cmath>

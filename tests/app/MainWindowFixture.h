@@ -3,6 +3,7 @@
 // user does: choosing from the selectors through their lists and typing keys
 // into the fields.
 
+#include "MainWindowProbe.h"
 #include "app/fMain.h"
 
 #include <QAbstractItemView>
@@ -40,7 +41,7 @@ public:
     }
 
     QLineEdit *field(const QString &name) const { return control<QLineEdit>(name); }
-    QString text(const QString &name) const { return window.ControlText(name); }
+    QString text(const QString &name) const { return ControlText(window, name); }
     QComboBox *kinds() const { return control<QComboBox>(QStringLiteral("cmbListOfEquations")); }
     QComboBox *decimalPlaces() const { return control<QComboBox>(QStringLiteral("cmbDecimalPlaces")); }
 

@@ -10,13 +10,13 @@
 #include "SampleProblems.h"
 #include "TestMain.h"
 #include "app/SpokenNames.h"
+#include "common/list/uListStore.h"
 #include "dialogs/graph/fGraph.h"
 #include "dialogs/list/uListCommands.h"
 #include "dialogs/shared/AccessibleTree.h"
 #include "dialogs/shared/DialogSeam.h"
 #include "dialogs/working/fShowWorking.h"
 #include "output/list/ListReportRecords.h"
-#include "output/list/uListStore.h"
 #include "output/report/ReportLayout.h"
 #include "output/text/ResultBody.h"
 #include "output/text/TextFile.h"
@@ -130,7 +130,7 @@ private slots:
         // The page, as designed, then solved as the fields are typed.
         m_main->chooseKind(kind);
         QCOMPARE(m_main->window.CurrentKind(), kind);
-        QCOMPARE(m_main->window.PageIndex(), info.pageIndex);
+        QCOMPARE(PageIndex(m_main->window), info.pageIndex);
         QCOMPARE(m_main->window.Settings().selectedEquation, info.storedCode);
         const std::vector<std::pair<std::string, std::string>> designed = DesignedCaptions(info);
         for (const auto &[control, caption] : designed)

@@ -5,9 +5,9 @@
 #include "MainWindowFixture.h"
 #include "TestMain.h"
 #include "app/MorvaneProgram.h"
+#include "common/list/ListDatabasePath.h"
 #include "dialogs/graph/fGraph.h"
 #include "dialogs/shared/DialogSeam.h"
-#include "output/list/ListDatabasePath.h"
 
 #include <QMenu>
 

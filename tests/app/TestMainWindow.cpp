@@ -77,7 +77,7 @@ private slots:
         TfrmMain &window = m_main->window;
         QCOMPARE(window.windowTitle(), QStringLiteral("Morvane"));
         QCOMPARE(window.size(), QSize(542, 356));
-        QCOMPARE(window.PageIndex(), 0);
+        QCOMPARE(PageIndex(window), 0);
         QCOMPARE(window.CurrentKind(), Morvane::Kind::Quadratic);
         QCOMPARE(window.DecimalPattern(), QStringLiteral("0.00"));
         QCOMPARE(window.BackgroundColor(), ColorValue(0x00000080));
@@ -419,7 +419,7 @@ private slots:
         QFETCH(QString, firstField);
         m_main->field(firstField)->setText(QStringLiteral("7"));
         m_main->chooseKind(kindIndex);
-        QCOMPARE(m_main->window.PageIndex(), pageIndex);
+        QCOMPARE(PageIndex(m_main->window), pageIndex);
         QVERIFY(m_main->field(firstField)->isVisible());
         QVERIFY(firstFieldFocusedAndSelected(firstField));
     }
@@ -443,9 +443,9 @@ private slots:
     void settingTheSelectorFromCodeRunsNoHandler()
     {
         m_main->kinds()->setCurrentIndex(Morvane::InfoOf(Morvane::Kind::Determinant4).kindIndex);
-        QCOMPARE(m_main->window.PageIndex(), 0);
+        QCOMPARE(PageIndex(m_main->window), 0);
         m_main->window.ShowSelectedPage();
-        QCOMPARE(m_main->window.PageIndex(), 7);
+        QCOMPARE(PageIndex(m_main->window), 7);
     }
 
     void pickingTheSameKindOnlyMovesTheFocus()
@@ -453,7 +453,7 @@ private slots:
         m_main->typeAll(QStringLiteral("KVJ"), {"1", "-3"});
         QCOMPARE(focused(), m_main->field(QStringLiteral("edtKVJ2")));
         m_main->chooseKind(Morvane::Kind::Quadratic);
-        QCOMPARE(m_main->window.PageIndex(), 0);
+        QCOMPARE(PageIndex(m_main->window), 0);
         QCOMPARE(m_main->text(QStringLiteral("edtKVJ2")), QStringLiteral("-3"));
         QVERIFY(firstFieldFocusedAndSelected(QStringLiteral("edtKVJ1")));
     }

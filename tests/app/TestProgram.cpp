@@ -1,4 +1,4 @@
-// The whole program as it starts: the four windows, the settings kept between
+// The whole program as it starts: its windows, the settings kept between
 // runs, and the main window's buttons that open the other windows.
 
 #include "FileBytes.h"
@@ -6,6 +6,8 @@
 #include "MainWindowFixture.h"
 #include "TestMain.h"
 #include "app/MorvaneProgram.h"
+#include "common/list/ListDatabasePath.h"
+#include "common/list/uListStore.h"
 #include "common/settings/SettingsLocation.h"
 #include "common/update/UpdateDownload.h"
 #include "dialogs/info/HelpIndex.h"
@@ -16,8 +18,8 @@
 #include "dialogs/shared/DialogSeam.h"
 #include "dialogs/shared/MessageBoxes.h"
 #include "dialogs/shared/ShellOpen.h"
-#include "output/list/ListDatabasePath.h"
-#include "output/list/uListStore.h"
+#include "common/list/ListDatabasePath.h"
+#include "common/list/uListStore.h"
 
 #include <QMenu>
 #include <QPushButton>
@@ -209,7 +211,7 @@ private slots:
         QCOMPARE(frame.topLeft(), QPoint((screen.width() - frame.width()) / 2, (screen.height() - frame.height()) / 2));
         QCOMPARE(main().BackgroundColor(), clMaroon);
         QCOMPARE(main().TextColor(), clWhite);
-        QCOMPARE(main().PageIndex(), 0);
+        QCOMPARE(PageIndex(main()), 0);
         QCOMPARE(main().DecimalPattern(), QStringLiteral("0.00"));
         QVERIFY(QFileInfo::exists(ListDatabasePath()));
         QVERIFY(m_dialogs->messages.isEmpty());
@@ -405,7 +407,7 @@ private slots:
         QCOMPARE(main().pos(), QPoint(30, 40));
         QCOMPARE(main().BackgroundColor(), Navy);
         QCOMPARE(main().TextColor(), text);
-        QCOMPARE(main().PageIndex(), pageIndex);
+        QCOMPARE(PageIndex(main()), pageIndex);
         QCOMPARE(main().DecimalPattern(), pattern);
     }
 

@@ -5,8 +5,8 @@
 #include "FileBytes.h"
 #include "TestMain.h"
 
-#include "output/list/ListDatabasePath.h"
-#include "output/list/uListStore.h"
+#include "common/list/ListDatabasePath.h"
+#include "common/list/uListStore.h"
 
 #include <QProcess>
 #include <QSqlQuery>

@@ -17,7 +17,7 @@ constexpr ColorValue Navy = 0x800000;
 constexpr ColorValue Yellow = 0x00FFFF;
 
 const MainWindowSettings Before = KeptSettings(120, 340, clMaroon, clWhite, 3, 2);
-const MainWindowSettings Killed = KeptSettings(10, 20, Navy, Yellow, 4, 5);
+const MainWindowSettings InterruptedSave = KeptSettings(10, 20, Navy, Yellow, 4, 5);
 const MainWindowSettings Next = KeptSettings(55, 66, Yellow, Navy, 7, 9);
 
 QList<qint64> SixOf(const MainWindowSettings &settings)
@@ -59,7 +59,7 @@ std::pair<Saved, QString> SaveKilledAt(const QString &step, int call, const QStr
                           QStringLiteral("inject=%1:signal=SIGKILL:when=%2").arg(step).arg(call),
                           QStringLiteral(SETTINGS_SAVER),
                           path};
-    for (const qint64 value : SixOf(Killed))
+    for (const qint64 value : SixOf(InterruptedSave))
         arguments.append(QString::number(value));
     QProcess saver;
     // LeakSanitizer cannot work under a tracer; a sanitizer build keeps the rest.
@@ -106,14 +106,15 @@ private slots:
                 QSKIP(qPrintable(QStringLiteral("strace cannot run the saver here: ") + errors));
             QVERIFY2(saved != Saved::Failed, qPrintable(errors));
             if (saved == Saved::Finished) {
-                QCOMPARE(Started(location), std::pair(SixOf(Killed), QString()));
+                QCOMPARE(Started(location), std::pair(SixOf(InterruptedSave), QString()));
                 break;
             }
             QVERIFY2(call < 100, "the save never ends unharmed");
 
             const auto [afterKill, error] = Started(location);
             QCOMPARE(error, QString());
-            QVERIFY2(afterKill == SixOf(Before) || afterKill == SixOf(Killed), qPrintable(QString::number(call)));
+            QVERIFY2(afterKill == SixOf(Before) || afterKill == SixOf(InterruptedSave),
+                     qPrintable(QString::number(call)));
             QCOMPARE(Beside(location.path), QStringList{QStringLiteral("Morvane.ini")});
             // Nothing of the cut-short save stands in the way of the next.
             SaveMainWindowSettings(Next, location);

@@ -5,7 +5,7 @@
 // Skipped (exit code 77) where strace is missing or may not trace.
 
 #include "TestMain.h"
-#include "output/list/uListStore.h"
+#include "common/list/uListStore.h"
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -5,7 +5,7 @@
 
 #include "FileSizeLimit.h"
 #include "TestMain.h"
-#include "output/list/uListStore.h"
+#include "common/list/uListStore.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -5,7 +5,7 @@
 
 #include "FileBytes.h"
 #include "TestMain.h"
-#include "output/list/uListStore.h"
+#include "common/list/uListStore.h"
 
 #include <QProcess>
 #include <csignal>

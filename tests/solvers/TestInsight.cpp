@@ -3,8 +3,8 @@
 
 #include "ProblemTexts.h"
 #include "TestMain.h"
+#include "rules/NumberRules.h"
 #include "solvers/Insight.h"
-#include "solvers/NumberRules.h"
 #include "solvers/SolveTrace.h"
 
 using namespace Morvane;

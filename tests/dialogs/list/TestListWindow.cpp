@@ -1,11 +1,12 @@
 #include "TestMain.h"
 
 #include "ListFixture.h"
+#include "common/list/ListTableModel.h"
 #include "dialogs/list/fListOfEquations.h"
 #include "dialogs/list/uListCommands.h"
 #include "dialogs/shared/DialogSeam.h"
 #include "dialogs/shared/MessageBoxes.h"
-#include "output/list/ListTableModel.h"
+#include "common/list/ListTableModel.h"
 
 #include <QAccessible>
 #include <QClipboard>

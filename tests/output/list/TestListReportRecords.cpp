@@ -5,7 +5,7 @@
 
 #include "ListFixture.h"
 #include "output/list/ListReportRecords.h"
-#include "output/list/uListStore.h"
+#include "common/list/uListStore.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "ProblemTexts.h"
 #include "TestMain.h"
-#include "solvers/NumberRules.h"
+#include "rules/NumberRules.h"
 #include "solvers/SolveTrace.h"
 #include "solvers/exact/ExactAnswers.h"
 

@@ -1,7 +1,7 @@
 // A second program using the same list file: adds rows named <prefix><n>.
 // Usage: ListAdder <file> <count> <prefix>
 
-#include "output/list/uListStore.h"
+#include "common/list/uListStore.h"
 
 #include <QCoreApplication>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "output/list/ListDate.h"
+#include "common/list/ListDate.h"
 
 QString TimeFormatWithoutZone(const QLocale &locale)
 {

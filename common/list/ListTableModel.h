@@ -1,7 +1,7 @@
 #pragma once
 
-#include "output/list/ListRow.h"
-#include "output/list/ListRowSource.h"
+#include "common/list/ListRow.h"
+#include "common/list/ListRowSource.h"
 
 #include <QAbstractTableModel>
 #include <QHash>

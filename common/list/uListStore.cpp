@@ -1,6 +1,6 @@
-#include "output/list/uListStore.h"
+#include "common/list/uListStore.h"
 
-#include "output/list/ListTableModel.h"
+#include "common/list/ListTableModel.h"
 
 #include <QDir>
 #include <QFileInfo>

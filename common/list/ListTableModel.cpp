@@ -1,4 +1,4 @@
-#include "output/list/ListTableModel.h"
+#include "common/list/ListTableModel.h"
 
 #include <algorithm>
 #include <exception>

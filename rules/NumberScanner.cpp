@@ -1,4 +1,4 @@
-#include "solvers/NumberScanner.h"
+#include "rules/NumberScanner.h"
 
 namespace Morvane {
 

@@ -3,7 +3,8 @@
 // a field's text becomes an extended number, and how a result becomes the text
 // of a caption. The decimal separator is one character, given as UTF-8.
 
-#include "solvers/Checked.h"
+#include "rules/Extended.h"
+#include "rules/SolveFailure.h"
 
 #include <optional>
 #include <string>
@@ -15,7 +16,7 @@ namespace Morvane {
 /// True when the text is empty, exactly "-", or exactly the decimal separator.
 bool IsIncompleteEntry(std::string_view text, std::string_view separator);
 
-/// Reads a field's text by the grammar of ScanNumber (solvers/NumberScanner.h):
+/// Reads a field's text by the grammar of ScanNumber (rules/NumberScanner.h):
 /// optional spaces, an optional sign, digits with an optional separator and
 /// fraction, an optional exponent (E or e, its digits taken while it is below
 /// 500), optional spaces. The digits are accumulated

@@ -1,12 +1,12 @@
 #include "TestMain.h"
 
 #include "ListFixture.h"
+#include "common/list/ListDate.h"
+#include "common/list/ListTableModel.h"
+#include "common/list/uListStore.h"
 #include "dialogs/list/uListCommands.h"
 #include "dialogs/shared/DialogSeam.h"
 #include "dialogs/shared/MessageBoxes.h"
-#include "output/list/ListDate.h"
-#include "output/list/ListTableModel.h"
-#include "output/list/uListStore.h"
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -1,4 +1,4 @@
-#include "output/list/ListDatabasePath.h"
+#include "common/list/ListDatabasePath.h"
 
 #include "common/uKnownFolders.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 // The equation list: the SQLite file, its table TheList and the one editable
 // record set over it with its current row. Qt Core and Sql only; the commands
-// and the window that use it live beside it in output/list.
+// and the window that use it live in dialogs/list.
 
-#include "output/list/ListRow.h"
-#include "output/list/ListRowSource.h"
+#include "common/list/ListRow.h"
+#include "common/list/ListRowSource.h"
 
 #include <QList>
 #include <QObject>

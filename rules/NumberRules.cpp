@@ -1,6 +1,6 @@
-#include "solvers/NumberRules.h"
+#include "rules/NumberRules.h"
 
-#include "solvers/NumberScanner.h"
+#include "rules/NumberScanner.h"
 
 #include <algorithm>
 #include <array>

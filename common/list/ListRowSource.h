@@ -3,7 +3,7 @@
 // to the list file. Each call reads the file as it is now and throws
 // std::runtime_error on a failure.
 
-#include "output/list/ListRow.h"
+#include "common/list/ListRow.h"
 
 #include <QList>
 #include <optional>

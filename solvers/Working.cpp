@@ -205,6 +205,19 @@ void CramerResults(const ExplainedRun &run, Working &working)
     working.note(TinyDeterminantNote(run, run.quantity("D").value_or(0)));
 }
 
+// Dx, Dy, ...: the determinant of the coefficients with each unknown's column
+// replaced by the right-hand sides.
+void CramerDeterminants(const ExplainedRun &run, Working &working)
+{
+    const KindInfo &info = run.info();
+    for (std::size_t i = 0; i < info.cramerNames.size(); ++i) {
+        const std::string &name = info.cramerNames[i];
+        working.value(name + ", the same with the column of " + UnknownName(info, i) +
+                          (i == 0 ? " replaced by the right-hand sides" : " replaced"),
+                      name);
+    }
+}
+
 } // namespace
 
 void ExplainSystem2(const ExplainedRun &run, Working &working)
@@ -220,9 +233,7 @@ void ExplainSystem3(const ExplainedRun &run, Working &working)
 {
     working.add("Cramer's rule: X = Dx / D, Y = Dy / D, Z = Dz / D.");
     working.decisive("D, the determinant of the coefficients of X, Y and Z (rule of Sarrus)", "D");
-    working.value("Dx, the same with the column of X replaced by the right-hand sides", "Dx");
-    working.value("Dy, the same with the column of Y replaced", "Dy");
-    working.value("Dz, the same with the column of Z replaced", "Dz");
+    CramerDeterminants(run, working);
     CramerResults(run, working);
 }
 
@@ -230,10 +241,7 @@ void ExplainSystem4(const ExplainedRun &run, Working &working)
 {
     working.add("Cramer's rule: X = Dx / D, Y = Dy / D, Z = Dz / D, W = Dw / D.");
     working.decisive("D, the determinant of the coefficients of X, Y, Z and W (permutation expansion)", "D");
-    working.value("Dx, the same with the column of X replaced by the right-hand sides", "Dx");
-    working.value("Dy, the same with the column of Y replaced", "Dy");
-    working.value("Dz, the same with the column of Z replaced", "Dz");
-    working.value("Dw, the same with the column of W replaced", "Dw");
+    CramerDeterminants(run, working);
     CramerResults(run, working);
 }
 

@@ -3,9 +3,11 @@
 
 #include "cli/GraphCommand.h"
 #include "cli/QtPlatform.h"
+#include "cli/StandardStreams.h"
 
 int main(int argc, char *argv[])
 {
+    Morvane::UseBinaryStandardStreams();
     Morvane::UseOffscreenUnlessNamed();
     return Morvane::RunGraphCommand(argc, argv);
 }

@@ -3,9 +3,11 @@
 
 #include "cli/QtPlatform.h"
 #include "cli/ReportCommand.h"
+#include "cli/StandardStreams.h"
 
 int main(int argc, char *argv[])
 {
+    Morvane::UseBinaryStandardStreams();
     Morvane::UseOffscreenUnlessNamed();
     return Morvane::RunReportCommand(argc, argv);
 }

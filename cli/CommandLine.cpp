@@ -67,21 +67,30 @@ constexpr const char *ReportUsage = "";
 constexpr const char *ReportHelp = "";
 #endif
 
-// The graph command exists only when morvane-cli is built with the graph library.
-#ifdef MORVANE_CLI_GRAPH
+// The graph command exists only when morvane-cli is built with the graph
+// library, its SVG drawings only with Qt SVG.
+#if defined(MORVANE_CLI_GRAPH) && defined(MORVANE_GRAPH_SVG)
 constexpr const char *GraphUsage =
     "       morvane-cli graph (--png OUT | --svg OUT) [--size WxH] [--decimals N | --pattern TEXT]\n"
     "                         [--separator C] KIND FIELD...\n";
-constexpr const char *GraphHelp = "The graph command draws the problem's graph, as the graph window shows it, into\n"
-                                  "OUT as a PNG image or an SVG drawing of WxH pixels (default 800x600): the\n"
-                                  "polynomial of quadratic, cubic and linear, the two lines of system2, with the\n"
-                                  "roots or the intersection marked. It exits with 2 for a kind without a graph\n"
-                                  "and with 1 when OUT cannot be written or the entries give no result (the\n"
-                                  "picture then shows why).\n"
-                                  "\n";
+constexpr const char *GraphPictures = "OUT as a PNG image or an SVG drawing of WxH pixels (default 800x600): the\n";
+#elif defined(MORVANE_CLI_GRAPH)
+constexpr const char *GraphUsage = "       morvane-cli graph --png OUT [--size WxH] [--decimals N | --pattern TEXT]\n"
+                                   "                         [--separator C] KIND FIELD...\n";
+constexpr const char *GraphPictures = "OUT as a PNG image of WxH pixels (default 800x600): the\n";
+#endif
+#ifdef MORVANE_CLI_GRAPH
+constexpr const char *GraphHelp = "The graph command draws the problem's graph, as the graph window shows it, into\n";
+constexpr const char *GraphHelpEnd = "polynomial of quadratic, cubic and linear, the two lines of system2, with the\n"
+                                     "roots or the intersection marked. It exits with 2 for a kind without a graph\n"
+                                     "and with 1 when OUT cannot be written or the entries give no result (the\n"
+                                     "picture then shows why).\n"
+                                     "\n";
 #else
 constexpr const char *GraphUsage = "";
 constexpr const char *GraphHelp = "";
+constexpr const char *GraphPictures = "";
+constexpr const char *GraphHelpEnd = "";
 #endif
 
 } // namespace
@@ -171,7 +180,7 @@ std::string UsageText()
            "fields separated by tabs, and writes one JSON object per line (a line longer\n"
            "than 1 MiB gets an object with its error).\n"
            "\n" +
-           ReportHelp + GraphHelp +
+           ReportHelp + GraphHelp + GraphPictures + GraphHelpEnd +
            "  --decimals N     decimal places, 0 to 10 (default 2)\n"
            "  --pattern TEXT   \"0\", \"0.\" followed by 1 to 10 zeros, or \"\" for the general form\n"
            "  --separator C    decimal separator, one character other than a digit, a\n"

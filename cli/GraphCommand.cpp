@@ -10,17 +10,54 @@
 #include <charconv>
 #include <cstdio>
 #include <exception>
-#include <optional>
+#include <iterator>
+#include <string_view>
 #include <variant>
 
 namespace Morvane {
 
 namespace {
 
-enum class PictureFormat { Png, Svg };
+using RenderPicture = QByteArray (*)(const PlotDescription &, const PlotRange &, const GraphColours &, QSize);
+
+struct PictureFormat {
+    std::string_view option;
+    RenderPicture render;
+};
+
+// The pictures OUT can be, by their options; SVG only in builds with Qt SVG.
+constexpr PictureFormat PictureFormats[] = {
+    {"--png", RenderGraphPng},
+#ifdef MORVANE_GRAPH_SVG
+    {"--svg", RenderGraphSvg},
+#endif
+};
+
+const PictureFormat *FormatOfOption(std::string_view option)
+{
+    for (const PictureFormat &format : PictureFormats)
+        if (format.option == option)
+            return &format;
+    return nullptr;
+}
+
+// "give one of --png and --svg, once", for the formats of this build.
+std::string OneOutputMessage()
+{
+    constexpr std::size_t count = std::size(PictureFormats);
+    if (count == 1)
+        return "give " + std::string(PictureFormats[0].option) + " once";
+    std::string message = "give one of ";
+    for (std::size_t at = 0; at < count; ++at)
+        message += std::string(at == 0           ? ""
+                               : at + 1 == count ? " and "
+                                                 : ", ") +
+                   std::string(PictureFormats[at].option);
+    return message + ", once";
+}
 
 struct GraphOptions {
-    PictureFormat format = PictureFormat::Png;
+    const PictureFormat *format = nullptr;
     std::string outPath;
     int width = 800;
     int height = 600;
@@ -46,25 +83,23 @@ bool ReadSize(const std::string &text, int &width, int &height)
            height >= SmallestSide && height <= LargestSide;
 }
 
-// The graph's own options (--png, --svg, --size) may come anywhere before KIND;
+// The graph's own options (a picture format, --size) may come anywhere before KIND;
 // the rest is morvane-cli's command line for one problem.
 std::variant<GraphOptions, std::string> ParseGraphArguments(const std::vector<std::string> &arguments)
 {
     GraphOptions options;
     std::vector<std::string> problem;
     std::size_t at = 0;
-    bool outGiven = false;
     for (; at < arguments.size() && arguments[at].starts_with("--"); ++at) {
         const std::string &option = arguments[at];
-        const bool takesValue =
-            option == "--png" || option == "--svg" || option == "--size" || OptionTakesValue(option);
+        const PictureFormat *format = FormatOfOption(option);
+        const bool takesValue = format || option == "--size" || OptionTakesValue(option);
         if (takesValue && at + 1 == arguments.size())
             return option + " needs a value";
-        if (option == "--png" || option == "--svg") {
-            if (outGiven)
-                return std::string("give one of --png and --svg, once");
-            outGiven = true;
-            options.format = option == "--png" ? PictureFormat::Png : PictureFormat::Svg;
+        if (format) {
+            if (options.format)
+                return OneOutputMessage();
+            options.format = format;
             options.outPath = arguments[++at];
         } else if (option == "--size") {
             if (!ReadSize(arguments[++at], options.width, options.height))
@@ -83,8 +118,8 @@ std::variant<GraphOptions, std::string> ParseGraphArguments(const std::vector<st
     if (const UsageError *usage = std::get_if<UsageError>(&parsed))
         return usage->message;
     options.problem = std::get<CliOptions>(parsed);
-    if (!outGiven && !options.problem.help)
-        return std::string("give one of --png and --svg, once");
+    if (!options.format && !options.problem.help)
+        return OneOutputMessage();
     return options;
 }
 
@@ -99,8 +134,7 @@ int DrawGraph(const GraphOptions &options)
     }
     const GraphColours colours = GraphColours::OfPage(PageBackground, PageText);
     const QSize size(options.width, options.height);
-    const QByteArray bytes = options.format == PictureFormat::Png ? RenderGraphPng(plot, plot.home, colours, size)
-                                                                  : RenderGraphSvg(plot, plot.home, colours, size);
+    const QByteArray bytes = options.format->render(plot, plot.home, colours, size);
     try {
         WriteWholeFile(QString::fromLocal8Bit(options.outPath.c_str()), bytes);
     } catch (const std::exception &error) {

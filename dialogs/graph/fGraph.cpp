@@ -48,7 +48,9 @@ TfrmGraph::TfrmGraph(QWidget *parent, GraphSizeStore sizeStore)
     setContextMenuPolicy(Qt::ActionsContextMenu);
     AddAction(QStringLiteral("Copy as Image"), QKeySequence::Copy, &TfrmGraph::CopyAsImage);
     AddAction(QStringLiteral("Save as PNG..."), QKeySequence::Save, &TfrmGraph::SaveAsPng);
+#ifdef MORVANE_GRAPH_SVG
     AddAction(QStringLiteral("Save as SVG..."), QKeySequence(), &TfrmGraph::SaveAsSvg);
+#endif
     AddAction(QStringLiteral("Reset View"), QKeySequence(Qt::Key_Home), &TfrmGraph::ResetView);
     m_plot.hint = "No graph yet.";
     setAccessibleDescription(QString::fromStdString(m_plot.hint));
@@ -117,11 +119,13 @@ void TfrmGraph::SaveAsPng()
          RenderGraphPng);
 }
 
+#ifdef MORVANE_GRAPH_SVG
 void TfrmGraph::SaveAsSvg()
 {
     Save(QStringLiteral("Save Graph as SVG"), QStringLiteral("SVG Drawing (*.svg)"), QStringLiteral("svg"),
          RenderGraphSvg);
 }
+#endif
 
 void TfrmGraph::Save(const QString &title, const QString &filter, const QString &suffix,
                      QByteArray (*render)(const PlotDescription &, const PlotRange &, const GraphColours &, QSize))

@@ -4,7 +4,8 @@
 // about the pointer, dragging pans, a double click or Home goes back to the
 // range that shows every answer, and the pointer's (x, P(x)) shows in a
 // corner; + and - zoom about the centre, the arrow keys pan and Escape closes.
-// Its context menu copies the picture or saves it as PNG or SVG.
+// Its context menu copies the picture or saves it as PNG or SVG (SVG where
+// the build has Qt SVG).
 
 #include "dialogs/graph/GraphSizeStore.h"
 #include "output/graph/GraphPainter.h"
@@ -34,7 +35,9 @@ public:
     void ResetView();
     void CopyAsImage();
     void SaveAsPng();
+#ifdef MORVANE_GRAPH_SVG
     void SaveAsSvg();
+#endif
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -3,7 +3,9 @@
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QPainter>
+#ifdef MORVANE_GRAPH_SVG
 #include <QSvgGenerator>
+#endif
 
 using namespace Morvane;
 
@@ -32,6 +34,7 @@ QByteArray RenderGraphPng(const PlotDescription &plot, const PlotRange &view, co
     return bytes;
 }
 
+#ifdef MORVANE_GRAPH_SVG
 QByteArray RenderGraphSvg(const PlotDescription &plot, const PlotRange &view, const GraphColours &colours, QSize size)
 {
     QByteArray bytes;
@@ -48,3 +51,4 @@ QByteArray RenderGraphSvg(const PlotDescription &plot, const PlotRange &view, co
     }
     return bytes;
 }
+#endif

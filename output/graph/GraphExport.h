@@ -1,6 +1,7 @@
 #pragma once
 // A graph as a picture: an image of a given size, its PNG file, and an SVG
-// drawing, all painted by PaintGraph in one font.
+// drawing (in builds with Qt SVG, MORVANE_GRAPH_SVG), all painted by
+// PaintGraph in one font.
 
 #include "output/graph/GraphPainter.h"
 
@@ -16,5 +17,7 @@ QImage RenderGraphImage(const Morvane::PlotDescription &plot, const Morvane::Plo
                         const GraphColours &colours, QSize size);
 QByteArray RenderGraphPng(const Morvane::PlotDescription &plot, const Morvane::PlotRange &view,
                           const GraphColours &colours, QSize size);
+#ifdef MORVANE_GRAPH_SVG
 QByteArray RenderGraphSvg(const Morvane::PlotDescription &plot, const Morvane::PlotRange &view,
                           const GraphColours &colours, QSize size);
+#endif

@@ -96,6 +96,9 @@ private slots:
     }
     void svgHoldsTheCurveAsAPath()
     {
+#ifndef MORVANE_GRAPH_SVG
+        QSKIP("built without Qt SVG");
+#endif
         QFETCH(QStringList, problem);
         QFETCH(int, curves);
         const QString out = m_dir.filePath("graph.svg");
@@ -121,8 +124,15 @@ private slots:
                                         << "cubic takes 4 fields, 2 given";
         QTest::addRow("bad size") << QStringList{"--size", "10x10", "linear", "1", "2"} << 2 << false
                                   << "--size takes WIDTHxHEIGHT";
+#ifdef MORVANE_GRAPH_SVG
         QTest::addRow("two outputs") << QStringList{"--svg", "b.svg", "linear", "1", "2"} << 2 << false
                                      << "give one of --png and --svg, once";
+#else
+        QTest::addRow("two outputs") << QStringList{"--png", "b.png", "linear", "1", "2"} << 2 << false
+                                     << "give --png once";
+        QTest::addRow("no SVG") << QStringList{"--svg", "b.svg", "linear", "1", "2"} << 2 << false
+                                << "unknown option --svg";
+#endif
         QTest::addRow("json") << QStringList{"--json", "linear", "1", "2"} << 2 << false << "graph takes no --json";
         QTest::addRow("exact") << QStringList{"--exact", "linear", "1", "2"} << 2 << false << "graph takes no --exact";
     }
@@ -153,7 +163,11 @@ private slots:
     {
         const Run run = RunCli({"graph", "linear", "1", "2"});
         QCOMPARE(run.exitCode, 2);
+#ifdef MORVANE_GRAPH_SVG
         QVERIFY(run.err.contains("morvane-cli graph (--png OUT | --svg OUT) [--size WxH]"));
+#else
+        QVERIFY(run.err.contains("morvane-cli graph --png OUT [--size WxH]"));
+#endif
     }
 };
 

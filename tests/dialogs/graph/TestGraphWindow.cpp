@@ -205,7 +205,9 @@ private slots:
         QTest::addColumn<int>("action"); // 0 PNG, 1 SVG
         QTest::addColumn<QString>("suffix");
         QTest::addRow("PNG") << 0 << "png";
+#ifdef MORVANE_GRAPH_SVG
         QTest::addRow("SVG") << 1 << "svg";
+#endif
     }
     void savesThroughTheDialogSeam()
     {
@@ -217,7 +219,11 @@ private slots:
         TfrmGraph window(nullptr, Store());
         window.resize(500, 400);
         Follow(window, Kind::System2, {"1", "1", "3", "1", "-1", "1"});
+#ifdef MORVANE_GRAPH_SVG
         action == 0 ? window.SaveAsPng() : window.SaveAsSvg();
+#else
+        window.SaveAsPng();
+#endif
         QVERIFY(dialogs.unexpected.isEmpty());
         QCOMPARE(dialogs.files.size(), 1);
         QCOMPARE(dialogs.files.front().defaultSuffix, suffix);

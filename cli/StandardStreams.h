@@ -6,6 +6,7 @@
 #include <cstdio>
 #ifdef _WIN32
 #include <fcntl.h>
+#include <initializer_list>
 #include <io.h>
 #endif
 

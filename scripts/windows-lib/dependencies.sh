@@ -88,7 +88,7 @@ BuildAutoconfPackage()
         local prepare="Prepare${source%%=*}"
         if declare -F "$prepare" >/dev/null; then (cd "$sources" && "$prepare"); fi
         (cd "$build" && "$sources/configure" --host=$triplet --prefix="$prefix" --enable-static --disable-shared \
-            "$@" && make -j "$jobs" && make install) >"$build.log" 2>&1 ||
+            CC="$CC" CXX="$CXX" "$@" && make -j "$jobs" && make install) >"$build.log" 2>&1 ||
             { tail -n 30 "$build.log" >&2; Say "failed: see $build.log"; return 1; }
         rm -rf "$build" "$build.log"
         touch "$prefix/.complete"
@@ -172,7 +172,7 @@ BuildQtbase()
     Say "building qtbase ($stage) for Windows in $qt, $jobs jobs"
     cmake --build "$qt" --parallel "$jobs" "${targets[@]}" >"$qt/build-$stage.log" 2>&1 ||
         { tail -n 40 "$qt/build-$stage.log" >&2; Say "failed: see $qt/build-$stage.log"; return 1; }
-    # Once all of it is built its objects are no longer needed.
-    [ "$stage" = full ] && find "$qt" -name '*.obj' -delete
+    # Once all of it is built its objects and precompiled headers are no longer needed.
+    [ "$stage" = full ] && find "$qt" \( -name '*.obj' -o -name '*.gch' \) -delete
     touch "$qt/.complete-$stage"
 }

@@ -14,12 +14,25 @@ StartWinePrefix()
         if [ -L "$link" ]; then rm "$link" && mkdir "$link"; fi
     done
     trap StopWinePrefix EXIT
+    # Each test program gets a prefix of its own made from this one.
+    export MORVANE_WINE_TEMPLATE="$WINEPREFIX"
 }
 
 StopWinePrefix()
 {
     wineserver -k 2>/dev/null || true
     rm -rf "$wine_root"
+}
+
+# Fonts for Qt's offscreen platform, which on Windows reads them from one
+# folder (Wine passes no QT_ variable on, but its WINEQT_ ones as QT_ ones):
+# the system's, and Wine's Tahoma, the font of the windows on Windows.
+UseFonts()
+{
+    mkdir -p "$wine_root/fonts"
+    find /usr/share/fonts/truetype /usr/share/wine/fonts/tahoma*.ttf -name '*.ttf' -exec ln -sf {} "$wine_root/fonts/" \;
+    WINEQT_QPA_FONTDIR="$(WindowsPath "$wine_root/fonts")"
+    export WINEQT_QPA_FONTDIR
 }
 
 # The Windows path of a path of this system (Wine's drive Z: is the root).

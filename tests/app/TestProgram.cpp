@@ -1,7 +1,9 @@
 // The whole program as it starts: the four windows, the settings kept between
 // runs, and the main window's buttons that open the other windows.
 
+#ifdef Q_OS_LINUX
 #include "FileSizeLimit.h"
+#endif
 #include "MainWindowFixture.h"
 #include "TestMain.h"
 #include "app/MorvaneProgram.h"
@@ -34,9 +36,19 @@ constexpr ColorValue Yellow = 0x00FFFF;
 const QStringList SettingNames = {"Top",           "Left", "Background Color", "Text Color", "Selected Equation",
                                   "Decimal Places"};
 
-QString SettingsPath()
+// The program's own settings: an INI file, or the registry key on Windows.
+std::unique_ptr<QSettings> StoredSettings()
 {
-    return SettingsLocation::Default().path;
+    return SettingsLocation::Default().Open();
+}
+
+void RemoveStoredSettings()
+{
+#ifdef Q_OS_WIN
+    QSettings(QStringLiteral("HKEY_CURRENT_USER\\Software"), QSettings::NativeFormat).remove(QStringLiteral("Morvane"));
+#else
+    QFile::remove(SettingsLocation::Default().path);
+#endif
 }
 
 // Runs `steps` on the modal window once it is on screen, then makes sure it has closed.
@@ -184,7 +196,7 @@ private slots:
 
     void init()
     {
-        QFile::remove(SettingsPath());
+        RemoveStoredSettings();
         QFile::remove(ListDatabasePath());
         m_dialogs = std::make_unique<ScriptedDialogs>();
         m_shellOpened.clear();
@@ -309,10 +321,10 @@ private slots:
 
         restart();
 
-        QSettings stored(SettingsPath(), QSettings::IniFormat);
+        const auto stored = StoredSettings();
         const QVariantList expected{40, 30, Navy, Yellow, 1, 4};
         for (int i = 0; i < SettingNames.size(); ++i)
-            QCOMPARE(stored.value(SettingNames[i]).toUInt(), expected[i].toUInt());
+            QCOMPARE(stored->value(SettingNames[i]).toUInt(), expected[i].toUInt());
         QCOMPARE(main().pos(), QPoint(30, 40));
         QCOMPARE(main().BackgroundColor(), Navy);
         QCOMPARE(main().TextColor(), Yellow);
@@ -342,7 +354,7 @@ private slots:
         for (const FileRequest &request : m_dialogs->files)
             opened.append(request.folder);
         QCOMPARE(opened, (QStringList{QString(), folder.path(), folder.path()}));
-        QCOMPARE(QSettings(SettingsPath(), QSettings::IniFormat).value("Last Folder").toString(), folder.path());
+        QCOMPARE(StoredSettings()->value("Last Folder").toString(), folder.path());
 
         folder.remove();
         restart();
@@ -354,6 +366,9 @@ private slots:
 
     void failedSaveKeepsTheWindowOpen()
     {
+#ifndef Q_OS_LINUX
+        QSKIP("a full disk for this process alone needs a file-size limit");
+#else
         start();
         restart(); // the settings file exists
         main().SetBackgroundColor(Navy);
@@ -365,7 +380,8 @@ private slots:
         QCOMPARE(m_dialogs->messages.size(), 1);
         QCOMPARE(m_dialogs->messages[0].text, QStringLiteral("Failed to set data for 'Top'"));
         QVERIFY(main().close()); // a later close saves
-        QCOMPARE(QSettings(SettingsPath(), QSettings::IniFormat).value("Background Color").toUInt(), Navy);
+        QCOMPARE(StoredSettings()->value("Background Color").toUInt(), Navy);
+#endif
     }
 
     void wrongTypedSettingEndsTheLoadingThere_data()
@@ -387,11 +403,11 @@ private slots:
         QFETCH(int, pageIndex);
         QFETCH(QString, pattern);
         {
-            QSettings stored(SettingsPath(), QSettings::IniFormat);
+            const auto stored = StoredSettings();
             const QVariantList values{40, 30, int(Navy), int(Yellow), 1, 4};
             for (int i = 0; i < SettingNames.size(); ++i)
-                stored.setValue(SettingNames[i], values[i]);
-            stored.setValue(name, QStringLiteral("yellow"));
+                stored->setValue(SettingNames[i], values[i]);
+            stored->setValue(name, QStringLiteral("yellow"));
         }
 
         start();

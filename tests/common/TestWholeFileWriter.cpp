@@ -51,6 +51,7 @@ private slots:
         }
         // No temporary file is left beside it.
         QCOMPARE(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden).size(), expected ? 1 : 0);
+        file.close(); // Windows removes no open file
         QFile::remove(path);
     }
 

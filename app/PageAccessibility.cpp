@@ -158,6 +158,16 @@ void DescribeResultsWith(const PageControls &page, std::function<QString(const Q
     new ResultDetails(page.page, std::move(details));
 }
 
+void AnnounceNewDetails(const PageControls &page)
+{
+    for (const std::string &name : Morvane::InfoOf(page.kind).resultLabels) {
+        if (auto *label = page.page->findChild<QLabel *>(QString::fromStdString(name))) {
+            QAccessibleEvent event(label, QAccessible::DescriptionChanged);
+            g_resultChangeHandler(&event);
+        }
+    }
+}
+
 void ShowResultText(QWidget *control, const QString &text)
 {
     QString shown;

@@ -27,6 +27,10 @@ void NamePageControls(const PageControls &page);
 // not done while typing. Without it, the description is its tooltip.
 void DescribeResultsWith(const PageControls &page, std::function<QString(const QString &control)> details);
 
+// Tells assistive technology that the details of the page's result labels
+// have changed: their exact forms are ready.
+void AnnounceNewDetails(const PageControls &page);
+
 // Shows `text` in a result label or result field, a field from its first
 // character; when that changes what it showed, tells assistive technology of
 // the new value.
@@ -37,8 +41,8 @@ void ShowResultText(QWidget *control, const QString &text);
 // is announced as a new description of the field.
 void TellResultsInFields(const PageControls &page);
 
-// Where the value changes of results go: QAccessible::updateAccessibility,
-// unless replaced. Qt drops every event before its own update handler while
+// Where the value changes of results, and the changes of their details, go:
+// QAccessible::updateAccessibility, unless replaced. Qt drops every event before its own update handler while
 // no platform accessibility is active (the offscreen platform has none), so
 // tests see the announcements here. Returns the handler replaced.
 using ResultChangeHandler = void (*)(QAccessibleEvent *event);

@@ -14,12 +14,12 @@
 #include <algorithm>
 
 // Every page gets its place in the stack now; its controls are built when it
-// is first wanted (shown, or a control of it asked for), which keeps ten of
-// the eleven pages out of the start-up time.
+// is first wanted (shown, or a control of it asked for), which keeps every page
+// but the first out of the start-up time.
 PageStack::PageStack(QWidget *parent, std::function<QString()> decimalPattern)
     : QStackedWidget(parent), m_decimalPattern(std::move(decimalPattern))
 {
-    for (int pageIndex = 0; pageIndex < Morvane::KindCount; ++pageIndex) {
+    for (int pageIndex = 0; pageIndex < int(Morvane::Kinds().size()); ++pageIndex) {
         PageControls &controls = m_pages.emplace_back();
         controls.kind = *Morvane::KindFromPageIndex(pageIndex);
         controls.page = new QWidget;
@@ -59,6 +59,8 @@ const PageControls &PageStack::Page(int pageIndex) const
         });
     DescribeResultsWith(controls,
                         [insight](const QString &control) { return insight->Details(control.toStdString()); });
+    connect(insight, &ResultInsight::DetailsChanged, self,
+            [self, pageIndex] { AnnounceNewDetails(self->m_pages[std::size_t(pageIndex)]); });
     return controls;
 }
 

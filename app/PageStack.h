@@ -1,10 +1,10 @@
 #pragma once
-// The eleven pages of the main window, one on display at a time. A page is
-// built when it is first wanted; a change of one of its input fields solves it
-// and shows the solver's writes on its controls, or no answer at all when an
-// error ends the solving; its labels take the window's text colour. Whoever
-// follows the page on display (the graph window) hears of every solving of it
-// and of every turn to another page.
+// The pages of the main window, one for each kind, one on display at a time. A
+// page is built when it is first wanted; a change of one of its input fields
+// solves it and shows the solver's writes on its controls, or no answer at all
+// when an error ends the solving; its labels take the window's text colour.
+// Whoever follows the page on display (the graph window) hears of every solving
+// of it and of every turn to another page.
 
 #include "app/PageControls.h"
 #include "common/uColorValue.h"

@@ -147,6 +147,21 @@ QStringList KindEntries()
     return entries;
 }
 
+// "Selected Equation" keeps the chosen kind's stored code, which a kind keeps
+// when others join the selector; -1 stands for no entry chosen, as does a code
+// of no kind.
+int StoredCodeOfEntry(int kindIndex)
+{
+    const std::optional<Morvane::Kind> kind = Morvane::KindFromKindIndex(kindIndex);
+    return kind ? Morvane::InfoOf(*kind).storedCode : -1;
+}
+
+int EntryOfStoredCode(int storedCode)
+{
+    const std::optional<Morvane::Kind> kind = Morvane::KindFromStoredCode(storedCode);
+    return kind ? Morvane::InfoOf(*kind).kindIndex : -1;
+}
+
 // Every pattern with decimals, in their order: the entry's index is its number of decimals.
 QStringList DecimalPatterns()
 {
@@ -200,17 +215,17 @@ void TfrmMain::FormCreate()
     });
 }
 
-// Saves the settings; false when an error ended the saving (the close then does not go on).
-bool TfrmMain::FormClose()
+// Saves the settings. A save that fails is reported and the close goes on:
+// the file keeps what it held, and no settings file can keep the window open.
+void TfrmMain::FormClose()
 {
-    return RunReportingErrors([this] { Morvane::SaveMainWindowSettings(Settings()); });
+    RunReportingErrors([this] { Morvane::SaveMainWindowSettings(Settings()); });
 }
 
-void TfrmMain::closeEvent(QCloseEvent *event)
+void TfrmMain::closeEvent(QCloseEvent *)
 {
-    if (!FormClose())
-        event->ignore();
-    else if (m_graph)
+    FormClose();
+    if (m_graph)
         m_graph->close();
 }
 
@@ -234,7 +249,7 @@ void TfrmMain::BuildBands()
     m_cmbListOfEquations =
         AddSelector(topBand, QStringLiteral("cmbListOfEquations"), {97, 15, SelectorWidth, 0}, KindEntries());
     MakeSelectorReachable(this, m_cmbListOfEquations, chooseLabel, QStringLiteral("Problem kind"), Qt::ALT | Qt::Key_E);
-    m_cmbListOfEquations->setMaxVisibleItems(Morvane::KindCount);
+    m_cmbListOfEquations->setMaxVisibleItems(int(Morvane::Kinds().size()));
     m_cmbListOfEquations->setCurrentIndex(0);
     connect(m_cmbListOfEquations, &QComboBox::activated, this, &TfrmMain::ShowSelectedPage);
 
@@ -357,7 +372,7 @@ Morvane::MainWindowSettings TfrmMain::Settings() const
     settings.left = pos().x();
     settings.background = BackgroundColor();
     settings.text = TextColor();
-    settings.selectedEquation = m_cmbListOfEquations->currentIndex();
+    settings.selectedEquation = StoredCodeOfEntry(m_cmbListOfEquations->currentIndex());
     settings.decimalPlaces = m_cmbDecimalPlaces->currentIndex();
     settings.outerSize = frameGeometry().size();
     settings.screenSize = QGuiApplication::primaryScreen()->geometry().size();
@@ -374,7 +389,7 @@ void TfrmMain::ApplySettings(const Morvane::MainWindowSettings &settings)
     move(settings.left, settings.top);
     SetBackgroundColor(settings.background);
     ApplyTextColor(settings.text);
-    m_cmbListOfEquations->setCurrentIndex(settings.selectedEquation);
+    m_cmbListOfEquations->setCurrentIndex(EntryOfStoredCode(settings.selectedEquation));
     m_cmbDecimalPlaces->setCurrentIndex(settings.decimalPlaces);
 }
 

@@ -54,7 +54,7 @@ public:
     // Turns to the page of the kind chosen in cmbListOfEquations (nothing when none is chosen).
     void ShowSelectedPage();
 
-    // The text colour of the 61 page labels and the background of the page area.
+    // The text colour of every page label and the background of the page area.
     void ApplyTextColor(ColorValue color);
     ColorValue TextColor() const;
     void SetBackgroundColor(ColorValue color);
@@ -94,7 +94,7 @@ private:
     void RunPageCommand(const std::function<void()> &command);
     // Shows the page on display in the graph window, when that is open.
     void FollowPageInGraph();
-    bool FormClose();
+    void FormClose();
     void pmiHelpIndexClick();
     void pmiCheckforUpdatesClick();
     void pmiAboutProgramClick();

@@ -1,6 +1,7 @@
 #include "app/AfterFirstPaint.h"
 #include "app/MorvaneProgram.h"
 #include "app/fMain.h"
+#include "common/FileSizeSignal.h"
 #include "dialogs/info/MorvaneIcon.h"
 #include "dialogs/shared/AccessibleTree.h"
 
@@ -12,6 +13,7 @@
 
 int main(int argc, char *argv[])
 {
+    Morvane::IgnoreFileSizeSignal();
 #ifdef MORVANE_FONTCONFIG
     // The font configuration takes a good part of the start-up time to read;
     // it is read on a second thread while the application object is set up,

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <map>
 #include <memory>
 
 namespace Morvane {
@@ -114,7 +115,7 @@ public:
             fields.emplace_back(line.substr(at + 1, next == std::string_view::npos ? next : next - at - 1));
             at = next;
         }
-        std::unique_ptr<HeadlessPage> &page = m_pages[static_cast<std::size_t>(*kind)];
+        std::unique_ptr<HeadlessPage> &page = m_pages[*kind];
         if (!page)
             page = std::make_unique<HeadlessPage>(*kind);
         page->solve(std::move(fields), m_options.pattern, m_options.separator);
@@ -126,7 +127,7 @@ public:
 
 private:
     const CliOptions &m_options;
-    std::array<std::unique_ptr<HeadlessPage>, KindCount> m_pages;
+    std::map<Kind, std::unique_ptr<HeadlessPage>> m_pages; // one page of each kind met so far
 };
 
 } // namespace

@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <charconv>
 #include <clocale>
+#include <cstdio>
 #include <cstring>
+#include <stdexcept>
 
 namespace Morvane {
 
@@ -68,29 +70,53 @@ constexpr const char *ReportHelp = "";
 #endif
 
 // The graph command exists only when morvane-cli is built with the graph
-// library, its SVG drawings only with Qt SVG.
-#if defined(MORVANE_CLI_GRAPH) && defined(MORVANE_GRAPH_SVG)
-constexpr const char *GraphUsage =
-    "       morvane-cli graph (--png OUT | --svg OUT) [--size WxH] [--decimals N | --pattern TEXT]\n"
-    "                         [--separator C] KIND FIELD...\n";
-constexpr const char *GraphPictures = "OUT as a PNG image or an SVG drawing of WxH pixels (default 800x600): the\n";
-#elif defined(MORVANE_CLI_GRAPH)
-constexpr const char *GraphUsage = "       morvane-cli graph --png OUT [--size WxH] [--decimals N | --pattern TEXT]\n"
-                                   "                         [--separator C] KIND FIELD...\n";
-constexpr const char *GraphPictures = "OUT as a PNG image of WxH pixels (default 800x600): the\n";
-#endif
+// library, and draws SVG only when that is built with Qt SVG.
 #ifdef MORVANE_CLI_GRAPH
-constexpr const char *GraphHelp = "The graph command draws the problem's graph, as the graph window shows it, into\n";
-constexpr const char *GraphHelpEnd = "polynomial of quadratic, cubic and linear, the two lines of system2, with the\n"
-                                     "roots or the intersection marked. It exits with 2 for a kind without a graph\n"
-                                     "and with 1 when OUT cannot be written or the entries give no result (the\n"
-                                     "picture then shows why).\n"
-                                     "\n";
+#ifdef MORVANE_CLI_GRAPH_SVG
+#define MORVANE_GRAPH_OUTPUTS "(--png OUT | --pdf OUT | --svg OUT)"
+#define MORVANE_GRAPH_FORMATS "a PNG image, a PDF page or an SVG drawing"
+#define MORVANE_GRAPH_SVG_NOTE ""
+#else
+#define MORVANE_GRAPH_OUTPUTS "(--png OUT | --pdf OUT)"
+#define MORVANE_GRAPH_FORMATS "a PNG image or a PDF page"
+#define MORVANE_GRAPH_SVG_NOTE "SVG export (--svg) is not available in this build.\n"
+#endif
+// The command-line names of the kinds whose graph the graph window draws so:
+// "quadratic, cubic and linear".
+std::string KindsDrawnAs(Graph graph)
+{
+    std::vector<std::string_view> names;
+    for (const KindInfo &info : Kinds()) {
+        if (info.graph == graph)
+            names.push_back(info.cliName);
+    }
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += std::string(i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + std::string(names[i]);
+    return text;
+}
+
+constexpr const char *GraphUsage =
+    "       morvane-cli graph " MORVANE_GRAPH_OUTPUTS " [--size WxH]\n"
+    "                         [--decimals N | --pattern TEXT] [--separator C] KIND FIELD...\n";
+std::string GraphHelp()
+{
+    return "The graph command draws the problem's graph, as the graph window shows it, into\n"
+           "OUT as " MORVANE_GRAPH_FORMATS " of WxH\n"
+           "pixels (default 800x600, each side from 100 to 10000; on a PDF page a pixel is\n"
+           "3/4 of a point): the polynomial of " +
+           KindsDrawnAs(Graph::Polynomial) + ", the two lines\nof " + KindsDrawnAs(Graph::Lines) +
+           ", with the roots or the intersection marked. OUT \"-\" is standard\n"
+           "output (for a PNG or PDF, only when it is not a terminal). It exits with 2\n"
+           "for a kind without a graph and with 1 when OUT cannot be written or the\n"
+           "entries give no result (the picture then shows why).\n" MORVANE_GRAPH_SVG_NOTE "\n";
+}
 #else
 constexpr const char *GraphUsage = "";
-constexpr const char *GraphHelp = "";
-constexpr const char *GraphPictures = "";
-constexpr const char *GraphHelpEnd = "";
+std::string GraphHelp()
+{
+    return {};
+}
 #endif
 
 } // namespace
@@ -163,6 +189,17 @@ std::string OutputFailureText()
     return std::string("cannot write the output: ") + std::strerror(errno);
 }
 
+bool IsStandardOutput(std::string_view outPath)
+{
+    return outPath == "-";
+}
+
+void WriteToStandardOutput(std::string_view bytes)
+{
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0)
+        throw std::runtime_error(OutputFailureText());
+}
+
 std::string UsageText()
 {
     std::string kinds;
@@ -180,7 +217,7 @@ std::string UsageText()
            "fields separated by tabs, and writes one JSON object per line (a line longer\n"
            "than 1 MiB gets an object with its error).\n"
            "\n" +
-           ReportHelp + GraphHelp + GraphPictures + GraphHelpEnd +
+           ReportHelp + GraphHelp() +
            "  --decimals N     decimal places, 0 to 10 (default 2)\n"
            "  --pattern TEXT   \"0\", \"0.\" followed by 1 to 10 zeros, or \"\" for the general form\n"
            "  --separator C    decimal separator, one character other than a digit, a\n"

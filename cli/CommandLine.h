@@ -42,4 +42,12 @@ std::string RegionalDecimalSeparator();
 /// written: "cannot write the output: " and the system's reason (errno).
 std::string OutputFailureText();
 
+/// OUT "-" of the report and graph commands: standard output, so that the
+/// file can be piped.
+bool IsStandardOutput(std::string_view outPath);
+
+/// Writes the bytes to standard output as they are and flushes it; throws
+/// std::runtime_error with OutputFailureText() when that fails.
+void WriteToStandardOutput(std::string_view bytes);
+
 } // namespace Morvane

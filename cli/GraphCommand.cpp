@@ -10,28 +10,31 @@
 #include <charconv>
 #include <cstdio>
 #include <exception>
-#include <iterator>
+#include <optional>
 #include <string_view>
+#include <unistd.h>
 #include <variant>
 
 namespace Morvane {
 
 namespace {
 
-using RenderPicture = QByteArray (*)(const PlotDescription &, const PlotRange &, const GraphColours &, QSize);
+using Renderer = QByteArray (*)(const PlotDescription &, const PlotRange &, const GraphColours &, QSize);
 
 struct PictureFormat {
     std::string_view option;
-    RenderPicture render;
+    std::string_view name;
+    bool binary; // refused on a terminal
+    Renderer render;
 };
 
-// The pictures OUT can be, by their options; SVG only in builds with Qt SVG.
 constexpr PictureFormat PictureFormats[] = {
-    {"--png", RenderGraphPng},
-#ifdef MORVANE_GRAPH_SVG
-    {"--svg", RenderGraphSvg},
-#endif
+    {"--png", "PNG", true, RenderGraphPng},
+    {"--pdf", "PDF", true, RenderGraphPdf},
+    {"--svg", "SVG", false, RenderGraphSvg},
 };
+
+constexpr const char *OneOutput = "give one of --png, --pdf and --svg, once";
 
 const PictureFormat *FormatOfOption(std::string_view option)
 {
@@ -39,21 +42,6 @@ const PictureFormat *FormatOfOption(std::string_view option)
         if (format.option == option)
             return &format;
     return nullptr;
-}
-
-// "give one of --png and --svg, once", for the formats of this build.
-std::string OneOutputMessage()
-{
-    constexpr std::size_t count = std::size(PictureFormats);
-    if (count == 1)
-        return "give " + std::string(PictureFormats[0].option) + " once";
-    std::string message = "give one of ";
-    for (std::size_t at = 0; at < count; ++at)
-        message += std::string(at == 0           ? ""
-                               : at + 1 == count ? " and "
-                                                 : ", ") +
-                   std::string(PictureFormats[at].option);
-    return message + ", once";
 }
 
 struct GraphOptions {
@@ -83,8 +71,8 @@ bool ReadSize(const std::string &text, int &width, int &height)
            height >= SmallestSide && height <= LargestSide;
 }
 
-// The graph's own options (a picture format, --size) may come anywhere before KIND;
-// the rest is morvane-cli's command line for one problem.
+// The graph's own options (--png, --pdf, --svg, --size) may come anywhere
+// before KIND; the rest is morvane-cli's command line for one problem.
 std::variant<GraphOptions, std::string> ParseGraphArguments(const std::vector<std::string> &arguments)
 {
     GraphOptions options;
@@ -98,7 +86,9 @@ std::variant<GraphOptions, std::string> ParseGraphArguments(const std::vector<st
             return option + " needs a value";
         if (format) {
             if (options.format)
-                return OneOutputMessage();
+                return std::string(OneOutput);
+            if (option == "--svg" && !CanRenderGraphSvg())
+                return std::string(SvgUnavailableText) + "; use --pdf";
             options.format = format;
             options.outPath = arguments[++at];
         } else if (option == "--size") {
@@ -119,7 +109,11 @@ std::variant<GraphOptions, std::string> ParseGraphArguments(const std::vector<st
         return usage->message;
     options.problem = std::get<CliOptions>(parsed);
     if (!options.format && !options.problem.help)
-        return OneOutputMessage();
+        return std::string(OneOutput);
+    // A PNG or PDF is binary: it goes to standard output only when that is not a terminal.
+    if (options.format && options.format->binary && IsStandardOutput(options.outPath) && isatty(STDOUT_FILENO))
+        return "a " + std::string(options.format->name) +
+               " is not written to a terminal; redirect standard output or name a file";
     return options;
 }
 
@@ -136,7 +130,10 @@ int DrawGraph(const GraphOptions &options)
     const QSize size(options.width, options.height);
     const QByteArray bytes = options.format->render(plot, plot.home, colours, size);
     try {
-        WriteWholeFile(QString::fromLocal8Bit(options.outPath.c_str()), bytes);
+        if (IsStandardOutput(options.outPath))
+            WriteToStandardOutput(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+        else
+            WriteWholeFile(QString::fromLocal8Bit(options.outPath.c_str()), bytes);
     } catch (const std::exception &error) {
         std::fprintf(stderr, "morvane-cli: %s\n", error.what());
         return 1;

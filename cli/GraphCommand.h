@@ -1,8 +1,8 @@
 #pragma once
-// morvane-cli graph: the graph of one problem drawn into a PNG or SVG file, as
-// the graph window shows it. It needs Qt (Gui and SVG), so it runs as the
-// program morvane-graph, which draws without a display; its messages still
-// speak as morvane-cli.
+// morvane-cli graph: the graph of one problem drawn into a PNG, PDF or SVG
+// file, as the graph window shows it. It needs Qt Gui (and Qt SVG for SVG), so
+// it runs as the program morvane-graph, which draws without a display; its
+// messages still speak as morvane-cli.
 
 namespace Morvane {
 

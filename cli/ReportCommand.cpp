@@ -20,12 +20,6 @@ namespace Morvane {
 
 namespace {
 
-// OUT "-": the report goes to standard output, so that it can be piped.
-bool IsStandardOutput(const QString &outPath)
-{
-    return outPath == QStringLiteral("-");
-}
-
 struct ReportOptions {
     std::optional<QString> databasePath; // unset: the user's list
     std::optional<ReportFormat> format;
@@ -70,16 +64,9 @@ std::variant<ReportOptions, QString> ParseReportArguments(const QStringList &arg
     if (options.outPath.isEmpty())
         return QStringLiteral("OUT is missing");
     // A PDF is binary: it goes to standard output only when that is not a terminal.
-    if (IsStandardOutput(options.outPath) && options.format == ReportFormat::Pdf && isatty(STDOUT_FILENO))
+    if (IsStandardOutput(options.outPath.toStdString()) && options.format == ReportFormat::Pdf && isatty(STDOUT_FILENO))
         return QStringLiteral("a PDF is not written to a terminal; redirect standard output or name a file");
     return options;
-}
-
-void WriteToStandardOutput(const QByteArray &bytes)
-{
-    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()) ||
-        std::fflush(stdout) != 0)
-        throw std::runtime_error(OutputFailureText());
 }
 
 void WriteReport(const ReportOptions &options)
@@ -88,10 +75,12 @@ void WriteReport(const ReportOptions &options)
     // Read-only: the report changes nothing and a missing list is not created.
     store.open(options.databasePath.value_or(ListDatabasePath()), TListStore::Access::ReadOnly);
     const ReportDocument document = LayoutReport(ReportRecordsOf(store.rows()), QDateTime::currentDateTime());
-    if (IsStandardOutput(options.outPath))
-        WriteToStandardOutput(RenderReport(document, *options.format));
-    else
+    if (IsStandardOutput(options.outPath.toStdString())) {
+        const QByteArray bytes = RenderReport(document, *options.format);
+        WriteToStandardOutput(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    } else {
         ExportReportDocument(document, *options.format, options.outPath);
+    }
 }
 
 } // namespace

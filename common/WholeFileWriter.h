@@ -15,8 +15,11 @@ class QFileDevice;
 // only once every byte is on disk, so a failure (no permission, a full disk)
 // leaves an existing file as it was and no partial file beside it. A target
 // that is not a regular file (a character device, a FIFO, a socket) is written
-// straight into, never replaced. Throws std::runtime_error with the message
-// "Cannot create file "<path>". <reason>" when the bytes cannot be written.
+// straight into, never replaced, and only when that needs no waiting: a FIFO
+// that no program reads from, or a reader that stops taking data, is refused.
+// Throws std::runtime_error with the message "Cannot create file "<path>".
+// <reason>" when the bytes cannot be written; the reason is the system's
+// ("File too large", "No space left on device") or says what the target is.
 void WriteWholeFile(const QString &path, const QByteArray &bytes);
 
 // WriteWholeFile in two steps: the constructor opens the file (and so finds out

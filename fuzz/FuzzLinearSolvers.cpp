@@ -1,7 +1,7 @@
-// The linear equation and the systems of two and three equations on small
-// integer coefficients (-128 to 127), where every determinant is exact: the
-// page shows the division-by-zero caption exactly when the determinant is zero,
-// and otherwise the shown unknowns satisfy every equation to within
+// The linear equation and the systems of equations on small integer
+// coefficients (-128 to 127), where every determinant is exact: the page shows
+// the division-by-zero caption exactly when the determinant is zero, and
+// otherwise the shown unknowns satisfy every equation to within
 //   sum_j |a_ij| * e_j + 1e-17 * (sum_j |a_ij x_j| + |b_i|),
 // e_j being the rounding of the shown x_j: half a unit of the pattern's last
 // decimal, plus 5.01e-15 |x_j| for the 15 significant digits of the general form.
@@ -11,7 +11,6 @@
 #include "solvers/NumberRules.h"
 #include "solvers/Solvers.h"
 
-#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -21,25 +20,42 @@ using Morvane::Kind;
 
 namespace {
 
-constexpr std::array<Kind, 3> LinearKinds = {Kind::Linear, Kind::System2, Kind::System3};
+// The kinds whose equations are linear: the equation in one unknown of degree 1
+// and the systems.
+const std::vector<Kind> &LinearKinds()
+{
+    static const std::vector<Kind> kinds = [] {
+        std::vector<Kind> linear;
+        for (const Morvane::KindInfo &info : Morvane::Kinds()) {
+            if (Morvane::IsSystem(info) || info.degree == 1)
+                linear.push_back(info.kind);
+        }
+        return linear;
+    }();
+    return kinds;
+}
+
+using Matrix = std::vector<std::vector<long long>>;
 
 // a_ij x_j = b_i with n unknowns; the linear equation a X + b = 0 is a X = -b.
 struct LinearSystem {
     int unknowns = 0;
-    std::array<std::array<long long, 3>, 3> a{};
-    std::array<long long, 3> b{};
+    Matrix a;
+    std::vector<long long> b;
 };
 
 LinearSystem SystemOf(Kind kind, const std::vector<int> &coefficients)
 {
+    const Morvane::KindInfo &info = Morvane::InfoOf(kind);
     LinearSystem system;
-    if (kind == Kind::Linear) {
-        system.unknowns = 1;
+    system.unknowns = static_cast<int>(info.resultLines.size());
+    system.a.assign(std::size_t(system.unknowns), std::vector<long long>(std::size_t(system.unknowns)));
+    system.b.resize(std::size_t(system.unknowns));
+    if (!Morvane::IsSystem(info)) {
         system.a[0][0] = coefficients[0];
         system.b[0] = -coefficients[1];
         return system;
     }
-    system.unknowns = kind == Kind::System2 ? 2 : 3;
     const int rowLength = system.unknowns + 1;
     for (int row = 0; row < system.unknowns; ++row) {
         for (int column = 0; column < system.unknowns; ++column)
@@ -49,18 +65,23 @@ LinearSystem SystemOf(Kind kind, const std::vector<int> &coefficients)
     return system;
 }
 
-long long Determinant(const LinearSystem &s)
+// Exact for these small entries: by expansion along the first row.
+long long Determinant(const Matrix &a)
 {
-    const auto &a = s.a;
-    switch (s.unknowns) {
-    case 1:
+    if (a.size() == 1)
         return a[0][0];
-    case 2:
-        return a[0][0] * a[1][1] - a[1][0] * a[0][1];
-    default:
-        return a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
-               a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
+    long long sum = 0;
+    for (std::size_t column = 0; column < a.size(); ++column) {
+        Matrix minor;
+        for (std::size_t row = 1; row < a.size(); ++row) {
+            std::vector<long long> entries = a[row];
+            entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(column));
+            minor.push_back(std::move(entries));
+        }
+        const long long term = a[0][column] * Determinant(minor);
+        sum += column % 2 == 0 ? term : -term;
     }
+    return sum;
 }
 
 std::string Describe(const std::vector<std::string> &fields, const Morvane::SolveOutcome &outcome)
@@ -79,7 +100,7 @@ std::string Describe(const std::vector<std::string> &fields, const Morvane::Solv
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     FuzzInput input(data, size);
-    const Kind kind = LinearKinds[input.takeByte() % LinearKinds.size()];
+    const Kind kind = LinearKinds()[input.takeByte() % LinearKinds().size()];
     const std::string_view pattern = input.takePattern();
     const std::string_view separator = input.takeSeparator();
     if (!IsPlainSeparator(separator))
@@ -97,9 +118,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (outcome.failure || outcome.writes.size() != static_cast<std::size_t>(system.unknowns))
         PropertyFailed("small integer systems are solved", Describe(fields, outcome));
 
-    const bool singular = Determinant(system) == 0;
-    std::array<Extended, 3> x{};
-    std::array<Extended, 3> rounding{};
+    const bool singular = Determinant(system.a) == 0;
+    std::vector<Extended> x(std::size_t(system.unknowns));
+    std::vector<Extended> rounding(std::size_t(system.unknowns));
     const int decimals = Morvane::ShownDecimals(pattern);
     for (int j = 0; j < system.unknowns; ++j) {
         const std::string &caption = outcome.writes[static_cast<std::size_t>(j)].text;

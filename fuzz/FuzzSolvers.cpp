@@ -35,7 +35,7 @@ bool IsKnownFailure(const std::string &failure, const Morvane::FieldTexts &field
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     FuzzInput input(data, size);
-    const Morvane::KindInfo &info = Morvane::Kinds()[input.takeByte() % Morvane::KindCount];
+    const Morvane::KindInfo &info = Morvane::Kinds()[input.takeByte() % Morvane::Kinds().size()];
     const std::string_view pattern = input.takePattern();
     const std::string_view separator = input.takeSeparator();
     const Morvane::FieldTexts fields = input.takeFields(info.fieldCount);

@@ -1,5 +1,7 @@
 #include "solvers/Checked.h"
 
+#include "solvers/RoundedFunctions.h"
+
 #include <cmath>
 
 namespace Morvane {
@@ -22,12 +24,12 @@ Checked Ln(Checked x)
         RaiseFault(DivisionByZeroFault);
     if (x.value() < 0)
         RaiseFault(InvalidOperationFault);
-    return std::log(x.value());
+    return RoundedLn(x.value());
 }
 
 Checked Exp(Checked x)
 {
-    const Extended result = std::exp(x.value());
+    const Extended result = RoundedExp(x.value());
     if (std::isinf(result))
         RaiseFault(OverflowFault);
     return result;
@@ -35,17 +37,17 @@ Checked Exp(Checked x)
 
 Checked Sin(Checked x)
 {
-    return std::sin(x.value());
+    return RoundedSin(x.value());
 }
 
 Checked Cos(Checked x)
 {
-    return std::cos(x.value());
+    return RoundedCos(x.value());
 }
 
 Checked Atan2(Checked y, Checked x)
 {
-    return std::atan2(y.value(), x.value());
+    return RoundedAtan2(y.value(), x.value());
 }
 
 double ToDouble(Checked x)

@@ -80,6 +80,10 @@ inline Checked operator/(Checked a, Checked b)
     return Checked::Result(a.m_value / b.m_value);
 }
 
+// The functions below are correctly rounded to nearest (the square root by the
+// processor, the others by RoundedFunctions.h), so every platform gives the
+// same bits.
+
 /// Square root; a negative operand is an invalid operation (-0 gives -0).
 Checked Sqrt(Checked x);
 /// Natural logarithm; zero is a division by zero, a negative operand an invalid operation.

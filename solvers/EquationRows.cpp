@@ -2,7 +2,28 @@
 
 namespace Morvane {
 
-std::vector<std::string> EquationUnknowns(const KindInfo &info, std::string_view square, std::string_view cube)
+namespace {
+
+std::string PowerOfX(int power, PowerNotation notation)
+{
+    if (power == 0)
+        return "";
+    if (power == 1)
+        return "X";
+    const std::string digits = std::to_string(power);
+    if (notation == PowerNotation::Latex)
+        return "X^{" + digits + "}";
+    static constexpr std::string_view Superscripts[] = {"\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074",
+                                                        "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+    std::string text = "X";
+    for (const char digit : digits)
+        text += Superscripts[digit - '0'];
+    return text;
+}
+
+} // namespace
+
+std::vector<std::string> EquationUnknowns(const KindInfo &info, PowerNotation notation)
 {
     std::vector<std::string> unknowns;
     if (IsSystem(info)) {
@@ -10,10 +31,8 @@ std::vector<std::string> EquationUnknowns(const KindInfo &info, std::string_view
             unknowns.push_back(UnknownName(info, i));
         return unknowns;
     }
-    for (int power = info.fieldCount - 1; power >= 0; --power) {
-        const std::string_view powers[] = {"", "", square, cube};
-        unknowns.push_back(power == 0 ? "" : "X" + std::string(powers[power]));
-    }
+    for (int power = info.degree; power >= 0; --power)
+        unknowns.push_back(PowerOfX(power, notation));
     return unknowns;
 }
 

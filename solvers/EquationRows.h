@@ -12,9 +12,12 @@
 
 namespace Morvane {
 
+/// How the powers of X are written: "X²" in text, "X^{2}" in LaTeX.
+enum class PowerNotation { Superscript, Latex };
+
 /// What follows each coefficient of an equation row: "X²", "X", "" for the
-/// quadratic, "X", "Y" for two equations; powers as given (e.g. "²" or "^{2}").
-std::vector<std::string> EquationUnknowns(const KindInfo &info, std::string_view square, std::string_view cube);
+/// quadratic, "X", "Y" for two equations.
+std::vector<std::string> EquationUnknowns(const KindInfo &info, PowerNotation notation);
 /// The equations of an equation page, one text per row, from its field texts:
 /// each coefficient followed by its unknown (suffixes from `unknowns`, "" for
 /// the constant), a "+" in front of every later coefficient that does not begin

@@ -103,10 +103,10 @@ void SolveCubic(SolverPage &page)
         const Checked k = Atan2(Sqrt((1 + q) * (1 - q)), q); // arccos q
         page.note("k", k);
         const Checked l = j * -1;
-        const Checked m = Cos(k / 3);
+        const Checked m = Cos(k / 3); // X1 takes the same cos(k/3)
         const Checked n = Sin(k / 3) * Sqrt(3);
         const Checked p = (b / (a * 3)) * -1;
-        const Checked x1 = Cos(k / 3) * (j * 2) - b / (a * 3);
+        const Checked x1 = m * (j * 2) - b / (a * 3);
         const Checked x2 = (m + n) * l + p;
         const Checked x3 = (m - n) * l + p;
         page.setResult(0, x1);
@@ -114,15 +114,17 @@ void SolveCubic(SolverPage &page)
         page.setResult(2, x3);
     } else {
         page.noteStep(SolveStep::OneRealRootAndPair);
-        const Checked r = SquareRoot(h) + (-(g / 2));
+        const Checked rootOfH = SquareRoot(h);
+        const Checked r = rootOfH + (-(g / 2));
         const Checked s = CubeRoot(r);
-        const Checked t = (-(g / 2)) - SquareRoot(h);
+        const Checked t = (-(g / 2)) - rootOfH;
         const Checked u = CubeRoot(t);
         page.note("S", s);
         page.note("U", u);
         const Checked x1 = (s + u) - b / (a * 3);
         const Checked re = (-(s + u)) / 2 - b / (a * 3);
-        const Checked im = (Checked(Power2(3, 0.5)) * (s - u)) / 2;
+        static const Checked rootOfThree = Power2(3, 0.5); // the same value every time
+        const Checked im = (rootOfThree * (s - u)) / 2;
         page.setResult(0, x1);
         page.setConjugatePair(1, re, im);
     }

@@ -1,18 +1,35 @@
 #include "solvers/KindTable.h"
 
 #include "solvers/SolverBodies.h"
+#include "solvers/exact/ExactSolvers.h"
 
-#include <array>
+#include <cctype>
+#include <stdexcept>
+
+// A row that leaves out a column without a default does not compile.
+#pragma GCC diagnostic error "-Wmissing-field-initializers"
 
 namespace Morvane {
 
 namespace {
 
-// The row's result control names: labels numbered as the page lays its labels
-// out, and on inverse pages a field per input field after the inputs.
+// What the row's columns give: its place, the degree of a polynomial, the
+// names of Cramer's determinants, and the result control names (labels
+// numbered as the page lays its labels out, and on inverse pages a field per
+// input field after the inputs).
 void CompleteRow(KindInfo &info, int kindIndex)
 {
     info.kindIndex = kindIndex;
+    if (info.family == Family::Equation && !IsSystem(info))
+        info.degree = info.fieldCount - 1;
+    if (IsSystem(info)) {
+        for (const ResultLine &line : info.resultLines) {
+            std::string name = "D";
+            for (const char c : line.unknown)
+                name += char(std::tolower(static_cast<unsigned char>(c)));
+            info.cramerNames.push_back(std::move(name));
+        }
+    }
     int number = info.equationRows * int(info.captions.size());
     if (info.family == Family::Equation) {
         for (const ResultLine &line : info.resultLines) {
@@ -33,13 +50,17 @@ std::vector<KindInfo> MakeKinds()
     using enum Kind;
     using enum Family;
     using enum TextEncoding;
+    using enum Graph;
+    // In the order of the problem-kind selector.
     std::vector<KindInfo> kinds = {
         {.kind = Quadratic,
+         .storedCode = 0,
          .pageIndex = 0,
          .typeName = "Quadratic Equation",
          .prefix = "KVJ",
          .cliName = "quadratic",
          .solver = SolveQuadratic,
+         .exact = SolveQuadraticExactly,
          .working = ExplainQuadratic,
          .family = Equation,
          .encoding = Utf16,
@@ -48,13 +69,17 @@ std::vector<KindInfo> MakeKinds()
          .heading = "SOLUTIONS:",
          .fieldCount = 3,
          .captions = {"X\u00B2 + ", "X +", "= 0"},
-         .resultLines = {{"X", "1"}, {"X", "2"}}},
+         .graph = Polynomial,
+         .turningPoints = QuadraticTurningPoints,
+         .resultLines = {{"X", "1", "first root"}, {"X", "2", "second root"}}},
         {.kind = Cubic,
+         .storedCode = 1,
          .pageIndex = 5,
          .typeName = "Cubic Equation",
          .prefix = "KBJ",
          .cliName = "cubic",
          .solver = SolveCubic,
+         .exact = SolveCubicExactly,
          .working = ExplainCubic,
          .family = Equation,
          .encoding = Utf16,
@@ -63,13 +88,17 @@ std::vector<KindInfo> MakeKinds()
          .heading = "SOLUTIONS:",
          .fieldCount = 4,
          .captions = {"X\u00B3 + ", "X\u00B2 + ", "X + ", "= 0"},
-         .resultLines = {{"X", "1"}, {"X", "2"}, {"X", "3"}}},
+         .graph = Polynomial,
+         .turningPoints = CubicTurningPoints,
+         .resultLines = {{"X", "1", "first root"}, {"X", "2", "second root"}, {"X", "3", "third root"}}},
         {.kind = Linear,
+         .storedCode = 2,
          .pageIndex = 6,
          .typeName = "Equation with 1 Unknown",
          .prefix = "LNJ",
          .cliName = "linear",
          .solver = SolveLinear,
+         .exact = SolveLinearExactly,
          .working = ExplainLinear,
          .family = Equation,
          .encoding = Windows1252,
@@ -78,14 +107,18 @@ std::vector<KindInfo> MakeKinds()
          .heading = "SOLUTION:",
          .fieldCount = 2,
          .captions = {"X +", "= 0"},
-         .resultLines = {{"X", ""}}},
+         .graph = Polynomial,
+         .turningPoints = LinearTurningPoints,
+         .resultLines = {{"X", "", "solution"}}},
         {.kind = System2,
+         .storedCode = 3,
          .pageIndex = 1,
          .typeName = "2 Equations with 2 Unknowns",
          .prefix = "DSD",
          .cliName = "system2",
          .solver = SolveSystem2,
-         .working = ExplainSystem,
+         .exact = SolveSystemExactly,
+         .working = ExplainSystem2,
          .family = Equation,
          .encoding = Windows1252,
          .noun = "equation",
@@ -93,15 +126,18 @@ std::vector<KindInfo> MakeKinds()
          .heading = "SOLUTIONS:",
          .fieldCount = 6,
          .captions = {"X + ", "Y ="},
+         .graph = Lines,
          .equationRows = 2,
-         .resultLines = {{"X", ""}, {"Y", ""}}},
+         .resultLines = {{"X", "", "solution"}, {"Y", "", "solution"}}},
         {.kind = System3,
+         .storedCode = 4,
          .pageIndex = 2,
          .typeName = "3 Equations with 3 Unknowns",
          .prefix = "TST",
          .cliName = "system3",
          .solver = SolveSystem3,
-         .working = ExplainSystem,
+         .exact = SolveSystemExactly,
+         .working = ExplainSystem3,
          .family = Equation,
          .encoding = Windows1252,
          .noun = "equation",
@@ -109,14 +145,18 @@ std::vector<KindInfo> MakeKinds()
          .heading = "SOLUTIONS:",
          .fieldCount = 12,
          .captions = {"X +", "Y +", "Z ="},
+         .graph = None,
+         .noGraphHint = "No graph for a system of three equations: its three planes are not drawn.",
          .equationRows = 3,
-         .resultLines = {{"X", ""}, {"Y", ""}, {"Z", ""}}},
+         .resultLines = {{"X", "", "solution"}, {"Y", "", "solution"}, {"Z", "", "solution"}}},
         {.kind = Determinant2,
+         .storedCode = 5,
          .pageIndex = 3,
          .typeName = "Determinant 2x2",
          .prefix = "DETD",
          .cliName = "det2",
          .solver = SolveDeterminant,
+         .exact = SolveDeterminantExactly,
          .working = ExplainDeterminant,
          .family = Determinant,
          .encoding = Windows1252,
@@ -125,13 +165,17 @@ std::vector<KindInfo> MakeKinds()
          .heading = "SOLUTION:",
          .fieldCount = 4,
          .captions = {"D ="},
+         .graph = None,
+         .noGraphHint = "No graph for a determinant: it is a single number.",
          .order = 2},
         {.kind = Determinant3,
+         .storedCode = 6,
          .pageIndex = 4,
          .typeName = "Determinant 3x3",
          .prefix = "DETT",
          .cliName = "det3",
          .solver = SolveDeterminant,
+         .exact = SolveDeterminantExactly,
          .working = ExplainDeterminant,
          .family = Determinant,
          .encoding = Windows1252,
@@ -140,13 +184,17 @@ std::vector<KindInfo> MakeKinds()
          .heading = "SOLUTION:",
          .fieldCount = 9,
          .captions = {"D ="},
+         .graph = None,
+         .noGraphHint = "No graph for a determinant: it is a single number.",
          .order = 3},
         {.kind = Determinant4,
+         .storedCode = 7,
          .pageIndex = 7,
          .typeName = "Determinant 4x4",
          .prefix = "DETC",
          .cliName = "det4",
          .solver = SolveDeterminant,
+         .exact = SolveDeterminantExactly,
          .working = ExplainDeterminant,
          .family = Determinant,
          .encoding = Windows1252,
@@ -155,13 +203,17 @@ std::vector<KindInfo> MakeKinds()
          .heading = "SOLUTION:",
          .fieldCount = 16,
          .captions = {"D ="},
+         .graph = None,
+         .noGraphHint = "No graph for a determinant: it is a single number.",
          .order = 4},
         {.kind = Inverse2,
+         .storedCode = 8,
          .pageIndex = 8,
          .typeName = "Inverse Matrix 2x2",
          .prefix = "MATD",
          .cliName = "inverse2",
          .solver = SolveInverse,
+         .exact = SolveInverseExactly,
          .working = ExplainInverse,
          .family = Matrix,
          .encoding = Windows1252,
@@ -170,13 +222,17 @@ std::vector<KindInfo> MakeKinds()
          .heading = "INVERSE MATRIX:",
          .fieldCount = 4,
          .captions = {"A ="},
+         .graph = None,
+         .noGraphHint = "No graph for an inverse matrix.",
          .order = 2},
         {.kind = Inverse3,
+         .storedCode = 9,
          .pageIndex = 9,
          .typeName = "Inverse Matrix 3x3",
          .prefix = "MATT",
          .cliName = "inverse3",
          .solver = SolveInverse,
+         .exact = SolveInverseExactly,
          .working = ExplainInverse,
          .family = Matrix,
          .encoding = Windows1252,
@@ -185,13 +241,17 @@ std::vector<KindInfo> MakeKinds()
          .heading = "INVERSE MATRIX:",
          .fieldCount = 9,
          .captions = {"A ="},
+         .graph = None,
+         .noGraphHint = "No graph for an inverse matrix.",
          .order = 3},
         {.kind = Inverse4,
+         .storedCode = 10,
          .pageIndex = 10,
          .typeName = "Inverse Matrix 4x4",
          .prefix = "MATC",
          .cliName = "inverse4",
          .solver = SolveInverse,
+         .exact = SolveInverseExactly,
          .working = ExplainInverse,
          .family = Matrix,
          .encoding = Windows1252,
@@ -200,6 +260,8 @@ std::vector<KindInfo> MakeKinds()
          .heading = "INVERSE MATRIX:",
          .fieldCount = 16,
          .captions = {"A ="},
+         .graph = None,
+         .noGraphHint = "No graph for an inverse matrix.",
          .order = 4},
     };
     for (std::size_t index = 0; index < kinds.size(); ++index)
@@ -217,7 +279,11 @@ const std::vector<KindInfo> &Kinds()
 
 const KindInfo &InfoOf(Kind kind)
 {
-    return Kinds()[static_cast<std::size_t>(kind)];
+    for (const KindInfo &info : Kinds()) {
+        if (info.kind == kind)
+            return info;
+    }
+    throw std::logic_error("a kind without a row in the kind table");
 }
 
 std::optional<Kind> KindFromKindIndex(int kindIndex)
@@ -231,6 +297,15 @@ std::optional<Kind> KindFromPageIndex(int pageIndex)
 {
     for (const KindInfo &info : Kinds()) {
         if (info.pageIndex == pageIndex)
+            return info.kind;
+    }
+    return std::nullopt;
+}
+
+std::optional<Kind> KindFromStoredCode(int storedCode)
+{
+    for (const KindInfo &info : Kinds()) {
+        if (info.storedCode == storedCode)
             return info.kind;
     }
     return std::nullopt;
@@ -300,8 +375,6 @@ std::vector<std::pair<std::string, std::string>> DesignedCaptions(const KindInfo
 
 namespace {
 
-constexpr std::array<std::string_view, 3> Ordinals = {"first", "second", "third"};
-
 // "row 1, column 2" for the entry at `index` (counted by rows from 0) of a matrix of `order`.
 std::string EntryWords(int index, int order)
 {
@@ -332,7 +405,7 @@ std::string InputWords(const KindInfo &info, int index)
         return words;
     }
     if (!IsSystem(info))
-        return CoefficientOfPower(info.fieldCount - 1 - index);
+        return CoefficientOfPower(info.degree - index);
     const int perRow = int(info.resultLabels.size()) + 1;
     const int column = index % perRow;
     return "Equation " + std::to_string(index / perRow + 1) + ", " +
@@ -345,11 +418,7 @@ std::string ResultLabelWords(const KindInfo &info, std::size_t index)
         return "Determinant";
     if (info.family == Family::Matrix)
         return "Inverse matrix";
-    if (IsSystem(info) || info.resultLabels.size() == 1)
-        return UnknownName(info, index) + ", solution";
-    const std::string root =
-        index < Ordinals.size() ? std::string(Ordinals[index]) + " root" : "root " + std::to_string(index + 1);
-    return UnknownName(info, index) + ", " + root;
+    return UnknownName(info, index) + ", " + std::string(info.resultLines[index].spoken);
 }
 
 } // namespace

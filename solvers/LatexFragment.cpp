@@ -89,7 +89,7 @@ std::string BuildLatexFragment(Kind kind, const std::function<std::string(std::s
     std::vector<std::string> lines;
     switch (info.family) {
     case Family::Equation: {
-        const std::vector<std::string> rows = EquationRows(info, entries, EquationUnknowns(info, "^{2}", "^{3}"));
+        const std::vector<std::string> rows = EquationRows(info, entries, EquationUnknowns(info, PowerNotation::Latex));
         if (rows.size() == 1) {
             lines.push_back(rows.front());
         } else {

@@ -33,7 +33,7 @@ std::string ValueText(const ExplainedRun &run, const TracedResult &result)
 
 std::vector<std::string> EquationChecks(const ExplainedRun &run, const TracedResult &result, const std::string &unknown)
 {
-    if (run.info().kind == Kind::Linear)
+    if (run.info().degree == 1)
         return {"Check: a\u00B7X + b = " + run.brief(run.input(1) * result.real + run.input(2))};
     const Complex residual = Polynomial(run.inputs(), Complex(result.real, result.imaginary.value_or(0)));
     if (result.imaginary)

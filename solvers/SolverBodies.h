@@ -1,6 +1,6 @@
 #pragma once
-// The body of each solver and of its working, which the kind table names in its
-// rows. Internal to the solvers library.
+// The body of each solver, of its working and of a polynomial's turning points,
+// which the kind table names in its rows. Internal to the solvers library.
 
 #include "solvers/KindTable.h"
 
@@ -17,8 +17,13 @@ void SolveInverse(SolverPage &page);
 void ExplainQuadratic(const ExplainedRun &run, Working &working);
 void ExplainCubic(const ExplainedRun &run, Working &working);
 void ExplainLinear(const ExplainedRun &run, Working &working);
-void ExplainSystem(const ExplainedRun &run, Working &working);
+void ExplainSystem2(const ExplainedRun &run, Working &working);
+void ExplainSystem3(const ExplainedRun &run, Working &working);
 void ExplainDeterminant(const ExplainedRun &run, Working &working);
 void ExplainInverse(const ExplainedRun &run, Working &working);
+
+TurningPoints LinearTurningPoints(const std::vector<long double> &coefficients);
+TurningPoints QuadraticTurningPoints(const std::vector<long double> &coefficients);
+TurningPoints CubicTurningPoints(const std::vector<long double> &coefficients);
 
 } // namespace Morvane

@@ -27,17 +27,21 @@ Checked SolverPage::read(int number) const
     return ReadNumber(m_fields[static_cast<std::size_t>(number - 1)], m_separator);
 }
 
-std::array<Checked, 16> SolverPage::readAll() const
+std::vector<Checked> SolverPage::readAll() const
 {
-    std::array<Checked, 16> values{};
+    std::vector<Checked> values;
+    values.reserve(static_cast<std::size_t>(m_info.fieldCount));
     for (int number = 1; number <= m_info.fieldCount; ++number)
-        values[static_cast<std::size_t>(number - 1)] = read(number);
+        values.push_back(read(number));
     return values;
 }
 
 SquareMatrix SolverPage::readMatrix() const
 {
-    return {m_info.order, readAll()};
+    SquareMatrix matrix{m_info.order};
+    for (int number = 1; number <= m_info.order * m_info.order; ++number)
+        matrix.entries[static_cast<std::size_t>(number - 1)] = read(number);
+    return matrix;
 }
 
 std::string SolverPage::format(Checked value) const

@@ -8,6 +8,7 @@
 #include "solvers/Solvers.h"
 
 #include <array>
+#include <vector>
 
 namespace Morvane {
 
@@ -31,7 +32,7 @@ public:
     /// ReadNumber of input field `number`, counted from 1.
     Checked read(int number) const;
     /// Every input field read in number order.
-    std::array<Checked, 16> readAll() const;
+    std::vector<Checked> readAll() const;
     /// Every input field read in number order as the matrix of the page.
     SquareMatrix readMatrix() const;
     std::string format(Checked value) const;

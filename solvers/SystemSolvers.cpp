@@ -1,5 +1,5 @@
-// Systems of two and three linear equations by Cramer's rule; only a
-// determinant that is exactly zero counts as singular.
+// Systems of linear equations by Cramer's rule; only a determinant that is
+// exactly zero counts as singular.
 
 #include "solvers/Determinants.h"
 #include "solvers/SolverBodies.h"
@@ -7,6 +7,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <vector>
 
 namespace Morvane {
 
@@ -27,10 +28,9 @@ bool SettledIncomplete(SolverPage &page)
 // the division-by-zero caption.
 bool SettledSingular(SolverPage &page, Checked d, std::initializer_list<Checked> numerators)
 {
-    static constexpr std::string_view Names[] = {"Dx", "Dy", "Dz"};
     page.note("D", d);
     for (std::size_t i = 0; i < numerators.size(); ++i)
-        page.note(Names[i], numerators.begin()[i]);
+        page.note(page.info().cramerNames[i], numerators.begin()[i]);
     if (d != 0) {
         page.noteStep(SolveStep::Solved);
         return false;
@@ -42,7 +42,7 @@ bool SettledSingular(SolverPage &page, Checked d, std::initializer_list<Checked>
 
 // The 3x3 matrix made of the given columns (1 to 4, that is a, b, c, d) of the
 // three equations.
-SquareMatrix Columns(const std::array<Checked, 16> &rows, std::array<int, 3> columns)
+SquareMatrix Columns(const std::vector<Checked> &rows, std::array<int, 3> columns)
 {
     SquareMatrix matrix{3};
     for (std::size_t row = 0; row < 3; ++row) {
@@ -75,7 +75,7 @@ void SolveSystem3(SolverPage &page)
 {
     if (SettledIncomplete(page))
         return;
-    const std::array<Checked, 16> rows = page.readAll(); // three rows of four
+    const std::vector<Checked> rows = page.readAll(); // three rows of four
     const Checked dx = Determinant3(Columns(rows, {4, 2, 3}));
     const Checked dy = Determinant3(Columns(rows, {1, 4, 3}));
     const Checked dz = Determinant3(Columns(rows, {1, 2, 4}));

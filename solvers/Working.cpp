@@ -6,6 +6,8 @@
 #include "solvers/InsightRun.h"
 #include "solvers/SolverBodies.h"
 
+#include <cctype>
+
 namespace Morvane {
 
 // The lines of a working as they are added. Outside the file only by name, in
@@ -90,12 +92,20 @@ std::vector<std::string> EnteredTexts(const ExplainedRun &run)
     return texts;
 }
 
+std::string Lowercase(std::string_view text)
+{
+    std::string lower;
+    for (const char c : text)
+        lower += char(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
 void Header(const ExplainedRun &run, Working &working)
 {
     const KindInfo &info = run.info();
     working.add(std::string(info.typeName) + ", as entered:");
     if (info.family == Family::Equation) {
-        working.add(EquationRows(info, EnteredTexts(run), EquationUnknowns(info, "\u00B2", "\u00B3")));
+        working.add(EquationRows(info, EnteredTexts(run), EquationUnknowns(info, PowerNotation::Superscript)));
         std::string names;
         for (int number = 1; number <= info.fieldCount; ++number)
             names += (number > 1 ? ", " : "") + CoefficientName(info, number) + " = " + EnteredTexts(run)[number - 1];
@@ -166,28 +176,38 @@ void ExplainLinear(const ExplainedRun &, Working &working)
     working.result("X = -b / a", 0);
 }
 
-void ExplainSystem(const ExplainedRun &run, Working &working)
+namespace {
+
+// X = Dx / D and so on for each unknown, unless D is zero.
+void CramerResults(const ExplainedRun &run, Working &working)
 {
-    const bool three = run.info().kind == Kind::System3;
-    working.add(three ? "Cramer's rule: X = Dx / D, Y = Dy / D, Z = Dz / D."
-                      : "Cramer's rule: X = Dx / D, Y = Dy / D.");
-    if (three) {
-        working.decisive("D, the determinant of the coefficients of X, Y and Z (rule of Sarrus)", "D");
-        working.value("Dx, the same with the column of X replaced by the right-hand sides", "Dx");
-        working.value("Dy, the same with the column of Y replaced", "Dy");
-        working.value("Dz, the same with the column of Z replaced", "Dz");
-    } else {
-        working.decisive("D = a1\u00B7b2 - a2\u00B7b1", "D");
-        working.value("Dx = c1\u00B7b2 - c2\u00B7b1", "Dx");
-        working.value("Dy = a1\u00B7c2 - a2\u00B7c1", "Dy");
-    }
     if (run.step() == SolveStep::ZeroDeterminant)
         return;
-    working.result("X = Dx / D", 0);
-    working.result("Y = Dy / D", 1);
-    if (three)
-        working.result("Z = Dz / D", 2);
+    const KindInfo &info = run.info();
+    for (std::size_t i = 0; i < info.resultLines.size(); ++i)
+        working.result(UnknownName(info, i) + " = " + info.cramerNames[i] + " / D", int(i));
     working.note(TinyDeterminantNote(run, run.quantity("D").value_or(0)));
+}
+
+} // namespace
+
+void ExplainSystem2(const ExplainedRun &run, Working &working)
+{
+    working.add("Cramer's rule: X = Dx / D, Y = Dy / D.");
+    working.decisive("D = a1\u00B7b2 - a2\u00B7b1", "D");
+    working.value("Dx = c1\u00B7b2 - c2\u00B7b1", "Dx");
+    working.value("Dy = a1\u00B7c2 - a2\u00B7c1", "Dy");
+    CramerResults(run, working);
+}
+
+void ExplainSystem3(const ExplainedRun &run, Working &working)
+{
+    working.add("Cramer's rule: X = Dx / D, Y = Dy / D, Z = Dz / D.");
+    working.decisive("D, the determinant of the coefficients of X, Y and Z (rule of Sarrus)", "D");
+    working.value("Dx, the same with the column of X replaced by the right-hand sides", "Dx");
+    working.value("Dy, the same with the column of Y replaced", "Dy");
+    working.value("Dz, the same with the column of Z replaced", "Dz");
+    CramerResults(run, working);
 }
 
 // The expansion each order uses, as the determinant and inverse pages take it.
@@ -257,10 +277,9 @@ std::string NoResultReason(const ExplainedRun &run)
         return "No result yet: " + CoefficientName(info, run.firstIncompleteField()) +
                " is empty, \"-\" or the decimal separator alone.";
     case SolveStep::ZeroLeadingCoefficient:
-        return info.kind == Kind::Linear ? "No result: a = 0, so X = -b / a would divide by zero (no single solution)."
-                                         : "No result: a = 0, so this is no " +
-                                               std::string(info.kind == Kind::Cubic ? "cubic" : "quadratic") +
-                                               " equation and its formulas would divide by zero.";
+        return info.degree == 1 ? "No result: a = 0, so X = -b / a would divide by zero (no single solution)."
+                                : "No result: a = 0, so this is no " + Lowercase(info.typeName) +
+                                      " and its formulas would divide by zero.";
     case SolveStep::ZeroDeterminant:
         return "No result: the determinant D of the coefficients is 0, so Cramer's rule would divide by zero "
                "(the system has no single solution).";

@@ -1,5 +1,6 @@
 #include "app/insight/ResultInsight.h"
 
+#include "app/insight/ExactWork.h"
 #include "app/insight/FieldMenu.h"
 
 #include "dialogs/shared/MessageBoxes.h"
@@ -10,12 +11,14 @@
 #include "solvers/plot/PlotDescription.h"
 
 #include <QClipboard>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QToolTip>
 
 #include <algorithm>
@@ -75,12 +78,42 @@ QString ExactLineOf(const std::vector<Morvane::ExactAnswer> &answers, std::strin
     return answer ? ExactLine(QString::fromStdString(answer->text)) : QString();
 }
 
+// The exact line while the exact forms are worked out.
+const QString WorkingExactLine = QStringLiteral("Exact form: working\u2026");
+
 // Plain text as rich text that shows every line whole: escaped, so that typed
 // text shows as typed, and unbroken, since Qt narrows a short tooltip and
-// would break its lines at spaces and hyphens ("left-|hand side").
-QString UnwrappedRichText(const QString &plain)
+// would break its lines at spaces and hyphens ("left-|hand side"). Only a line
+// wider than the screen at `globalPos` is broken: after its last space that
+// fits, or anywhere in a run without one (a pasted number of 6000 digits).
+QString UnwrappedRichText(const QString &plain, const QPoint &globalPos)
 {
-    return QStringLiteral("<p style='white-space:pre'>") + plain.toHtmlEscaped() + QStringLiteral("</p>");
+    const QScreen *screen = QGuiApplication::screenAt(globalPos);
+    const QFontMetrics metrics(QToolTip::font());
+    // Room for the tooltip's own frame and margins.
+    const int widest =
+        (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry().width() - 2 * metrics.height();
+    QStringList shown;
+    for (QString line : plain.split(QLatin1Char('\n'))) {
+        while (line.size() > 1 && metrics.horizontalAdvance(line) > widest) {
+            // The longest start that fits (at least one character).
+            qsizetype fits = 1, tooWide = line.size();
+            while (tooWide - fits > 1) {
+                const qsizetype middle = (fits + tooWide) / 2;
+                (metrics.horizontalAdvance(line.left(middle)) <= widest ? fits : tooWide) = middle;
+            }
+            // After a space, which stays at the line's end; where the last one
+            // is far back, anywhere, though not inside a surrogate pair.
+            qsizetype cut = line.lastIndexOf(QLatin1Char(' '), fits - 1) + 1;
+            if (cut == 0 || cut < fits / 2)
+                cut = fits > 1 && line.at(fits - 1).isHighSurrogate() ? fits - 1 : fits;
+            shown.append(line.left(cut));
+            line.remove(0, cut);
+        }
+        shown.append(line);
+    }
+    return QStringLiteral("<p style='white-space:pre'>") + shown.join(QLatin1Char('\n')).toHtmlEscaped() +
+           QStringLiteral("</p>");
 }
 
 } // namespace
@@ -88,8 +121,9 @@ QString UnwrappedRichText(const QString &plain)
 ResultInsight::ResultInsight(QWidget *page, Morvane::Kind kind, std::function<InsightFormat()> currentFormat,
                              std::function<QStringList()> resultBody, std::function<void()> showGraph)
     : QObject(page), m_page(page), m_info(Morvane::InfoOf(kind)), m_currentFormat(std::move(currentFormat)),
-      m_resultBody(std::move(resultBody)), m_showGraph(std::move(showGraph))
+      m_resultBody(std::move(resultBody)), m_showGraph(std::move(showGraph)), m_exactWork(new ExactWork(kind, this))
 {
+    connect(m_exactWork, &ExactWork::Ready, this, &ResultInsight::ExactFormsReady);
     for (const std::string &name : m_info.resultLabels) {
         if (auto *label = m_page->findChild<QLabel *>(QString::fromStdString(name)))
             label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -109,6 +143,11 @@ ResultInsight::ResultInsight(QWidget *page, Morvane::Kind kind, std::function<In
         }
     }
     Refresh();
+}
+
+ResultInsight::~ResultInsight()
+{
+    DropWaitingCommand();
 }
 
 // Watches the page and its fields: tooltips, the fields' context menus and
@@ -155,13 +194,18 @@ bool ResultInsight::ShowHoveredToolTip(QObject *watched, const QHelpEvent &help)
     return true;
 }
 
-// The exact answer is worked out only now, when a tooltip is shown, never
-// while typing. A tooltip may quote what was typed or pasted into a field, so
-// it is always shown as plain text.
+// The exact answer is asked for only now, when a tooltip is shown, never
+// while typing, and worked out off the window's thread; the tooltip shown last
+// is kept, for its exact line to replace "working…" when it is ready. A tooltip
+// may quote what was typed or pasted into a field, so it is always shown as
+// plain text.
 void ResultInsight::ShowToolTip(QWidget *control, const QPoint &globalPos)
 {
     control->setToolTip(Details(control->objectName().toStdString()));
-    QToolTip::showText(globalPos, UnwrappedRichText(control->toolTip()), control);
+    m_tipControl = control;
+    m_tipPosition = globalPos;
+    m_tipText = UnwrappedRichText(control->toolTip(), globalPos);
+    QToolTip::showText(globalPos, m_tipText, control);
 }
 
 // F2 in a field shows the tooltip of the page's next result, under it; Escape
@@ -203,7 +247,7 @@ void ResultInsight::BuildContextMenu()
     const struct {
         const char *name;
         const char *caption;
-        void (ResultInsight::*command)() const;
+        Command command;
     } entries[] = {
         {"pmiCopyProblemAndSolution", "Copy problem and solution", &ResultInsight::CopyProblemAndSolution},
         {"pmiCopyExactAnswers", "Copy exact answers", &ResultInsight::CopyExactAnswers},
@@ -226,6 +270,9 @@ void ResultInsight::BuildContextMenu()
 
 void ResultInsight::Refresh()
 {
+    m_exactWork->Abandon();
+    DropWaitingCommand();
+    m_tipControl = nullptr;
     m_nextResultTip = 0;
     const Morvane::ProblemInsight insight = Explain();
     std::vector<std::string> controls = m_info.resultLabels;
@@ -236,24 +283,30 @@ void ResultInsight::Refresh()
     }
 }
 
-void ResultInsight::CopyProblemAndSolution() const
+void ResultInsight::CopyProblemAndSolution()
 {
     QGuiApplication::clipboard()->setText(m_resultBody().join(QLatin1Char('\n')));
 }
 
 // The problem as the result body has it (the lines before the empty one that
 // opens its results), then its exact answers.
-void ResultInsight::CopyExactAnswers() const
+void ResultInsight::CopyExactAnswers()
 {
+    const Morvane::ExactForms *forms = ExactFormsOrLater(&ResultInsight::CopyExactAnswers);
+    if (!forms)
+        return;
     QStringList lines = m_resultBody();
     lines = lines.mid(0, lines.indexOf(QString()));
-    lines << QString() << ToQStringList(Morvane::ExactLines(m_info.kind, ExactAnswers()));
+    lines << QString() << ToQStringList(Morvane::ExactLines(m_info.kind, forms->answers));
     QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
 }
 
-void ResultInsight::CopyAsLatex() const
+void ResultInsight::CopyAsLatex()
 {
-    const std::vector<Morvane::ExactAnswer> exact = ExactAnswers();
+    const Morvane::ExactForms *forms = ExactFormsOrLater(&ResultInsight::CopyAsLatex);
+    if (!forms)
+        return;
+    const std::vector<Morvane::ExactAnswer> &exact = forms->answers;
     const std::string latex = Morvane::BuildLatexFragment(
         m_info.kind, [this](std::string_view name) { return TextOf(name); }, m_currentFormat().separator.toStdString(),
         [&exact](std::string_view control) {
@@ -263,15 +316,17 @@ void ResultInsight::CopyAsLatex() const
     QGuiApplication::clipboard()->setText(QString::fromStdString(latex));
 }
 
-void ResultInsight::ShowWorking() const
+void ResultInsight::ShowWorking()
 {
+    if (!ExactFormsOrLater(&ResultInsight::ShowWorking))
+        return;
     TfrmShowWorking dialog(m_page->window());
     dialog.SetWorking(WorkingLines());
     CenterOverMainForm(&dialog, m_page->window());
     dialog.exec();
 }
 
-void ResultInsight::ShowGraph() const
+void ResultInsight::ShowGraph()
 {
     m_showGraph();
 }
@@ -279,9 +334,11 @@ void ResultInsight::ShowGraph() const
 QStringList ResultInsight::WorkingLines() const
 {
     const InsightFormat format = m_currentFormat();
+    const Morvane::ExactForms *forms = CurrentExactForms();
     return ResultsInFull() +
            ToQStringList(Morvane::WorkingWithExactSteps(m_info.kind, FieldTexts(), format.pattern.toStdString(),
-                                                        format.separator.toStdString()));
+                                                        format.separator.toStdString(),
+                                                        forms ? forms->steps : std::vector<Morvane::ExactStep>{}));
 }
 
 // What the tooltips tell, for whoever cannot rest a mouse on the results;
@@ -291,17 +348,76 @@ QStringList ResultInsight::ResultsInFull() const
     const Morvane::ProblemInsight insight = Explain();
     if (insight.results.empty())
         return {};
-    const std::vector<Morvane::ExactAnswer> exact = ExactAnswers();
     QStringList lines{QStringLiteral("Each result in full, as its tooltip shows it:")};
     for (const Morvane::ResultDetail &detail : insight.results)
-        lines << TooltipOf(insight, detail.control, ExactLineOf(exact, detail.control)).split(QLatin1Char('\n'))
+        lines << TooltipOf(insight, detail.control, ExactLineFor(insight, detail.control)).split(QLatin1Char('\n'))
               << QString();
     return lines;
 }
 
 QString ResultInsight::Details(const std::string &control) const
 {
-    return TooltipOf(Explain(), control, ExactLineOf(ExactAnswers(), control));
+    const Morvane::ProblemInsight insight = Explain();
+    return TooltipOf(insight, control, ExactLineFor(insight, control));
+}
+
+// The exact line of a result control, or of none: a control without a result
+// has no exact form, and asks for no exact work.
+QString ResultInsight::ExactLineFor(const Morvane::ProblemInsight &insight, std::string_view control) const
+{
+    const bool hasResult =
+        std::any_of(insight.results.begin(), insight.results.end(),
+                    [control](const Morvane::ResultDetail &detail) { return detail.control == control; });
+    if (!hasResult)
+        return {};
+    const Morvane::ExactForms *forms = CurrentExactForms();
+    return forms ? ExactLineOf(forms->answers, control) : WorkingExactLine;
+}
+
+// The exact forms of the fields as they are, if they are ready; asking for them
+// starts their work, once per problem.
+const Morvane::ExactForms *ResultInsight::CurrentExactForms() const
+{
+    return m_exactWork->FormsOf({FieldTexts(), m_currentFormat().separator.toStdString()});
+}
+
+// The exact forms for a command, if they are ready. If not, the command runs
+// again when they are: a copy must hold them whole and the working shows them,
+// and they take at most some tenths of a second. The busy cursor (the pointer
+// with a sign of work) says the command is on its way while the window goes on
+// taking input; the last command asked for is the one that runs.
+const Morvane::ExactForms *ResultInsight::ExactFormsOrLater(Command command)
+{
+    if (const Morvane::ExactForms *forms = CurrentExactForms())
+        return forms;
+    if (!m_waitingCommand)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+    m_waitingCommand = command;
+    return nullptr;
+}
+
+void ResultInsight::DropWaitingCommand()
+{
+    if (!std::exchange(m_waitingCommand, nullptr))
+        return;
+    QGuiApplication::restoreOverrideCursor();
+}
+
+// The tooltip shown last gets its exact line, in place when it is on display;
+// assistive technology hears of the new details; then a waiting command runs.
+void ResultInsight::ExactFormsReady()
+{
+    if (m_tipControl) {
+        if (QToolTip::isVisible() && QToolTip::text() == m_tipText)
+            ShowToolTip(m_tipControl, m_tipPosition);
+        else
+            m_tipControl->setToolTip(Details(m_tipControl->objectName().toStdString()));
+    }
+    emit DetailsChanged();
+    if (const Command command = m_waitingCommand) {
+        DropWaitingCommand();
+        RunReportingErrors([&] { (this->*command)(); });
+    }
 }
 
 Morvane::ProblemInsight ResultInsight::Explain() const
@@ -309,11 +425,6 @@ Morvane::ProblemInsight ResultInsight::Explain() const
     const InsightFormat format = m_currentFormat();
     return Morvane::ExplainProblem(m_info.kind, FieldTexts(), format.pattern.toStdString(),
                                    format.separator.toStdString());
-}
-
-std::vector<Morvane::ExactAnswer> ResultInsight::ExactAnswers() const
-{
-    return Morvane::ExactAnswers(m_info.kind, FieldTexts(), m_currentFormat().separator.toStdString());
 }
 
 Morvane::FieldTexts ResultInsight::FieldTexts() const

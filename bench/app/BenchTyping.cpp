@@ -34,7 +34,8 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     TfrmMain window;
     window.show();
-    window.findChild<QComboBox *>(QStringLiteral("cmbListOfEquations"))->setCurrentIndex(10);
+    window.findChild<QComboBox *>(QStringLiteral("cmbListOfEquations"))
+        ->setCurrentIndex(Morvane::InfoOf(Morvane::Kind::Inverse4).kindIndex);
     window.ShowSelectedPage();
     for (int number = 1; number <= 16; ++number) {
         const bool diagonal = (number - 1) % 5 == 0;

@@ -109,7 +109,7 @@ int main(int argc, char *argv[])
         QApplication::processEvents();
         rereadTimes.append(timer.nsecsElapsed() / 1e6);
     }
-    report("open the list (program start, reads the table)", createTimes, 0);
+    report("open the list (program start)", createTimes, 0);
     report("build and show the window, move to the last row", openTimes, 300);
     report("add one row (insert and refresh), window shown", addTimes, 100);
     report("add after another program added (full re-read)", rereadTimes, 0);

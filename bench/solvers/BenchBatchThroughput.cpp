@@ -1,9 +1,10 @@
-// Throughput of morvane-cli --batch: a generated mix of problems of all eleven
-// kinds is piped through the program, and the wall time gives problems per minute.
+// Throughput of morvane-cli --batch: a generated mix of problems of every kind
+// is piped through the program, and the wall time gives problems per minute.
 // The same mix with --exact is timed too, with the program's peak memory.
 //   bench_batch_throughput [PROBLEMS]   (default 1000000)
 
 #include "bench/WholeProcess.h"
+#include "solvers/KindTable.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,13 +18,6 @@
 using namespace Morvane::Bench;
 
 namespace {
-
-// Field counts in kind order, and the names morvane-cli knows the kinds by.
-constexpr struct {
-    const char *name;
-    int fields;
-} Kinds[] = {{"quadratic", 3}, {"cubic", 4}, {"linear", 2},   {"system2", 6},  {"system3", 12}, {"det2", 4},
-             {"det3", 9},      {"det4", 16}, {"inverse2", 4}, {"inverse3", 9}, {"inverse4", 16}};
 
 // Coefficients from a fixed pseudo-random sequence, with a few decimals and signs.
 std::string Coefficient(unsigned &seed)
@@ -43,9 +37,9 @@ void WriteProblems(const std::filesystem::path &path, long count)
     unsigned seed = 1;
     std::string line;
     for (long i = 0; i < count; ++i) {
-        const auto &kind = Kinds[i % std::size(Kinds)];
-        line = kind.name;
-        for (int f = 0; f < kind.fields; ++f)
+        const Morvane::KindInfo &kind = Morvane::Kinds()[std::size_t(i) % Morvane::Kinds().size()];
+        line = kind.cliName;
+        for (int f = 0; f < kind.fieldCount; ++f)
             line += '\t' + Coefficient(seed);
         file << line << '\n';
     }

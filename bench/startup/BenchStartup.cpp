@@ -1,18 +1,18 @@
-// Program start to the first window on screen, for morvane, for an empty Qt 6
-// window and, on an X display, for SpeedCrunch when it is installed, all in the
-// same run. A window with one line of text is measured alongside, for
-// reference: it shows what a window pays for drawing any text at all, which the
-// empty window never does. Each program is started in turn, ROUNDS times
-// (default 15) after one warm-up start each, with a home folder of its own; the
-// warm-up is morvane's first start (it creates its list file and settings), the
-// rounds are ordinary starts.
+// Program start to the first window on screen, for morvane, for a window with
+// one line of text, for an empty Qt 6 window and, on an X display, for
+// SpeedCrunch when it is installed, all in the same run. Each program is
+// started in turn, ROUNDS times (default 15) after one warm-up start each, with
+// a home folder of its own; the warm-up is morvane's first start (it creates
+// its list file and settings), the rounds are ordinary starts.
 // Our programs load the StartupProbe plugin, which times them to their first
 // frame painted. On an X display, where a user sees the window, every program
 // is also timed from outside to its window mapped by the window manager, the
 // only way to time a program that loads no probe. The targets hold there: the
-// first frame at most 1.3 times the empty window's, the window mapped sooner
-// than SpeedCrunch's. On another platform (Qt's offscreen one, which draws into
-// memory only) the figures are printed for reference.
+// first frame at most 1.1 times the text window's (which pays what any text
+// costs the first time), the window mapped in at most half SpeedCrunch's time.
+// Without SpeedCrunch that target is not measured, and so not met. The empty
+// window is timed for reference only; on another platform (Qt's offscreen one,
+// which draws into memory only) every figure is for reference.
 // The processors of a virtual machine need not be equally fast, and a process
 // tends to stay on the one it started on: the programs of a round start on the
 // same processor, taking each in turn, and may then use them all.
@@ -40,7 +40,8 @@ extern char **environ;
 
 namespace {
 
-constexpr double PaintedTargetRatio = 1.3;
+constexpr double PaintedTargetRatio = 1.1; // morvane's first frame against the text window's
+constexpr double MappedTargetRatio = 0.5;  // morvane's window mapped against SpeedCrunch's
 constexpr int MapTimeoutMilliseconds = 20'000;
 
 struct Program {
@@ -244,11 +245,12 @@ int main(int argc, char *argv[])
     char target[32] = "none";
     if (onX) {
         std::snprintf(target, sizeof target, "<= %.1fx", PaintedTargetRatio);
-        met = morvane.median <= PaintedTargetRatio * empty.median;
+        met = morvane.median <= PaintedTargetRatio * text.median;
     }
     std::printf("start to first frame painted (%s): %s (target %s) (peak %.1f MB)\n", where.c_str(),
-                Comparison("morvane", morvane, "empty Qt 6 window", empty, rounds).c_str(), target,
-                morvane.peakMegabytes);
+                Comparison("morvane", morvane, "text window", text, rounds).c_str(), target, morvane.peakMegabytes);
+    std::printf("start to first frame painted, for reference (%s): %s (target none) (peak %.1f MB)\n", where.c_str(),
+                Comparison("morvane", morvane, "empty Qt 6 window", empty, rounds).c_str(), morvane.peakMegabytes);
     std::printf("window with one line of text, for reference (%s): %.1f ms, %.2fx the empty window "
                 "(target none) (peak %.1f MB)\n",
                 where.c_str(), text.median, text.median / empty.median, text.peakMegabytes);
@@ -258,12 +260,18 @@ int main(int argc, char *argv[])
         std::printf("start to window mapped (%s): %s (target none) (peak %.1f MB)\n", where.c_str(),
                     Comparison("morvane", morvaneMapped, "empty Qt 6 window", emptyMapped, rounds).c_str(),
                     morvane.peakMegabytes);
-        if (!speedCrunch.empty()) {
+        std::snprintf(target, sizeof target, "<= %.1fx", MappedTargetRatio);
+        if (speedCrunch.empty()) {
+            std::printf("start to window mapped against SpeedCrunch (%s): not measured, SpeedCrunch is not "
+                        "installed (target %s)\n",
+                        where.c_str(), target);
+            met = false;
+        } else {
             const Summary other = Summarise(runs[3], &Run::mappedMilliseconds);
-            std::printf("start to window mapped against SpeedCrunch (%s): %s (target < 1x) (peak %.1f MB)\n",
+            std::printf("start to window mapped against SpeedCrunch (%s): %s (target %s) (peak %.1f MB)\n",
                         where.c_str(), Comparison("morvane", morvaneMapped, "SpeedCrunch", other, rounds).c_str(),
-                        morvane.peakMegabytes);
-            met = met && morvaneMapped.median < other.median;
+                        target, morvane.peakMegabytes);
+            met = met && morvaneMapped.median <= MappedTargetRatio * other.median;
         }
     }
     return met ? 0 : 2;

@@ -2,6 +2,7 @@
 
 #include "common/settings/SettingsStore.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace Morvane {
@@ -13,12 +14,17 @@ qint32 readOr(const SettingsStore *store, const char *name, qint32 fallback)
     return store && store->ValueExists(name) ? store->ReadInteger(name) : fallback;
 }
 
-// Whether enough of the frame shows on one screen for the user to reach it.
-bool canBeReached(const QRect &frame, const QList<QRect> &screens, int titleBarHeight)
+// Whether enough of a window of that outer size at left, top shows on one
+// screen for the user to reach it. In 64 bits: a stored edge may lie at the
+// end of the 32-bit range.
+bool canBeReached(qint64 left, qint64 top, QSize outer, const QList<QRect> &screens, int titleBarHeight)
 {
     for (const QRect &screen : screens) {
-        const QRect shown = frame.intersected(screen);
-        if (shown.width() >= MinimumVisibleWidth && shown.height() >= titleBarHeight)
+        const qint64 shownWidth = std::min<qint64>(left + outer.width(), qint64(screen.x()) + screen.width()) -
+                                  std::max<qint64>(left, screen.x());
+        const qint64 shownHeight = std::min<qint64>(top + outer.height(), qint64(screen.y()) + screen.height()) -
+                                   std::max<qint64>(top, screen.y());
+        if (shownWidth >= MinimumVisibleWidth && shownHeight >= titleBarHeight)
             return true;
     }
     return false;
@@ -32,12 +38,12 @@ QPoint CentredPosition(QSize screen, QSize outer)
 
 void LoadMainWindowSettings(MainWindowSettings &settings, const SettingsLocation &location)
 {
+    SettingsStore::RemoveLeftovers(location);
     const QPoint centred = CentredPosition(settings.screenSize, settings.outerSize);
     const auto store = SettingsStore::OpenReadOnly(location);
     settings.top = readOr(store.get(), SettingNames::Top, centred.y());
     settings.left = readOr(store.get(), SettingNames::Left, centred.x());
-    if (!canBeReached(QRect(QPoint(settings.left, settings.top), settings.outerSize), settings.screenAreas,
-                      settings.titleBarHeight)) {
+    if (!canBeReached(settings.left, settings.top, settings.outerSize, settings.screenAreas, settings.titleBarHeight)) {
         settings.top = centred.y();
         settings.left = centred.x();
     }
@@ -52,12 +58,13 @@ void SaveMainWindowSettings(const MainWindowSettings &settings, const SettingsLo
     const auto store = SettingsStore::OpenForWriting(location);
     if (!store)
         return;
-    store->WriteInteger(SettingNames::Top, settings.top);
-    store->WriteInteger(SettingNames::Left, settings.left);
-    store->WriteInteger(SettingNames::BackgroundColor, qint32(settings.background));
-    store->WriteInteger(SettingNames::TextColor, qint32(settings.text));
-    store->WriteInteger(SettingNames::SelectedEquation, settings.selectedEquation);
-    store->WriteInteger(SettingNames::DecimalPlaces, settings.decimalPlaces);
+    // In one write, so that the file holds either these six or those it held.
+    store->WriteIntegers({{SettingNames::Top, settings.top},
+                          {SettingNames::Left, settings.left},
+                          {SettingNames::BackgroundColor, qint32(settings.background)},
+                          {SettingNames::TextColor, qint32(settings.text)},
+                          {SettingNames::SelectedEquation, settings.selectedEquation},
+                          {SettingNames::DecimalPlaces, settings.decimalPlaces}});
 }
 
 QString LoadLastFolder(const SettingsLocation &location)

@@ -1,9 +1,10 @@
 #pragma once
 // The six settings the main window keeps between runs, as one value that the
 // window fills and applies: read while the window is created, written when it
-// closes. An error (a stored value of the wrong type, a value that cannot be
-// written) throws std::runtime_error and ends the loading or saving at that
-// value, so that the caller's general error report shows it. Needs Qt Core only.
+// closes. An error (a stored value of the wrong type, values that cannot be
+// written) throws std::runtime_error and ends the loading at that value, or
+// the saving, so that the caller's general error report shows it. Needs Qt
+// Core only.
 
 #include "common/settings/SettingsLocation.h"
 #include "common/uColorValue.h"
@@ -36,7 +37,7 @@ struct MainWindowSettings {
     int left = 0;
     ColorValue background = DefaultBackground;
     ColorValue text = DefaultTextColor; // the page labels' colour
-    int selectedEquation = 0;           // kind index of the problem-kind selector; -1 when none is shown
+    int selectedEquation = 0;           // the chosen kind's stored code; -1 when none is shown
     int decimalPlaces = 0;              // index of the decimal-places selector; -1 when none is shown
 
     // Never stored: what the loading places the window by.
@@ -55,10 +56,12 @@ QPoint CentredPosition(QSize screen, QSize outer);
 // screen), the selectors' entries stay as they are. The window is centred too
 // when at the stored position less than a title bar's height and
 // MinimumVisibleWidth of it would show on any screen. An error leaves the
-// values read before it in settings and the rest as they were.
+// values read before it in settings and the rest as they were. What a save
+// cut short left beside the file is removed first.
 void LoadMainWindowSettings(MainWindowSettings &settings,
                             const SettingsLocation &location = SettingsLocation::Default());
-// Writes the six values; nothing, silently, when the store cannot be written.
+// Writes the six values in one write, all or none (the error names "Top");
+// nothing, silently, when the store cannot be written.
 void SaveMainWindowSettings(const MainWindowSettings &settings,
                             const SettingsLocation &location = SettingsLocation::Default());
 

@@ -5,8 +5,7 @@
 #include "common/WholeFileWriter.h"
 #include "dialogs/shared/DialogSeam.h"
 #include "output/graph/GraphExport.h"
-#include "solvers/NumberRules.h"
-#include "solvers/plot/PlotTicks.h"
+#include "solvers/plot/PlotReadout.h"
 #include "solvers/plot/PlotView.h"
 
 #include <QAction>
@@ -16,7 +15,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QWheelEvent>
+#include <QWindow>
 #include <cmath>
 
 using namespace Morvane;
@@ -29,11 +30,6 @@ constexpr double NotchZoom = 0.85;
 // One press of an arrow key moves the view by this part of its width or height.
 constexpr double ArrowPan = 0.1;
 
-QString Number(double value, std::string_view separator)
-{
-    return QString::fromStdString(WithTypographicMinus(FormatSignificant(value, 6, separator)));
-}
-
 } // namespace
 
 TfrmGraph::TfrmGraph(QWidget *parent, GraphSizeStore sizeStore)
@@ -44,13 +40,20 @@ TfrmGraph::TfrmGraph(QWidget *parent, GraphSizeStore sizeStore)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(240, 180);
+    KeepWithinScreen();
     resize(m_sizeStore.Load().value_or(FirstSize));
     setContextMenuPolicy(Qt::ActionsContextMenu);
     AddAction(QStringLiteral("Copy as Image"), QKeySequence::Copy, &TfrmGraph::CopyAsImage);
     AddAction(QStringLiteral("Save as PNG..."), QKeySequence::Save, &TfrmGraph::SaveAsPng);
-#ifdef MORVANE_GRAPH_SVG
-    AddAction(QStringLiteral("Save as SVG..."), QKeySequence(), &TfrmGraph::SaveAsSvg);
-#endif
+    AddAction(QStringLiteral("Save as PDF..."), QKeySequence(), &TfrmGraph::SaveAsPdf);
+    if (CanRenderGraphSvg()) {
+        AddAction(QStringLiteral("Save as SVG..."), QKeySequence(), &TfrmGraph::SaveAsSvg);
+    } else {
+        // Shown all the same, so that the user learns why there is none.
+        QAction *svg = new QAction(QStringLiteral("Save as SVG (not available in this build)"), this);
+        svg->setEnabled(false);
+        addAction(svg);
+    }
     AddAction(QStringLiteral("Reset View"), QKeySequence(Qt::Key_Home), &TfrmGraph::ResetView);
     m_plot.hint = "No graph yet.";
     setAccessibleDescription(QString::fromStdString(m_plot.hint));
@@ -93,13 +96,7 @@ QString TfrmGraph::PointerText(const GraphGeometry &geometry) const
         return {};
     if (!geometry.frame().contains(*m_pointer))
         return {};
-    const PlotPoint at = geometry.toPlot(*m_pointer);
-    const std::string_view separator = m_plot.separator;
-    // One curve with coefficients is the page's polynomial; a system has two lines.
-    if (m_plot.curves.size() == 1 && !m_plot.curves.front().coefficients.empty())
-        return QStringLiteral("x = %1, P(x) = %2")
-            .arg(Number(at.x, separator), Number(double(EvaluateCurve(m_plot.curves.front(), at.x)), separator));
-    return QStringLiteral("x = %1, y = %2").arg(Number(at.x, separator), Number(at.y, separator));
+    return QString::fromStdString(PointerReadout(m_plot, geometry.toPlot(*m_pointer)));
 }
 
 void TfrmGraph::ResetView()
@@ -119,13 +116,17 @@ void TfrmGraph::SaveAsPng()
          RenderGraphPng);
 }
 
-#ifdef MORVANE_GRAPH_SVG
+void TfrmGraph::SaveAsPdf()
+{
+    Save(QStringLiteral("Save Graph as PDF"), QStringLiteral("PDF Document (*.pdf)"), QStringLiteral("pdf"),
+         RenderGraphPdf);
+}
+
 void TfrmGraph::SaveAsSvg()
 {
     Save(QStringLiteral("Save Graph as SVG"), QStringLiteral("SVG Drawing (*.svg)"), QStringLiteral("svg"),
          RenderGraphSvg);
 }
-#endif
 
 void TfrmGraph::Save(const QString &title, const QString &filter, const QString &suffix,
                      QByteArray (*render)(const PlotDescription &, const PlotRange &, const GraphColours &, QSize))
@@ -242,6 +243,22 @@ void TfrmGraph::leaveEvent(QEvent *)
 {
     m_pointer.reset();
     update();
+}
+
+// Never larger than the screen's free area, whatever size was kept (from a
+// larger screen, or typed into the file) or asked for: the window's picture
+// is as large as the window.
+void TfrmGraph::KeepWithinScreen()
+{
+    const QSize largest = screen()->availableGeometry().size().expandedTo(minimumSize());
+    if (largest != maximumSize())
+        setMaximumSize(largest);
+}
+
+void TfrmGraph::showEvent(QShowEvent *)
+{
+    KeepWithinScreen();
+    connect(windowHandle(), &QWindow::screenChanged, this, &TfrmGraph::KeepWithinScreen, Qt::UniqueConnection);
 }
 
 void TfrmGraph::hideEvent(QHideEvent *)

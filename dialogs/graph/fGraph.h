@@ -1,11 +1,11 @@
 #pragma once
 // The Graph window: the graph of the page, following it as the user types.
-// Not modal and resizable; it keeps its size between runs. The wheel zooms
-// about the pointer, dragging pans, a double click or Home goes back to the
-// range that shows every answer, and the pointer's (x, P(x)) shows in a
-// corner; + and - zoom about the centre, the arrow keys pan and Escape closes.
-// Its context menu copies the picture or saves it as PNG or SVG (SVG where
-// the build has Qt SVG).
+// Not modal and resizable, never beyond the screen; it keeps its size between
+// runs. The wheel zooms about the pointer, dragging pans, a double click or
+// Home goes back to the range that shows every answer, and the pointer's
+// (x, P(x)) shows in a corner; + and - zoom about the centre, the arrow keys
+// pan and Escape closes. Its context menu copies the picture or saves it as
+// PNG, PDF or (where the build has Qt SVG) SVG.
 
 #include "dialogs/graph/GraphSizeStore.h"
 #include "output/graph/GraphPainter.h"
@@ -35,9 +35,8 @@ public:
     void ResetView();
     void CopyAsImage();
     void SaveAsPng();
-#ifdef MORVANE_GRAPH_SVG
-    void SaveAsSvg();
-#endif
+    void SaveAsPdf();
+    void SaveAsSvg(); // only where CanRenderGraphSvg()
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -48,11 +47,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
     // The same over a geometry already made, so that a paint builds it once.
     QString PointerText(const GraphGeometry &geometry) const;
+    void KeepWithinScreen();
     void AddAction(const QString &text, const QKeySequence &shortcut, void (TfrmGraph::*slot)());
     void Save(const QString &title, const QString &filter, const QString &suffix,
               QByteArray (*render)(const Morvane::PlotDescription &, const Morvane::PlotRange &, const GraphColours &,

@@ -2,12 +2,15 @@
 
 #include <QLineEdit>
 #include <QPainter>
+#include <limits>
 
 QWidget *TListCellDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                                          const QModelIndex &index) const
 {
     QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
     if (auto *lineEdit = qobject_cast<QLineEdit *>(editor)) {
+        // A text longer than an edit field takes by default (another program's) is not cut short.
+        lineEdit->setMaxLength(std::numeric_limits<int>::max());
         auto *self = const_cast<TListCellDelegate *>(this);
         connect(lineEdit, &QLineEdit::textEdited, self, [self, lineEdit] { emit self->commitData(lineEdit); });
     }

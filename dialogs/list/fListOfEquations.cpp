@@ -5,18 +5,19 @@
 
 #include "dialogs/list/ListCellDelegate.h"
 #include "dialogs/list/ListNavigator.h"
+#include "dialogs/list/SolutionMemo.h"
 #include "output/list/ListTableModel.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableView>
 #include <QToolButton>
 #include <algorithm>
 #include <array>
+#include <exception>
 
 namespace {
 constexpr int ClientWidth = 494;
@@ -84,7 +85,7 @@ void TfrmListOfEquations::createNavigator()
 {
     const auto hasRow = [this] { return m_store.currentRow() >= 0; };
     const auto canGoBack = [this] { return m_store.currentRow() > 0; };
-    const auto canGoForward = [this] { return m_store.currentRow() < m_store.rowCount() - 1; };
+    const auto canGoForward = [this] { return m_store.currentRow() >= 0 && !m_store.isLastRow(m_store.currentRow()); };
     const QList<TListNavigator::Button> buttons = {
         {QStringLiteral("nbFirst"), QStringLiteral("|\u25C0"), QStringLiteral("First record"),
          [this] { m_store.first(); }, canGoBack},
@@ -138,7 +139,7 @@ void TfrmListOfEquations::createGrid()
 
 void TfrmListOfEquations::createMemo()
 {
-    m_dbmEquationSolution = new QPlainTextEdit(this);
+    m_dbmEquationSolution = new TSolutionMemo(this);
     m_dbmEquationSolution->setObjectName(QStringLiteral("dbmEquationSolution"));
     m_dbmEquationSolution->setAccessibleName(QStringLiteral("Solution"));
     m_dbmEquationSolution->setGeometry(0, 175, ClientWidth, 150);
@@ -249,9 +250,15 @@ void TfrmListOfEquations::FormKeyDown(int key)
 
 bool TfrmListOfEquations::gridKeyDown(int key)
 {
-    // Insert, or Down on the last row, starts a new row.
-    const bool onLastRow = m_store.currentRow() == m_store.rowCount() - 1;
-    if (!m_store.isOpen() || !(key == Qt::Key_Insert || (key == Qt::Key_Down && onLastRow)))
+    if (!m_store.isOpen())
+        return false;
+    // Down on the last row read so far reads on; on the list's last row it starts a new row, as Insert does.
+    const int row = m_store.currentRow();
+    if (key == Qt::Key_Down && row == m_store.rowCount() - 1 && !m_store.isLastRow(row)) {
+        RunReportingErrors([this] { m_store.next(); });
+        return true;
+    }
+    if (!(key == Qt::Key_Insert || (key == Qt::Key_Down && m_store.isLastRow(row))))
         return false;
     RunReportingErrors([this] { m_store.appendBlankRow(); });
     return true;
@@ -294,18 +301,23 @@ void TfrmListOfEquations::showStoreRow(int row)
                                                                           QItemSelectionModel::Rows);
         m_dbgListOfEquations->scrollTo(cell);
     }
-    m_dbmEquationSolution->setPlainText(m_store.currentValues().solution);
-    m_dbmEquationSolution->setEnabled(row >= 0);
+    // A row that cannot be read now shows no solution, and none can be typed over it.
+    bool readable = true;
+    QString solution;
+    try {
+        solution = m_store.currentValues().solution;
+    } catch (const std::exception &) {
+        readable = false;
+    }
+    m_dbmEquationSolution->showSolution(solution);
+    m_dbmEquationSolution->setEnabled(row >= 0 && readable);
     m_dbnMainNavigator->updateButtons();
     m_showingStoreRow = false;
 }
 
 void TfrmListOfEquations::memoChanged()
 {
-    if (m_showingStoreRow)
+    if (m_showingStoreRow || m_dbmEquationSolution->showsPieces())
         return;
-    // The memo shows line ends as breaks; the list keeps them as CR LF.
-    QString solution = m_dbmEquationSolution->toPlainText();
-    solution.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    m_store.setSolution(solution);
+    m_store.setSolution(m_dbmEquationSolution->solution());
 }

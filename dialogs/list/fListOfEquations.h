@@ -6,10 +6,10 @@
 #include <functional>
 
 class QFocusEvent;
-class QPlainTextEdit;
 class QPushButton;
 class QTableView;
 class TListNavigator;
+class TSolutionMemo;
 
 // The List of Equations window, on the equation list the program opened at
 // start (the store outlives the window; a list that failed to open leaves the
@@ -51,7 +51,7 @@ private:
     TListStore &m_store;
     TListNavigator *m_dbnMainNavigator = nullptr;
     QTableView *m_dbgListOfEquations = nullptr;
-    QPlainTextEdit *m_dbmEquationSolution = nullptr;
+    TSolutionMemo *m_dbmEquationSolution = nullptr;
     QPushButton *m_btnReport = nullptr;
     QPushButton *m_btnClose = nullptr;
     std::function<void()> m_reportHandler;

@@ -50,7 +50,7 @@ double WidestTickLabel(const PlotTicks &ticks, std::string_view separator, const
 {
     double widest = 0;
     for (double value : ticks.values)
-        widest = std::max(widest, metrics.horizontalAdvance(Text(TickLabel(value, ticks.step, separator))));
+        widest = std::max(widest, metrics.horizontalAdvance(Text(TickLabel(value, ticks, separator))));
     return widest;
 }
 
@@ -102,21 +102,28 @@ void PaintAxes(QPainter &painter, const GraphGeometry &geometry, const PlotTicks
                          QPointF(frame.right(), geometry.toPixel(0, 0).y()));
 }
 
-void PaintTickLabels(QPainter &painter, const GraphGeometry &geometry, const PlotDescription &plot,
+// Each x label whole within the area's padding: one at an edge moves in, and
+// is left out where that would run it into its neighbour (long labels, zoomed
+// far in).
+void PaintTickLabels(QPainter &painter, const QRectF &area, const GraphGeometry &geometry, const PlotDescription &plot,
                      const PlotTicks &xTicks, const PlotTicks &yTicks, const GraphColours &colours)
 {
     const QRectF &frame = geometry.frame();
     const QFontMetricsF metrics(painter.font(), painter.device());
     painter.setPen(colours.text);
+    const double left = area.left() + Padding(metrics), right = area.right() - Padding(metrics);
+    double previousEnd = left - metrics.height();
     for (double x : xTicks.values) {
-        const QString label = Text(TickLabel(x, xTicks.step, plot.separator));
+        const QString label = Text(TickLabel(x, xTicks, plot.separator));
         const double width = metrics.horizontalAdvance(label);
-        const double at =
-            std::clamp(geometry.toPixel(x, 0).x() - width / 2, frame.left() - width / 2, frame.right() - width / 2);
+        const double at = std::max(left, std::min(geometry.toPixel(x, 0).x() - width / 2, right - width));
+        if (at < previousEnd + metrics.height() / 2)
+            continue;
+        previousEnd = at + width;
         painter.drawText(QPointF(at, frame.bottom() + 4 + metrics.ascent()), label);
     }
     for (double y : yTicks.values) {
-        const QString label = Text(TickLabel(y, yTicks.step, plot.separator));
+        const QString label = Text(TickLabel(y, yTicks, plot.separator));
         const double width = metrics.horizontalAdvance(label);
         painter.drawText(QPointF(frame.left() - 6 - width, geometry.toPixel(0, y).y() + metrics.ascent() / 2 - 1),
                          label);
@@ -255,7 +262,7 @@ GraphGeometry PaintGraph(QPainter &painter, const QRectF &area, const PlotDescri
         PaintAxes(painter, geometry, xTicks, geometry.yTicks(), colours);
         painter.restore();
         PaintCurvesAndMarks(painter, geometry, plot, colours);
-        PaintTickLabels(painter, geometry, plot, xTicks, geometry.yTicks(), colours);
+        PaintTickLabels(painter, area, geometry, plot, xTicks, geometry.yTicks(), colours);
         double line = geometry.notesTop() + metrics.ascent();
         painter.setPen(colours.text);
         for (const std::string &note : plot.notes) {

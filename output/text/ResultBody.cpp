@@ -27,7 +27,7 @@ std::vector<std::string> BuildResultBodyLines(Kind kind, const ControlText &text
         std::vector<std::string> texts;
         for (const std::string &name : InputFieldNames(info))
             texts.push_back(textOf(name));
-        for (std::string &row : EquationRows(info, texts, EquationUnknowns(info, "\u00B2", "\u00B3")))
+        for (std::string &row : EquationRows(info, texts, EquationUnknowns(info, PowerNotation::Superscript)))
             lines.push_back(std::move(row));
     } else {
         AddMatrixRows(lines, info, 1, textOf);

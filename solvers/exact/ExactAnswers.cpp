@@ -6,20 +6,9 @@
 #include "solvers/exact/ExactSolvers.h"
 #include "solvers/exact/RootPairing.h"
 
-#include <array>
-
 namespace Morvane {
 
 namespace {
-
-using ExactSolver = std::optional<ExactSolution> (*)(const KindInfo &info, const Rationals &fields);
-
-// In kind-index order.
-constexpr std::array<ExactSolver, KindCount> Solvers = {
-    SolveQuadraticExactly, SolveCubicExactly,       SolveLinearExactly,      SolveSystemExactly,
-    SolveSystemExactly,    SolveDeterminantExactly, SolveDeterminantExactly, SolveDeterminantExactly,
-    SolveInverseExactly,   SolveInverseExactly,     SolveInverseExactly,
-};
 
 // The decimal run, when it wrote its results: the exact answers stand beside them
 // and nowhere else.
@@ -39,6 +28,23 @@ bool ResultsAreRoots(const KindInfo &info)
     return info.family == Family::Equation && !IsSystem(info);
 }
 
+std::vector<ExactAnswer> AnswersOf(const ExactSolution &solution)
+{
+    std::vector<ExactAnswer> answers;
+    for (const ExactResult &result : solution.results)
+        answers.push_back({result.control, ExactText(result.value), ExactLatex(result.value)});
+    return answers;
+}
+
+std::vector<ExactStep> StepsOf(const ExactSolution &solution)
+{
+    std::vector<ExactStep> steps;
+    for (const ExactQuantity &quantity : solution.working)
+        steps.push_back(
+            {std::string(quantity.name), quantity.index, ExactText(quantity.value), ExactLatex(quantity.value)});
+    return steps;
+}
+
 } // namespace
 
 std::optional<ExactSolution> SolveExact(Kind kind, const FieldTexts &fields, std::string_view separator)
@@ -55,7 +61,7 @@ std::optional<ExactSolution> SolveExact(Kind kind, const FieldTexts &fields, std
         values.push_back(std::move(*value));
     }
     const KindInfo &info = InfoOf(kind);
-    std::optional<ExactSolution> solution = Solvers[static_cast<std::size_t>(kind)](info, values);
+    std::optional<ExactSolution> solution = info.exact(info, values);
     if (solution && ResultsAreRoots(info))
         PairWithDecimalRoots(solution->results, decimal->results);
     return solution;
@@ -64,22 +70,25 @@ std::optional<ExactSolution> SolveExact(Kind kind, const FieldTexts &fields, std
 std::vector<ExactAnswer> ExactAnswers(Kind kind, const FieldTexts &fields, std::string_view separator)
 {
     std::vector<ExactAnswer> answers;
-    if (const std::optional<ExactSolution> solution = SolveExact(kind, fields, separator)) {
-        for (const ExactResult &result : solution->results)
-            answers.push_back({result.control, ExactText(result.value), ExactLatex(result.value)});
-    }
+    if (const std::optional<ExactSolution> solution = SolveExact(kind, fields, separator))
+        answers = AnswersOf(*solution);
     return answers;
 }
 
 std::vector<ExactStep> ExactWorking(Kind kind, const FieldTexts &fields, std::string_view separator)
 {
     std::vector<ExactStep> steps;
-    if (const std::optional<ExactSolution> solution = SolveExact(kind, fields, separator)) {
-        for (const ExactQuantity &quantity : solution->working)
-            steps.push_back(
-                {std::string(quantity.name), quantity.index, ExactText(quantity.value), ExactLatex(quantity.value)});
-    }
+    if (const std::optional<ExactSolution> solution = SolveExact(kind, fields, separator))
+        steps = StepsOf(*solution);
     return steps;
+}
+
+ExactForms ExactFormsOf(Kind kind, const FieldTexts &fields, std::string_view separator)
+{
+    ExactForms forms;
+    if (const std::optional<ExactSolution> solution = SolveExact(kind, fields, separator))
+        forms = {AnswersOf(*solution), StepsOf(*solution)};
+    return forms;
 }
 
 } // namespace Morvane

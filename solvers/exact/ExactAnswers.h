@@ -3,7 +3,7 @@
 // decimal captions the solvers write, and the exact values of the working's
 // steps. Plain C++ on GMP's rationals; it builds on solvers/ and nothing above.
 // Exact work is done on demand (a tooltip, a copy, the command line), never on
-// the keystroke path.
+// the keystroke path. It keeps no state between calls, so any thread may run it.
 
 #include "solvers/Solvers.h"
 #include "solvers/exact/ExactValue.h"
@@ -66,5 +66,13 @@ struct ExactStep {
 
 /// The exact values of the working's steps; empty when SolveExact gives nothing.
 std::vector<ExactStep> ExactWorking(Kind kind, const FieldTexts &fields, std::string_view separator);
+
+/// The exact answers and the working's exact steps together, from one exact solution.
+struct ExactForms {
+    std::vector<ExactAnswer> answers;
+    std::vector<ExactStep> steps;
+};
+
+ExactForms ExactFormsOf(Kind kind, const FieldTexts &fields, std::string_view separator);
 
 } // namespace Morvane

@@ -41,7 +41,12 @@ std::vector<std::string> ExactLines(Kind kind, const std::vector<ExactAnswer> &a
 std::vector<std::string> WorkingWithExactSteps(Kind kind, const FieldTexts &fields, std::string_view pattern,
                                                std::string_view separator)
 {
-    const std::vector<ExactStep> steps = ExactWorking(kind, fields, separator);
+    return WorkingWithExactSteps(kind, fields, pattern, separator, ExactWorking(kind, fields, separator));
+}
+
+std::vector<std::string> WorkingWithExactSteps(Kind kind, const FieldTexts &fields, std::string_view pattern,
+                                               std::string_view separator, const std::vector<ExactStep> &steps)
+{
     const auto exactStep = [&steps](std::string_view name, int index) {
         const auto step = std::find_if(steps.begin(), steps.end(),
                                        [&](const ExactStep &s) { return s.name == name && s.index == index; });

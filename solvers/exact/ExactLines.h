@@ -19,4 +19,8 @@ std::vector<std::string> ExactLines(Kind kind, const std::vector<ExactAnswer> &a
 std::vector<std::string> WorkingWithExactSteps(Kind kind, const FieldTexts &fields, std::string_view pattern,
                                                std::string_view separator);
 
+/// The same working with exact steps already worked out (ExactFormsOf).
+std::vector<std::string> WorkingWithExactSteps(Kind kind, const FieldTexts &fields, std::string_view pattern,
+                                               std::string_view separator, const std::vector<ExactStep> &steps);
+
 } // namespace Morvane

@@ -80,7 +80,6 @@ Matrix SquareOf(const Rationals &fields, int order, int perRow)
 
 std::optional<ExactSolution> SolveSystemExactly(const KindInfo &info, const Rationals &fields)
 {
-    static constexpr std::string_view Names[] = {"Dx", "Dy", "Dz"};
     const int n = static_cast<int>(info.resultLabels.size());
     const Matrix coefficients = SquareOf(fields, n, n + 1);
     ExactSolution solution;
@@ -94,7 +93,7 @@ std::optional<ExactSolution> SolveSystemExactly(const KindInfo &info, const Rati
         for (int row = 0; row < n; ++row)
             replaced(row, unknown) = fields[static_cast<std::size_t>((n + 1) * row + n)];
         const mpq_class numerator = replaced.determinant();
-        solution.working.push_back({Names[unknown], 0, RationalSurd(numerator)});
+        solution.working.push_back({info.cramerNames[static_cast<std::size_t>(unknown)], 0, RationalSurd(numerator)});
         solution.results.push_back({info.resultLabels[static_cast<std::size_t>(unknown)], RationalSurd(numerator / d)});
     }
     return solution;

@@ -1,5 +1,6 @@
 #include "solvers/exact/ExactValue.h"
 
+#include "solvers/Checked.h"
 #include "solvers/exact/Radicals.h"
 
 #include <cmath>
@@ -68,9 +69,12 @@ Float CubeRoot(const Float &value)
     const Float magnitude = abs(value);
     long exponent = 0;
     const double mantissa = mpf_get_d_2exp(&exponent, magnitude.get_mpf_t());
-    // magnitude = mantissa·2^exponent: the root of the mantissa times 2^(exponent/3).
+    // magnitude = mantissa·2^exponent: the root of the mantissa times 2^(exponent/3),
+    // the first from the correctly rounded functions, so that every platform starts
+    // Newton's steps from the same value.
     const long third = exponent >= 0 ? exponent / 3 : -((-exponent + 2) / 3);
-    Float root(std::cbrt(std::ldexp(mantissa, static_cast<int>(exponent - 3 * third))), Precision);
+    const Checked scaled = std::ldexp(mantissa, static_cast<int>(exponent - 3 * third));
+    Float root(static_cast<double>(Exp(Ln(scaled) / 3).value()), Precision);
     if (third >= 0)
         mpf_mul_2exp(root.get_mpf_t(), root.get_mpf_t(), static_cast<mp_bitcnt_t>(third));
     else

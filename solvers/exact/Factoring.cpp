@@ -122,10 +122,10 @@ Factorization Factor(const mpz_class &n)
     for (const unsigned long p : TrialPrimes()) {
         if (mpz_cmp_ui(rest.get_mpz_t(), p) < 0)
             break;
-        while (mpz_divisible_ui_p(rest.get_mpz_t(), p)) {
-            mpz_divexact_ui(rest.get_mpz_t(), rest.get_mpz_t(), p);
-            ++primes[mpz_class(p)];
-        }
+        // All at once: one division at a time would take as long as the number
+        // is wide for each factor, as with the 2^16000 of a deep decimal.
+        if (mpz_divisible_ui_p(rest.get_mpz_t(), p))
+            primes[mpz_class(p)] += mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), mpz_class(p).get_mpz_t());
     }
     std::vector<PrimePower> pending = {{rest, 1}};
     while (!pending.empty()) {

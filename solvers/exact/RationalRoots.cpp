@@ -1,9 +1,20 @@
-// Rational roots of a cubic by integer bisection on its monic integer form.
+// Rational roots of a cubic by lifting its roots modulo a small prime.
+//
+// Why lifting: with y = A·x a rational root is an integer root of the monic
+// y³ + B·y² + C·y + D, and every integer root is one of its (at most three)
+// roots modulo a prime p, lifted to p^k by Newton's step. When p does not divide
+// the discriminant, each root modulo p lifts in one way only, and once p^k
+// exceeds twice the root bound the lift is the integer root itself. So about
+// log2(bits) steps find it, where a search over the integers (bisection, or the
+// divisors of D) takes a step per bit or per divisor: seconds, or forever, for
+// coefficients of a thousand digits and more. Every candidate is tested exactly,
+// so a root given is a root.
 
 #include "solvers/exact/ExactSolvers.h"
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace Morvane {
 
@@ -13,81 +24,104 @@ namespace {
 struct MonicCubic {
     mpz_class b, c, d;
 
-    int signAt(const mpz_class &y) const
+    mpz_class valueAt(const mpz_class &y) const { return ((y + b) * y + c) * y + d; }
+    mpz_class slopeAt(const mpz_class &y) const { return (3 * y + 2 * b) * y + c; }
+
+    mpz_class discriminant() const
     {
-        const mpz_class value = ((y + b) * y + c) * y + d;
-        return sgn(value);
+        return b * b * c * c - 4 * c * c * c - 4 * b * b * b * d - 27 * d * d + 18 * b * c * d;
     }
 };
 
-mpz_class FloorDivide(const mpz_class &n, unsigned long d)
+bool IsPrime(unsigned long n)
 {
-    mpz_class q;
-    mpz_fdiv_q_ui(q.get_mpz_t(), n.get_mpz_t(), d);
-    return q;
-}
-
-mpz_class CeilDivide(const mpz_class &n, unsigned long d)
-{
-    mpz_class q;
-    mpz_cdiv_q_ui(q.get_mpz_t(), n.get_mpz_t(), d);
-    return q;
-}
-
-// An integer root in [low, high], where the cubic is monotonic.
-std::optional<mpz_class> BisectMonotonic(const MonicCubic &cubic, mpz_class low, mpz_class high)
-{
-    if (low > high)
-        return std::nullopt;
-    const int lowSign = cubic.signAt(low);
-    const int highSign = cubic.signAt(high);
-    if (lowSign == 0)
-        return low;
-    if (highSign == 0)
-        return high;
-    if (lowSign == highSign)
-        return std::nullopt;
-    while (high - low > 1) {
-        const mpz_class middle = FloorDivide(low + high, 2);
-        const int middleSign = cubic.signAt(middle);
-        if (middleSign == 0)
-            return middle;
-        (middleSign == lowSign ? low : high) = middle;
+    if (n < 2)
+        return false;
+    for (unsigned long divisor = 2; divisor * divisor <= n; ++divisor) {
+        if (n % divisor == 0)
+            return false;
     }
-    return std::nullopt;
+    return true;
+}
+
+// The least prime that does not divide the discriminant (which is not zero).
+// A discriminant of n bits has fewer than n prime factors, so the search ends,
+// and within some ten thousand primes for the largest cubic the fields take.
+unsigned long PrimeNotDividing(const mpz_class &discriminant)
+{
+    for (unsigned long p = 2;; ++p) {
+        if (IsPrime(p) && !mpz_divisible_ui_p(discriminant.get_mpz_t(), p))
+            return p;
+    }
+}
+
+// The roots of the cubic modulo p, tried one by one (p is small).
+std::vector<unsigned long> RootsModulo(const MonicCubic &cubic, unsigned long p)
+{
+    const auto reduced = [p](const mpz_class &n) { return mpz_fdiv_ui(n.get_mpz_t(), p); };
+    const unsigned long b = reduced(cubic.b), c = reduced(cubic.c), d = reduced(cubic.d);
+    std::vector<unsigned long> roots;
+    for (unsigned long y = 0; y < p; ++y) {
+        if ((((y + b) % p * y + c) % p * y + d) % p == 0)
+            roots.push_back(y);
+    }
+    return roots;
+}
+
+// The root modulo p, a simple one, lifted to the integer root it stands for,
+// if there is one within the bound.
+std::optional<mpz_class> LiftedRoot(const MonicCubic &cubic, unsigned long p, unsigned long root,
+                                    const mpz_class &bound)
+{
+    mpz_class modulus = p, y = root, inverse, correction;
+    while (modulus <= 2 * bound) {
+        modulus *= modulus;
+        // A root modulo m, at which the slope is invertible, is one modulo m² after y - P(y)/P'(y).
+        const mpz_class slope = cubic.slopeAt(y);
+        mpz_invert(inverse.get_mpz_t(), slope.get_mpz_t(), modulus.get_mpz_t());
+        mpz_fdiv_r(correction.get_mpz_t(), cubic.valueAt(y).get_mpz_t(), modulus.get_mpz_t());
+        y -= correction * inverse;
+        mpz_fdiv_r(y.get_mpz_t(), y.get_mpz_t(), modulus.get_mpz_t());
+    }
+    if (2 * y > modulus)
+        y -= modulus;
+    if (cubic.valueAt(y) != 0)
+        return std::nullopt;
+    return y;
+}
+
+// With a zero discriminant the cubic has a repeated root, which is rational: a
+// triple root -B/3, or the double root (9D - BC) / 2(B² - 3C).
+std::optional<mpz_class> RepeatedRoot(const MonicCubic &cubic)
+{
+    const mpz_class spread = cubic.b * cubic.b - 3 * cubic.c;
+    const mpz_class numerator = spread == 0 ? mpz_class(-cubic.b) : mpz_class(9 * cubic.d - cubic.b * cubic.c);
+    const mpz_class denominator = spread == 0 ? mpz_class(3) : mpz_class(2 * spread);
+    if (!mpz_divisible_p(numerator.get_mpz_t(), denominator.get_mpz_t()))
+        return std::nullopt;
+    mpz_class y = numerator / denominator;
+    if (cubic.valueAt(y) != 0)
+        return std::nullopt;
+    return y;
 }
 
 std::optional<mpz_class> IntegerRoot(const MonicCubic &cubic)
 {
     if (cubic.d == 0)
         return mpz_class(0);
+    const mpz_class discriminant = cubic.discriminant();
+    if (discriminant == 0)
+        return RepeatedRoot(cubic);
     // Every root lies within 2·max(|B|, |C|^(1/2), |D|^(1/3)) (Fujiwara's bound).
     const std::size_t bits =
         std::max({mpz_sizeinbase(cubic.b.get_mpz_t(), 2), (mpz_sizeinbase(cubic.c.get_mpz_t(), 2) + 1) / 2,
                   (mpz_sizeinbase(cubic.d.get_mpz_t(), 2) + 2) / 3});
     mpz_class bound;
     mpz_ui_pow_ui(bound.get_mpz_t(), 2, bits + 1);
-
-    // The derivative 3y² + 2By + C vanishes at (-B ± √(B² - 3C))/3.
-    const mpz_class discriminant = cubic.b * cubic.b - 3 * cubic.c;
-    if (discriminant <= 0)
-        return BisectMonotonic(cubic, -bound, bound);
-    const mpz_class s = sqrt(discriminant); // s ≤ √(B² - 3C) < s + 1
-    const mpz_class belowFirst = FloorDivide(-cubic.b - s - 1, 3);
-    const mpz_class aboveFirst = CeilDivide(-cubic.b - s, 3);
-    const mpz_class belowSecond = FloorDivide(-cubic.b + s, 3);
-    const mpz_class aboveSecond = CeilDivide(-cubic.b + s + 1, 3);
-    // The few integers near a turning point are tried one by one.
-    for (const auto &[from, to] : {std::pair{belowFirst, aboveFirst}, std::pair{belowSecond, aboveSecond}}) {
-        for (mpz_class y = from + 1; y < to; ++y) {
-            if (cubic.signAt(y) == 0)
-                return y;
-        }
-    }
-    for (const auto &[low, high] : {std::pair{mpz_class(-bound), belowFirst}, std::pair{aboveFirst, belowSecond},
-                                    std::pair{aboveSecond, bound}}) {
-        if (std::optional<mpz_class> root = BisectMonotonic(cubic, low, high))
-            return root;
+    const unsigned long p = PrimeNotDividing(discriminant);
+    for (const unsigned long root : RootsModulo(cubic, p)) {
+        if (std::optional<mpz_class> y = LiftedRoot(cubic, p, root, bound))
+            return y;
     }
     return std::nullopt;
 }

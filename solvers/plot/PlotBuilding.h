@@ -33,10 +33,6 @@ std::string ShownNumber(Extended value, std::string_view pattern, std::string_vi
 /// "(x, y)" with both values as ShownNumber gives them.
 std::string ShownPoint(Extended x, Extended y, std::string_view pattern, std::string_view separator);
 
-/// Where P'(x) = 0 and P turns, for the coefficients of a quadratic (its
-/// vertex) or a cubic (none or two); none for a line.
-std::vector<Extended> StationaryPoints(const std::vector<Extended> &coefficients);
-
 /// The graph in words, from its description and the page's entries.
 std::string PlotInWords(Kind kind, const FieldTexts &fields, const PlotDescription &plot, std::string_view pattern,
                         std::string_view separator);

@@ -8,24 +8,11 @@ namespace Morvane {
 
 namespace {
 
-std::string NoGraphHint(Kind kind)
-{
-    switch (InfoOf(kind).family) {
-    case Family::Equation:
-        return "No graph for a system of three equations: its three planes are not drawn.";
-    case Family::Determinant:
-        return "No graph for a determinant: it is a single number.";
-    case Family::Matrix:
-        return "No graph for an inverse matrix.";
-    }
-    return {};
-}
-
 // Whether a run without failure leaves something to draw: its results, or the
-// two lines of a system whose determinant is zero.
+// lines of a system whose determinant is zero.
 bool Drawable(Kind kind, const SolveOutcome &outcome, const SolveTrace &trace)
 {
-    if (kind == Kind::System2 && trace.step == SolveStep::ZeroDeterminant)
+    if (InfoOf(kind).graph == Graph::Lines && trace.step == SolveStep::ZeroDeterminant)
         return true;
     return GaveResults(outcome, trace);
 }
@@ -34,7 +21,7 @@ bool Drawable(Kind kind, const SolveOutcome &outcome, const SolveTrace &trace)
 
 bool HasGraph(Kind kind)
 {
-    return kind == Kind::Quadratic || kind == Kind::Cubic || kind == Kind::Linear || kind == Kind::System2;
+    return InfoOf(kind).graph != Graph::None;
 }
 
 namespace {
@@ -44,7 +31,7 @@ PlotDescription Describe(Kind kind, const FieldTexts &fields, std::string_view p
     if (!HasGraph(kind)) {
         PlotDescription plot;
         plot.status = PlotStatus::None;
-        plot.hint = NoGraphHint(kind);
+        plot.hint = InfoOf(kind).noGraphHint;
         return plot;
     }
     SolveTrace trace;
@@ -58,7 +45,7 @@ PlotDescription Describe(Kind kind, const FieldTexts &fields, std::string_view p
     std::vector<Extended> values;
     for (const std::string &text : fields)
         values.push_back(ReadNumber(text, separator));
-    if (kind == Kind::System2)
+    if (InfoOf(kind).graph == Graph::Lines)
         return DescribeLines(trace, values, pattern, separator);
     return DescribePolynomial(kind, trace, values, pattern, separator);
 }
@@ -69,6 +56,7 @@ PlotDescription DescribePlot(Kind kind, const FieldTexts &fields, std::string_vi
 {
     PlotDescription plot = Describe(kind, fields, pattern, separator);
     plot.separator = separator;
+    plot.pattern = pattern;
     plot.inWords = PlotInWords(kind, fields, plot, pattern, separator);
     return plot;
 }

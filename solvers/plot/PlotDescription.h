@@ -56,6 +56,7 @@ struct PlotDescription {
     std::vector<PlotMark> marks;
     std::vector<std::string> notes; // shown under the plot
     std::string separator = ".";    // the page's decimal separator, for the axes' labels
+    std::string pattern = "0.00";   // the page's decimal pattern, for the pointer's readout
     std::string inWords;            // the graph told in words, for whoever cannot see it
 };
 
@@ -68,8 +69,7 @@ inline constexpr double MaxPlotMagnitude = 1e306;
 /// The graph of the page with these field texts, decimal pattern and separator.
 PlotDescription DescribePlot(Kind kind, const FieldTexts &fields, std::string_view pattern, std::string_view separator);
 
-/// Whether the kind has a graph at all (the equations in one unknown and the
-/// system of two).
+/// Whether the kind has a graph at all (its row's graph column).
 bool HasGraph(Kind kind);
 
 } // namespace Morvane

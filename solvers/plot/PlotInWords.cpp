@@ -45,8 +45,8 @@ std::vector<std::string> LabelsOf(const PlotDescription &plot, MarkKind kind)
     return labels;
 }
 
-std::string PolynomialInWords(const std::string &row, const PlotDescription &plot, std::string_view pattern,
-                              std::string_view separator)
+std::string PolynomialInWords(const KindInfo &info, const std::string &row, const PlotDescription &plot,
+                              std::string_view pattern, std::string_view separator)
 {
     // The equation's row ends in "=0"; its left-hand side is what is plotted.
     const std::string polynomial = row.substr(0, row.rfind('='));
@@ -54,7 +54,7 @@ std::string PolynomialInWords(const std::string &row, const PlotDescription &plo
     const std::vector<std::string> roots = LabelsOf(plot, MarkKind::Root);
     words += roots.empty() ? " It does not meet the X axis." : " It meets the X axis at " + Joined(roots, ", ") + ".";
     const PlotCurve &curve = plot.curves.front();
-    std::vector<Extended> turning = StationaryPoints(curve.coefficients);
+    std::vector<Extended> turning = info.turningPoints(curve.coefficients).stationary;
     std::sort(turning.begin(), turning.end());
     std::vector<std::string> points;
     for (Extended x : turning)
@@ -81,9 +81,10 @@ std::string PlotInWords(Kind kind, const FieldTexts &fields, const PlotDescripti
     if (plot.status != PlotStatus::Drawn)
         return plot.hint;
     const KindInfo &info = InfoOf(kind);
-    const std::vector<std::string> rows = EquationRows(info, fields, EquationUnknowns(info, "\u00B2", "\u00B3"));
-    std::string words =
-        IsSystem(info) ? LinesInWords(rows, plot) : PolynomialInWords(rows.front(), plot, pattern, separator);
+    const std::vector<std::string> rows =
+        EquationRows(info, fields, EquationUnknowns(info, PowerNotation::Superscript));
+    std::string words = info.graph == Graph::Lines ? LinesInWords(rows, plot)
+                                                   : PolynomialInWords(info, rows.front(), plot, pattern, separator);
     for (const std::string &note : plot.notes)
         words += " " + Sentence(note);
     return words;

@@ -13,6 +13,13 @@ constexpr double Tolerance = 0.25;
 constexpr int FirstIntervals = 32;
 constexpr int DeepestSplit = 24;
 
+// |(x, y)| from the correctly rounded square root, so that every platform keeps the
+// same points; the squares in extended precision cannot overflow.
+double Length(double x, double y)
+{
+    return static_cast<double>(std::sqrt(static_cast<Extended>(x) * x + static_cast<Extended>(y) * y));
+}
+
 class Sampler {
 public:
     Sampler(const PlotCurve &curve, const PlotRange &view, double pixelsWide, double pixelsHigh)
@@ -54,8 +61,8 @@ private:
     {
         const double dx = (x1 - x0) * m_xScale, dy = (y1 - y0) * m_yScale;
         const double px = (x - x0) * m_xScale, py = (y - y0) * m_yScale;
-        const double length = std::hypot(dx, dy);
-        const double distance = length > 0 ? std::fabs(dx * py - dy * px) / length : std::hypot(px, py);
+        const double length = Length(dx, dy);
+        const double distance = length > 0 ? std::fabs(dx * py - dy * px) / length : Length(px, py);
         return distance > Tolerance;
     }
 

@@ -1,5 +1,8 @@
 #include "solvers/plot/PlotTicks.h"
 
+#include "solvers/NumberRules.h"
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -11,9 +14,24 @@ namespace {
 // range is too narrow for its magnitude to hold distinct multiples.
 constexpr double MostTicksEver = 1000;
 
+// Axes that reach this far, or stay this near zero, are labelled in the exponent form.
+constexpr double PlainBelow = 1e9;
+constexpr double PlainFrom = 1e-4;
+// More digits than a double holds on such an axis, even at its finest step.
+constexpr int MostDigits = 24;
+
+// floor(log10 |value|), settled by comparing with the correctly rounded powers of
+// ten: the platform's log10 only gives the first guess, and it may be off by an
+// ulp at a power of ten.
 int DecimalExponent(double value)
 {
-    return static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    const Extended magnitude = std::fabs(value);
+    int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+    while (ScaleByPowerOfTen(1, exponent) > magnitude)
+        --exponent;
+    while (ScaleByPowerOfTen(1, exponent + 1) <= magnitude)
+        ++exponent;
+    return exponent;
 }
 
 } // namespace
@@ -25,7 +43,7 @@ PlotTicks NiceTicks(double low, double high, int mostTicks)
     const double rough = (high - low) / mostTicks;
     const int exponent = DecimalExponent(rough);
     // The power of ten in extended precision: 10^-310 is no normal double.
-    const long double power = std::pow(10.0L, exponent);
+    const Extended power = ScaleByPowerOfTen(1, exponent);
     double step = 0;
     for (int mantissa : {1, 2, 5, 10}) {
         step = static_cast<double>(mantissa * power);
@@ -41,17 +59,19 @@ PlotTicks NiceTicks(double low, double high, int mostTicks)
     return ticks;
 }
 
-std::string TickLabel(double value, double step, std::string_view separator)
+std::string TickLabel(double value, const PlotTicks &axis, std::string_view separator)
 {
     if (value == 0)
         return "0";
-    const int stepExponent = DecimalExponent(step);
-    const int valueExponent = DecimalExponent(value);
+    const int stepExponent = DecimalExponent(axis.step);
+    const double reach = axis.values.empty() ? std::fabs(value)
+                                             : std::max(std::fabs(axis.values.front()), std::fabs(axis.values.back()));
     char text[64];
-    if (stepExponent >= -4 && valueExponent < 9) {
-        std::snprintf(text, sizeof text, "%.*f", std::max(0, -stepExponent), value);
+    if (reach >= PlainBelow || reach < PlainFrom) {
+        const int valueExponent = DecimalExponent(value);
+        std::snprintf(text, sizeof text, "%.*E", std::clamp(valueExponent - stepExponent, 0, MostDigits), value);
     } else {
-        std::snprintf(text, sizeof text, "%.*E", std::max(0, valueExponent - stepExponent), value);
+        std::snprintf(text, sizeof text, "%.*f", std::clamp(-stepExponent, 0, MostDigits), value);
     }
     std::string label = text;
     // "2.5E+07" becomes "2.5E7", "1.0E+300" "1E300"; "1E-300" stays.

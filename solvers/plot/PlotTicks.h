@@ -17,9 +17,12 @@ struct PlotTicks {
 /// `mostTicks` of them; none when the range is empty or not finite.
 PlotTicks NiceTicks(double low, double high, int mostTicks);
 
-/// The label of a tick: as many decimals as the step needs, or the exponent
-/// form ("2E300", "1.5E-7") for very large or small values; "0" for zero.
-std::string TickLabel(double value, double step, std::string_view separator);
+/// The label of a tick on the axis: plain decimals, as many as the axis' step
+/// needs (however far it is zoomed in: "0.73076369829065"), or, on an axis that
+/// reaches 10^9 or stays within 10^-4 of zero, the exponent form with the
+/// digits the step needs ("2E300", "1.5E-7"); "0" for zero. One form for the
+/// whole axis, so that its labels read alike.
+std::string TickLabel(double value, const PlotTicks &axis, std::string_view separator);
 
 /// The number with a leading "-" written as the minus sign (U+2212), as a graph shows it.
 std::string WithTypographicMinus(std::string number);

@@ -12,16 +12,6 @@ namespace Morvane {
 
 namespace {
 
-// The stationary points, and for a cubic also its inflection point, which
-// shows the bend of a cubic that never turns.
-std::vector<Extended> TurningPoints(const std::vector<Extended> &p)
-{
-    std::vector<Extended> points = StationaryPoints(p);
-    if (p.size() == 4)
-        points.insert(points.begin(), -p[1] / (3 * p[0]));
-    return points;
-}
-
 std::string MultiplicityNote(SolveStep step)
 {
     switch (step) {
@@ -40,21 +30,6 @@ bool AllFinite(const std::vector<Extended> &values)
 }
 
 } // namespace
-
-std::vector<Extended> StationaryPoints(const std::vector<Extended> &p)
-{
-    if (p.size() == 3)
-        return {-p[1] / (2 * p[0])};
-    if (p.size() != 4)
-        return {};
-    const Extended a = p[0], b = p[1], c = p[2];
-    const Extended discriminant = b * b - 3 * a * c; // of P'(x) = 3ax² + 2bx + c, over 4
-    if (!(discriminant > 0))
-        return {};
-    // The root of larger magnitude first, the other from the product of the roots.
-    const Extended q = -(b + std::copysign(std::sqrt(discriminant), b));
-    return {q / (3 * a), c / q};
-}
 
 PlotDescription DescribePolynomial(Kind kind, const SolveTrace &trace, const std::vector<Extended> &coefficients,
                                    std::string_view pattern, std::string_view separator)
@@ -81,7 +56,10 @@ PlotDescription DescribePolynomial(Kind kind, const SolveTrace &trace, const std
     if (const std::string note = MultiplicityNote(step); !note.empty() && !roots.empty())
         plot.notes.insert(plot.notes.begin(), note + ShownNumber(roots.front(), pattern, separator));
     xs.insert(xs.end(), roots.begin(), roots.end());
-    const std::vector<Extended> turning = TurningPoints(coefficients);
+    // Where the curve turns or bends, as the kind's row finds them.
+    const TurningPoints points = InfoOf(kind).turningPoints(coefficients);
+    std::vector<Extended> turning = points.inflections;
+    turning.insert(turning.end(), points.stationary.begin(), points.stationary.end());
     xs.insert(xs.end(), turning.begin(), turning.end());
     if (!AllFinite(xs))
         return EmptyPlot(BeyondRangeHint());
@@ -103,8 +81,9 @@ PlotDescription DescribePolynomial(Kind kind, const SolveTrace &trace, const std
 
     for (Extended root : roots)
         plot.marks.push_back({MarkKind::Root, static_cast<double>(root), 0, ShownNumber(root, pattern, separator)});
-    if (kind == Kind::Quadratic && step != SolveStep::DoubleRoot) {
-        const Extended vertex = turning.front();
+    // A parabola's one turning point is its vertex.
+    if (InfoOf(kind).degree == 2 && step != SolveStep::DoubleRoot) {
+        const Extended vertex = points.stationary.front();
         const Extended value = EvaluateCurve(curve, vertex);
         plot.marks.push_back({MarkKind::Vertex, static_cast<double>(vertex), static_cast<double>(value),
                               ShownPoint(vertex, value, pattern, separator)});

@@ -160,6 +160,8 @@ def check_results_while_typing(page):
         if label is None:
             continue
         check(text_of(label) == caption, "%s shows %r as its text, not %r" % (name, caption, text_of(label)))
+        # The exact form is worked out off the window's thread, at the first asking.
+        wait_for("the exact form of %s" % name, lambda: "working" not in label.description)
         lines = label.description.split("\n")
         check(lines[:2] == [value, "Exact: " + value.split(" = ")[1]],
               "%s describes its value and exact form, not %r" % (name, label.description))
@@ -205,7 +207,9 @@ def check_no_decoration(app, field):
     field.queryComponent().grabFocus()
     wait_for("a field focused", lambda: focused(field))
     xdotool("key", "alt+e")
-    xdotool("key", *(["Down"] * 8), "Return")
+    # The entry by its name, wherever the selector lists it.
+    xdotool("type", "Inverse Matrix 2")
+    xdotool("key", "Return")
     inverse = wait_for("the inverse 2x2 page", lambda: find(app, "filler", "Inverse Matrix 2x2"))
     wait_for("its fields", lambda: find(inverse, "text", "Row 1, column 1"))
     unnamed = [describe(node, 0) for node, depth in tree(inverse) if depth > 0 and not node.name]

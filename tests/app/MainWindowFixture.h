@@ -64,6 +64,7 @@ public:
     }
 
     void chooseKind(int kindIndex) { choose(kinds(), kindIndex); }
+    void chooseKind(Morvane::Kind kind) { choose(kinds(), Morvane::InfoOf(kind).kindIndex); }
 
     // Clicks into the field, puts the caret at its end and types the keys.
     void type(const QString &name, const QString &keys)

@@ -169,17 +169,18 @@ private slots:
 
     void resultsAnnounceTheirNewValue_data()
     {
-        QTest::addColumn<int>("kindIndex");
+        QTest::addColumn<Morvane::Kind>("kind");
         QTest::addColumn<QStringList>("values");
         QTest::addColumn<QStringList>("announced");
-        QTest::addRow("quadratic") << 0 << QStringList{"1", "-3", "2"}
+        QTest::addRow("quadratic") << Morvane::Kind::Quadratic << QStringList{"1", "-3", "2"}
                                    << QStringList{"lblKVJ6: =2.00", "lblKVJ9: =1.00"};
-        QTest::addRow("determinant 2x2") << 5 << QStringList{"1", "2", "3", "4"} << QStringList{"lblDETD2: D=-2.00"};
-        QTest::addRow("inverse 2x2") << 8 << QStringList{"2", "0", "0", "4"}
+        QTest::addRow("determinant 2x2") << Morvane::Kind::Determinant2 << QStringList{"1", "2", "3", "4"}
+                                         << QStringList{"lblDETD2: D=-2.00"};
+        QTest::addRow("inverse 2x2") << Morvane::Kind::Inverse2 << QStringList{"2", "0", "0", "4"}
                                      << QStringList{"edtMATD5: 0.50", "edtMATD6: 0.00", "edtMATD7: 0.00",
                                                     "edtMATD8: 0.25"};
         QTest::addRow("singular 2x2")
-            << 8 << QStringList{"1", "2", "2", "4"}
+            << Morvane::Kind::Inverse2 << QStringList{"1", "2", "2", "4"}
             << QStringList{"lblMATD2: A\u02C9\u00B9 = The matrix is singular. It does not have an inverse."};
     }
 
@@ -187,11 +188,11 @@ private slots:
     // change is told as a new value of the control already known.
     void resultsAnnounceTheirNewValue()
     {
-        QFETCH(int, kindIndex);
+        QFETCH(Morvane::Kind, kind);
         QFETCH(QStringList, values);
         QFETCH(QStringList, announced);
-        const Morvane::KindInfo &info = Morvane::InfoOf(*Morvane::KindFromKindIndex(kindIndex));
-        m_main->chooseKind(kindIndex);
+        const Morvane::KindInfo &info = Morvane::InfoOf(kind);
+        m_main->chooseKind(kind);
         std::vector<std::pair<QWidget *, QAccessibleInterface *>> known;
         for (const auto &[control, caption] : Morvane::DesignedCaptions(info)) {
             QWidget *widget = m_main->control(Utf8(control));
@@ -218,17 +219,21 @@ private slots:
 
     void fieldsTellThePageResults_data()
     {
-        QTest::addColumn<int>("kindIndex");
+        QTest::addColumn<Morvane::Kind>("kind");
         QTest::addColumn<QStringList>("values");
         QTest::addColumn<QString>("told");
-        QTest::addRow("quadratic, incomplete") << 0 << QStringList{"1", "-3"} << "X1 = ?, X2 = ?";
-        QTest::addRow("quadratic") << 0 << QStringList{"1", "-3", "2"} << "X1 = 2.00, X2 = 1.00";
-        QTest::addRow("division by zero") << 2 << QStringList{"0", "2"} << "X = Error! (Division by zero)";
-        QTest::addRow("system of two") << 3 << QStringList{"1", "1", "3", "1", "-1", "1"} << "X = 2.00, Y = 1.00";
-        QTest::addRow("determinant 2x2") << 5 << QStringList{"1", "2", "3", "4"} << "Determinant = -2.00";
-        QTest::addRow("inverse 2x2") << 8 << QStringList{"2", "0", "0", "4"}
+        QTest::addRow("quadratic, incomplete")
+            << Morvane::Kind::Quadratic << QStringList{"1", "-3"} << "X1 = ?, X2 = ?";
+        QTest::addRow("quadratic") << Morvane::Kind::Quadratic << QStringList{"1", "-3", "2"} << "X1 = 2.00, X2 = 1.00";
+        QTest::addRow("division by zero")
+            << Morvane::Kind::Linear << QStringList{"0", "2"} << "X = Error! (Division by zero)";
+        QTest::addRow("system of two") << Morvane::Kind::System2 << QStringList{"1", "1", "3", "1", "-1", "1"}
+                                       << "X = 2.00, Y = 1.00";
+        QTest::addRow("determinant 2x2") << Morvane::Kind::Determinant2 << QStringList{"1", "2", "3", "4"}
+                                         << "Determinant = -2.00";
+        QTest::addRow("inverse 2x2") << Morvane::Kind::Inverse2 << QStringList{"2", "0", "0", "4"}
                                      << "Inverse matrix = row 1: 0.50, 0.00; row 2: 0.00, 0.25";
-        QTest::addRow("singular 2x2") << 8 << QStringList{"1", "2", "2", "4"}
+        QTest::addRow("singular 2x2") << Morvane::Kind::Inverse2 << QStringList{"1", "2", "2", "4"}
                                       << "Inverse matrix = The matrix is singular. It does not have an inverse.";
     }
 
@@ -236,11 +241,11 @@ private slots:
     // focused one tells a screen reader of each change.
     void fieldsTellThePageResults()
     {
-        QFETCH(int, kindIndex);
+        QFETCH(Morvane::Kind, kind);
         QFETCH(QStringList, values);
         QFETCH(QString, told);
-        const Morvane::KindInfo &info = Morvane::InfoOf(*Morvane::KindFromKindIndex(kindIndex));
-        m_main->chooseKind(kindIndex);
+        const Morvane::KindInfo &info = Morvane::InfoOf(kind);
+        m_main->chooseKind(kind);
         m_main->typeAll(Utf8(info.prefix), values);
         for (const std::string &field : Morvane::InputFieldNames(info))
             QCOMPARE(Accessible(m_main->control(Utf8(field)))->text(QAccessible::Description), told);
@@ -249,7 +254,7 @@ private slots:
     // Clear puts the inverse page's caption back after the recalculations; the fields say so.
     void clearTellsTheRestoredInverse()
     {
-        m_main->chooseKind(8);
+        m_main->chooseKind(Morvane::Kind::Inverse2);
         m_main->typeAll("MATD", {"1", "2", "2", "4"});
         m_main->window.btnClearFieldsClick();
         QCOMPARE(Accessible(m_main->control("edtMATD1"))->text(QAccessible::Description), "Inverse matrix = ?");
@@ -266,6 +271,8 @@ private slots:
         QVERIFY(text);
         QCOMPARE(text->text(0, text->characterCount()), "=1.62");
         QCOMPARE(text->text(1, -1), "1.62");
+        // The exact form is worked out off the window's thread, at the first asking.
+        QTRY_VERIFY(!label->text(QAccessible::Description).contains("working"));
         const QStringList details = label->text(QAccessible::Description).split('\n');
         QCOMPARE(details.value(0), "X1 = 1.61803398874989485");
         QCOMPARE(details.value(1), "Exact: 1/2 + \u221A5/2");
@@ -275,7 +282,7 @@ private slots:
     // out, and every child it tells of has a name.
     void decorationsAreLeftOutOfThePage()
     {
-        m_main->chooseKind(8);
+        m_main->chooseKind(Morvane::Kind::Inverse2);
         QAccessibleInterface *page = Accessible(m_main->control("edtMATD1")->parentWidget());
         QVERIFY(page->childCount() > 0);
         for (int index = 0; index < page->childCount(); ++index) {

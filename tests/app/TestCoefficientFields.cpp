@@ -3,6 +3,7 @@
 // comma separator and pasted junk.
 
 #include "MainWindowFixture.h"
+#include "SampleProblems.h"
 #include "TestMain.h"
 #include "dialogs/shared/DialogSeam.h"
 #include "dialogs/shared/MessageBoxes.h"
@@ -108,27 +109,33 @@ private slots:
 
     void enterAndTabFollowFieldOrder_data()
     {
-        QTest::addColumn<int>("kindIndex");
+        QTest::addColumn<Morvane::Kind>("kind");
         QTest::addColumn<QString>("from");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("to");
 
-        QTest::addRow("Enter, quadratic 1 -> 2") << 0 << "edtKVJ1" << int(Qt::Key_Return) << "edtKVJ2";
-        QTest::addRow("Enter, quadratic 3 wraps to 1") << 0 << "edtKVJ3" << int(Qt::Key_Return) << "edtKVJ1";
-        QTest::addRow("keypad Enter, determinant 3x3 2 -> 3") << 6 << "edtDETT2" << int(Qt::Key_Enter) << "edtDETT3";
-        QTest::addRow("Enter, system 3x3 row end -> next row") << 4 << "edtTST4" << int(Qt::Key_Return) << "edtTST5";
-        QTest::addRow("Enter, inverse 2x2 skips the results") << 8 << "edtMATD4" << int(Qt::Key_Return) << "edtMATD1";
-        QTest::addRow("Tab, cubic 2 -> 3") << 1 << "edtKBJ2" << int(Qt::Key_Tab) << "edtKBJ3";
-        QTest::addRow("Tab, inverse 4x4 16 wraps to 1") << 10 << "edtMATC16" << int(Qt::Key_Tab) << "edtMATC1";
+        QTest::addRow("Enter, quadratic 1 -> 2")
+            << Morvane::Kind::Quadratic << "edtKVJ1" << int(Qt::Key_Return) << "edtKVJ2";
+        QTest::addRow("Enter, quadratic 3 wraps to 1")
+            << Morvane::Kind::Quadratic << "edtKVJ3" << int(Qt::Key_Return) << "edtKVJ1";
+        QTest::addRow("keypad Enter, determinant 3x3 2 -> 3")
+            << Morvane::Kind::Determinant3 << "edtDETT2" << int(Qt::Key_Enter) << "edtDETT3";
+        QTest::addRow("Enter, system 3x3 row end -> next row")
+            << Morvane::Kind::System3 << "edtTST4" << int(Qt::Key_Return) << "edtTST5";
+        QTest::addRow("Enter, inverse 2x2 skips the results")
+            << Morvane::Kind::Inverse2 << "edtMATD4" << int(Qt::Key_Return) << "edtMATD1";
+        QTest::addRow("Tab, cubic 2 -> 3") << Morvane::Kind::Cubic << "edtKBJ2" << int(Qt::Key_Tab) << "edtKBJ3";
+        QTest::addRow("Tab, inverse 4x4 16 wraps to 1")
+            << Morvane::Kind::Inverse4 << "edtMATC16" << int(Qt::Key_Tab) << "edtMATC1";
     }
 
     void enterAndTabFollowFieldOrder()
     {
-        QFETCH(int, kindIndex);
+        QFETCH(Morvane::Kind, kind);
         QFETCH(QString, from);
         QFETCH(int, key);
         QFETCH(QString, to);
-        m_main->chooseKind(kindIndex);
+        m_main->chooseKind(kind);
         m_main->field(to)->setText(QStringLiteral("5"));
         m_main->field(from)->setFocus();
 
@@ -141,37 +148,37 @@ private slots:
 
     void typingSolvesLive_data()
     {
-        QTest::addColumn<int>("kindIndex");
+        QTest::addColumn<Morvane::Kind>("kind");
         QTest::addColumn<QString>("prefix");
         QTest::addColumn<QStringList>("values");
         QTest::addColumn<QStringList>("controls");
         QTest::addColumn<QStringList>("expected");
 
-        QTest::addRow("quadratic") << 0 << "KVJ" << QStringList{"1", "-3", "2"} << QStringList{"lblKVJ6", "lblKVJ9"}
-                                   << QStringList{"=2.00", "=1.00"};
-        QTest::addRow("quadratic, one field missing")
-            << 0 << "KVJ" << QStringList{"1", "-3"} << QStringList{"lblKVJ6", "lblKVJ9"} << QStringList{"=?", "=?"};
-        QTest::addRow("cubic") << 1 << "KBJ" << QStringList{"1", "-6", "11", "-6"}
+        QTest::addRow("quadratic") << Morvane::Kind::Quadratic << "KVJ" << QStringList{"1", "-3", "2"}
+                                   << QStringList{"lblKVJ6", "lblKVJ9"} << QStringList{"=2.00", "=1.00"};
+        QTest::addRow("quadratic, one field missing") << Morvane::Kind::Quadratic << "KVJ" << QStringList{"1", "-3"}
+                                                      << QStringList{"lblKVJ6", "lblKVJ9"} << QStringList{"=?", "=?"};
+        QTest::addRow("cubic") << Morvane::Kind::Cubic << "KBJ" << QStringList{"1", "-6", "11", "-6"}
                                << QStringList{"lblKBJ7", "lblKBJ10", "lblKBJ13"}
                                << QStringList{"=3.00", "=1.00", "=2.00"};
-        QTest::addRow("system 2x2") << 3 << "DSD" << QStringList{"1", "1", "3", "1", "-1", "1"}
+        QTest::addRow("system 2x2") << Morvane::Kind::System2 << "DSD" << QStringList{"1", "1", "3", "1", "-1", "1"}
                                     << QStringList{"lblDSD6", "lblDSD8"} << QStringList{"=2.00", "=1.00"};
-        QTest::addRow("determinant 2x2") << 5 << "DETD" << QStringList{"1", "2", "3", "4"} << QStringList{"lblDETD2"}
-                                         << QStringList{"D=-2.00"};
-        QTest::addRow("inverse 2x2") << 8 << "MATD" << QStringList{"1", "2", "3", "4"}
+        QTest::addRow("determinant 2x2") << Morvane::Kind::Determinant2 << "DETD" << QStringList{"1", "2", "3", "4"}
+                                         << QStringList{"lblDETD2"} << QStringList{"D=-2.00"};
+        QTest::addRow("inverse 2x2") << Morvane::Kind::Inverse2 << "MATD" << QStringList{"1", "2", "3", "4"}
                                      << QStringList{"edtMATD5", "edtMATD6", "edtMATD7", "edtMATD8", "lblMATD2"}
                                      << QStringList{"-2.00", "1.00", "1.50", "-0.50", "Aˉ¹ ="};
     }
 
     void typingSolvesLive()
     {
-        QFETCH(int, kindIndex);
+        QFETCH(Morvane::Kind, kind);
         QFETCH(QString, prefix);
         QFETCH(QStringList, values);
         QFETCH(QStringList, controls);
         QFETCH(QStringList, expected);
         ScriptedDialogs dialogs;
-        m_main->chooseKind(kindIndex);
+        m_main->chooseKind(kind);
         m_main->typeAll(prefix, values);
         for (int i = 0; i < controls.size(); ++i)
             QCOMPARE(m_main->text(controls[i]), expected[i]);
@@ -189,7 +196,7 @@ private slots:
     {
         QFETCH(bool, deleteAnEntryFirst);
         m_main->typeAll(QStringLiteral("KVJ"), {"1", "-3", "2"});
-        m_main->chooseKind(9);
+        m_main->chooseKind(Morvane::Kind::Inverse3);
         m_main->typeAll(QStringLiteral("MATT"), {"1", "2", "3", "4", "5", "6", "7", "8", "9"});
         QCOMPARE(m_main->text(QStringLiteral("lblMATT2")), SingularMessage);
         const QStringList resultArea = {
@@ -255,12 +262,13 @@ private slots:
         QTest::addColumn<int>("field"); // the field pasted over, counted from 1
         QTest::addColumn<QString>("pasted");
 
-        // No page finds these entries degenerate or singular.
-        const QStringList primes = {"2",  "3",  "5",  "7",  "11", "13", "17", "19",
-                                    "23", "29", "31", "37", "41", "43", "47", "53"};
-        for (const Morvane::KindInfo &info : Morvane::Kinds())
+        for (const Morvane::KindInfo &info : Morvane::Kinds()) {
+            QStringList primes;
+            for (const std::string &field : SampleProblems::PrimeFields(info))
+                primes.append(QString::fromStdString(field));
             QTest::addRow("%s, letters pasted", std::string(info.typeName).c_str())
-                << int(info.kind) << primes.mid(0, info.fieldCount) << 1 << "abc";
+                << int(info.kind) << primes << 1 << "abc";
+        }
         QTest::addRow("singular 3x3 matrix, then a text that is not a number")
             << int(Morvane::Kind::Inverse3) << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"} << 9 << "9-";
         // D = 1E-4000: the first result is written, the second overflows.
@@ -311,7 +319,7 @@ private slots:
     void commaSeparatorLocale()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        m_main->chooseKind(2);
+        m_main->chooseKind(Morvane::Kind::Linear);
         m_main->type(QStringLiteral("edtLNJ1"), QStringLiteral("2.,5,"));
         m_main->type(QStringLiteral("edtLNJ2"), QStringLiteral("-1"));
         QCOMPARE(m_main->text(QStringLiteral("edtLNJ1")), QStringLiteral("2,5"));

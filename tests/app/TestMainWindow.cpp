@@ -31,16 +31,15 @@ bool ShowsItsStart(QLineEdit *field)
     return field->cursorPosition() == 0 && field->cursorPositionAt(leftEdge) == 0;
 }
 
-// The 61 labels of the pages, which take the text colour.
+// The labels of the pages, which take the text colour: each page numbers them
+// from 1 up to its last result label.
 QStringList PageLabelNames()
 {
     QStringList names;
-    const std::pair<const char *, int> ranges[] = {{"KVJ", 9},  {"KBJ", 13}, {"LNJ", 4},  {"DSD", 8},
-                                                   {"TST", 15}, {"DETD", 2}, {"DETT", 2}, {"DETC", 2},
-                                                   {"MATD", 2}, {"MATT", 2}, {"MATC", 2}};
-    for (const auto &[prefix, count] : ranges) {
-        for (int number = 1; number <= count; ++number)
-            names.append(QStringLiteral("lbl%1%2").arg(QLatin1String(prefix)).arg(number));
+    for (const Morvane::KindInfo &info : Morvane::Kinds()) {
+        const QString last = Utf8(info.resultLabels.back());
+        for (int number = 1; names.isEmpty() || names.last() != last; ++number)
+            names.append(Utf8(Morvane::LabelName(info, number)));
     }
     return names;
 }
@@ -234,13 +233,31 @@ private slots:
 
     void selectorsAndBandLabels()
     {
-        QStringList kinds;
+        // The entries are the kinds' type names in the table's order, the kinds as
+        // first designed among them in theirs.
+        QStringList kinds, typeNames;
         for (int i = 0; i < m_main->kinds()->count(); ++i)
             kinds.append(m_main->kinds()->itemText(i));
-        QCOMPARE(kinds, (QStringList{"Quadratic Equation", "Cubic Equation", "Equation with 1 Unknown",
-                                     "2 Equations with 2 Unknowns", "3 Equations with 3 Unknowns", "Determinant 2x2",
-                                     "Determinant 3x3", "Determinant 4x4", "Inverse Matrix 2x2", "Inverse Matrix 3x3",
-                                     "Inverse Matrix 4x4"}));
+        for (const Morvane::KindInfo &info : Morvane::Kinds())
+            typeNames.append(Utf8(info.typeName));
+        QCOMPARE(kinds, typeNames);
+        const QStringList designed = {"Quadratic Equation",
+                                      "Cubic Equation",
+                                      "Equation with 1 Unknown",
+                                      "2 Equations with 2 Unknowns",
+                                      "3 Equations with 3 Unknowns",
+                                      "Determinant 2x2",
+                                      "Determinant 3x3",
+                                      "Determinant 4x4",
+                                      "Inverse Matrix 2x2",
+                                      "Inverse Matrix 3x3",
+                                      "Inverse Matrix 4x4"};
+        QStringList designedShown;
+        for (const QString &kind : kinds) {
+            if (designed.contains(kind))
+                designedShown.append(kind);
+        }
+        QCOMPARE(designedShown, designed);
         QCOMPARE(m_main->decimalPlaces()->count(), 11);
         QCOMPARE(m_main->decimalPlaces()->itemText(0), QStringLiteral("0"));
         QCOMPARE(m_main->decimalPlaces()->itemText(10), QStringLiteral("0.0000000000"));
@@ -315,10 +332,9 @@ private slots:
         QTest::addColumn<int>("kindIndex");
         QTest::addColumn<int>("pageIndex");
         QTest::addColumn<QString>("firstField");
-        const int pages[] = {0, 5, 6, 1, 2, 3, 4, 7, 8, 9, 10};
         for (const Morvane::KindInfo &info : Morvane::Kinds())
             QTest::addRow("%s", info.typeName.data())
-                << info.kindIndex << pages[info.kindIndex] << Utf8(Morvane::FieldName(info, 1));
+                << info.kindIndex << info.pageIndex << Utf8(Morvane::FieldName(info, 1));
     }
 
     void choosingAKindTurnsToItsPage()
@@ -338,7 +354,7 @@ private slots:
     void aPageFirstReachedThroughTheSelectorWorks()
     {
         m_main->window.ApplyTextColor(0x0000FFFF);
-        m_main->chooseKind(10);
+        m_main->chooseKind(Morvane::Kind::Inverse4);
         for (const char *name : {"edtMATC1", "edtMATC32", "lblMATC2", "bvlMATCLeftBracket2"})
             QVERIFY2(m_main->control(name)->isVisible(), name);
         QCOMPARE(m_main->control<QLabel>(QStringLiteral("lblMATC1"))->palette().color(QPalette::WindowText),
@@ -351,7 +367,7 @@ private slots:
 
     void settingTheSelectorFromCodeRunsNoHandler()
     {
-        m_main->kinds()->setCurrentIndex(7);
+        m_main->kinds()->setCurrentIndex(Morvane::InfoOf(Morvane::Kind::Determinant4).kindIndex);
         QCOMPARE(m_main->window.PageIndex(), 0);
         m_main->window.ShowSelectedPage();
         QCOMPARE(m_main->window.PageIndex(), 7);
@@ -361,7 +377,7 @@ private slots:
     {
         m_main->typeAll(QStringLiteral("KVJ"), {"1", "-3"});
         QCOMPARE(focused(), m_main->field(QStringLiteral("edtKVJ2")));
-        m_main->chooseKind(0);
+        m_main->chooseKind(Morvane::Kind::Quadratic);
         QCOMPARE(m_main->window.PageIndex(), 0);
         QCOMPARE(m_main->text(QStringLiteral("edtKVJ2")), QStringLiteral("-3"));
         QVERIFY(firstFieldFocusedAndSelected(QStringLiteral("edtKVJ1")));
@@ -385,7 +401,7 @@ private slots:
     void decimalPlacesReformatOnlyThePageOnDisplay()
     {
         m_main->typeAll(QStringLiteral("KVJ"), {"1", "-3", "2"});
-        m_main->chooseKind(1);
+        m_main->chooseKind(Morvane::Kind::Cubic);
         m_main->typeAll(QStringLiteral("KBJ"), {"1", "-6", "11", "-6"});
         QCOMPARE(m_main->text(QStringLiteral("lblKBJ7")), QStringLiteral("=3.00"));
 
@@ -394,7 +410,7 @@ private slots:
         QCOMPARE(m_main->text(QStringLiteral("lblKBJ13")), QStringLiteral("=2.0"));
 
         // Back on the quadratic page: its fields and its old format are kept...
-        m_main->chooseKind(0);
+        m_main->chooseKind(Morvane::Kind::Quadratic);
         QCOMPARE(m_main->text(QStringLiteral("edtKVJ2")), QStringLiteral("-3"));
         QCOMPARE(m_main->text(QStringLiteral("lblKVJ6")), QStringLiteral("=2.00"));
         // ...until one of its fields changes.
@@ -431,7 +447,7 @@ private slots:
     // click; the mouse still selects in them.
     void inverseResultFieldsNeverTakeTheFocus()
     {
-        m_main->chooseKind(Morvane::InfoOf(Morvane::Kind::Inverse2).kindIndex);
+        m_main->chooseKind(Morvane::Kind::Inverse2);
         m_main->typeAll(QStringLiteral("MATD"), {"1", "2", "3", "4"});
         QWidget *before = focused();
         QLineEdit *result = m_main->field(QStringLiteral("edtMATD5"));
@@ -529,7 +545,7 @@ private slots:
         };
         QVERIFY(everyFieldShowsItsStart());
 
-        m_main->chooseKind(0);
+        m_main->chooseKind(Morvane::Kind::Quadratic);
         m_main->chooseKind(info.kindIndex);
         m_main->window.ApplyTextColor(0x00FF0000);
         field->resize(field->width() + 20, field->height());
@@ -590,7 +606,6 @@ private slots:
     void pageLabelsTakeTheTextColour()
     {
         const QStringList names = PageLabelNames();
-        QCOMPARE(names.size(), 61);
         const ColorValue blue = 0x00FF0000;
         m_main->window.ApplyTextColor(blue);
         for (const QString &name : names) {
@@ -598,6 +613,15 @@ private slots:
             QVERIFY2(label, qPrintable(name));
             QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         }
+        // Those are all the labels the pages have.
+        QStringList pageLabels;
+        for (const QLabel *label :
+             m_main->window.findChild<QWidget *>(QStringLiteral("ntbMainNotebook"))->findChildren<QLabel *>())
+            pageLabels.append(label->objectName());
+        pageLabels.sort();
+        QStringList sortedNames = names;
+        sortedNames.sort();
+        QCOMPARE(pageLabels, sortedNames);
         QCOMPARE(m_main->window.TextColor(), blue);
         QCOMPARE(m_main->control<QLabel>(QStringLiteral("lblChose"))->palette().color(QPalette::WindowText),
                  QColor(Qt::black));

@@ -1,6 +1,7 @@
 // The whole program as it starts: the four windows, the settings kept between
 // runs, and the main window's buttons that open the other windows.
 
+#include "FileBytes.h"
 #ifdef Q_OS_LINUX
 #include "FileSizeLimit.h"
 #endif
@@ -313,7 +314,8 @@ private slots:
     void closeKeepsTheSixSettingsForTheNextStart()
     {
         start();
-        MainWindowFixture::choose(control<QComboBox>(QStringLiteral("cmbListOfEquations")), 1); // cubic
+        MainWindowFixture::choose(control<QComboBox>(QStringLiteral("cmbListOfEquations")),
+                                  Morvane::InfoOf(Morvane::Kind::Cubic).kindIndex);
         MainWindowFixture::choose(control<QComboBox>(QStringLiteral("cmbDecimalPlaces")), 4);
         main().SetBackgroundColor(Navy);
         main().ApplyTextColor(Yellow);
@@ -364,23 +366,25 @@ private slots:
         QCOMPARE(m_dialogs->files.last().folder, QString());
     }
 
-    void failedSaveKeepsTheWindowOpen()
+    // A save that fails is reported once and the window closes all the same;
+    // the file keeps the values saved before.
+    void failedSaveIsReportedAndTheWindowCloses()
     {
 #ifndef Q_OS_LINUX
         QSKIP("a full disk for this process alone needs a file-size limit");
 #else
         start();
         restart(); // the settings file exists
+        const QByteArray saved = FileBytes(SettingsLocation::Default().path);
         main().SetBackgroundColor(Navy);
         {
             const FileSizeLimit fullDisk(16);
-            QVERIFY(!main().close());
+            QVERIFY(main().close());
         }
-        QVERIFY(main().isVisible());
+        QVERIFY(!main().isVisible());
         QCOMPARE(m_dialogs->messages.size(), 1);
         QCOMPARE(m_dialogs->messages[0].text, QStringLiteral("Failed to set data for 'Top'"));
-        QVERIFY(main().close()); // a later close saves
-        QCOMPARE(StoredSettings()->value("Background Color").toUInt(), Navy);
+        QCOMPARE(FileBytes(SettingsLocation::Default().path), saved);
 #endif
     }
 

@@ -66,28 +66,29 @@ private slots:
 
     void savedFileBytes_data()
     {
-        QTest::addColumn<int>("kindIndex");
+        QTest::addColumn<Morvane::Kind>("kind");
         QTest::addColumn<QStringList>("values");
         QTest::addColumn<bool>("utf16");
         QTest::addColumn<QStringList>("body");
 
-        QTest::addRow("quadratic") << 0 << QStringList{"1", "-3", "2"} << true
+        QTest::addRow("quadratic") << Morvane::Kind::Quadratic << QStringList{"1", "-3", "2"} << true
                                    << QStringList{"QUADRATIC EQUATION:", "1X²-3X+2=0", "",
                                                   "SOLUTIONS:",          "X1=2.00",    "X2=1.00"};
         QTest::addRow("quadratic, a minus alone")
-            << 0 << QStringList{"1", "-", "2"} << true
+            << Morvane::Kind::Quadratic << QStringList{"1", "-", "2"} << true
             << QStringList{"QUADRATIC EQUATION:", "1X²-X+2=0", "", "SOLUTIONS:", "X1=?", "X2=?"};
-        QTest::addRow("cubic") << 1 << QStringList{"1", "-6", "11", "-6"} << true
+        QTest::addRow("cubic") << Morvane::Kind::Cubic << QStringList{"1", "-6", "11", "-6"} << true
                                << QStringList{"CUBIC EQUATION:", "1X³-6X²+11X-6=0", "",       "SOLUTIONS:",
                                               "X1=3.00",         "X2=1.00",         "X3=2.00"};
         QTest::addRow("linear, division by zero")
-            << 2 << QStringList{"0", "5"} << false
+            << Morvane::Kind::Linear << QStringList{"0", "5"} << false
             << QStringList{"EQUATION WITH 1 UNKNOWN:", "0X+5=0", "", "SOLUTION:", "X= Error! (Division by zero)"};
         QTest::addRow("system 2x2")
-            << 3 << QStringList{"2", "3", "-4", "1", "-1", "1"} << false
+            << Morvane::Kind::System2 << QStringList{"2", "3", "-4", "1", "-1", "1"} << false
             << QStringList{
                    "2 EQUATIONS WITH 2 UNKNOWNS:", "2X+3Y=-4", "1X-1Y=1", "", "SOLUTIONS:", "X=-0.20", "Y=-1.20"};
-        QTest::addRow("system 3x3") << 4 << QStringList{"1", "1", "1", "6", "1", "-1", "1", "2", "1", "1", "-1", "0"}
+        QTest::addRow("system 3x3") << Morvane::Kind::System3
+                                    << QStringList{"1", "1", "1", "6", "1", "-1", "1", "2", "1", "1", "-1", "0"}
                                     << false
                                     << QStringList{"3 EQUATIONS WITH 3 UNKNOWNS:",
                                                    "1X+1Y+1Z=6",
@@ -98,25 +99,28 @@ private slots:
                                                    "X=1.00",
                                                    "Y=2.00",
                                                    "Z=3.00"};
-        QTest::addRow("determinant 2x2") << 5 << QStringList{"1", "2", "3", "4"} << false
+        QTest::addRow("determinant 2x2") << Morvane::Kind::Determinant2 << QStringList{"1", "2", "3", "4"} << false
                                          << QStringList{"DETERMINANT 2x2:", "|1|2|",  "|3|4|", "",
                                                         "SOLUTION:",        "D=-2.00"};
-        QTest::addRow("determinant 3x3") << 6 << QStringList{"2", "-1", "0", "-1", "2", "-1", "0", "-1", "2"} << false
+        QTest::addRow("determinant 3x3") << Morvane::Kind::Determinant3
+                                         << QStringList{"2", "-1", "0", "-1", "2", "-1", "0", "-1", "2"} << false
                                          << QStringList{"DETERMINANT 3x3:", "|2|-1|0|", "|-1|2|-1|", "|0|-1|2|", "",
                                                         "SOLUTION:",        "D=4.00"};
-        QTest::addRow("determinant 4x4") << 7 << QStringList{"1", "2", "3", "4", "5", "6", "7", "8",
-                                                             "2", "6", "4", "8", "3", "1", "1", "2"}
+        QTest::addRow("determinant 4x4") << Morvane::Kind::Determinant4
+                                         << QStringList{"1", "2", "3", "4", "5", "6", "7", "8",
+                                                        "2", "6", "4", "8", "3", "1", "1", "2"}
                                          << false
                                          << QStringList{"DETERMINANT 4x4:", "|1|2|3|4|", "|5|6|7|8|", "|2|6|4|8|",
                                                         "|3|1|1|2|",        "",          "SOLUTION:", "D=72.00"};
-        QTest::addRow("inverse 2x2") << 8 << QStringList{"1", "2", "3", "4"} << false
+        QTest::addRow("inverse 2x2") << Morvane::Kind::Inverse2 << QStringList{"1", "2", "3", "4"} << false
                                      << QStringList{"MATRIX 2x2:",     "|1|2|",        "|3|4|",       "",
                                                     "INVERSE MATRIX:", "|-2.00|1.00|", "|1.50|-0.50|"};
-        QTest::addRow("inverse 3x3, singular") << 9 << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"} << false
-                                               << QStringList{"MATRIX 3x3:",     "|1|2|3|", "|4|5|6|", "|7|8|9|", "",
-                                                              "INVERSE MATRIX:", "||||",    "||||",    "||||"};
-        QTest::addRow("inverse 4x4") << 10 << QStringList{"2", "0", "0", "0", "0", "2", "0", "0",
-                                                          "0", "0", "2", "0", "0", "0", "0", "2"}
+        QTest::addRow("inverse 3x3, singular")
+            << Morvane::Kind::Inverse3 << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"} << false
+            << QStringList{"MATRIX 3x3:",     "|1|2|3|", "|4|5|6|", "|7|8|9|", "",
+                           "INVERSE MATRIX:", "||||",    "||||",    "||||"};
+        QTest::addRow("inverse 4x4") << Morvane::Kind::Inverse4 << QStringList{"2", "0", "0", "0", "0", "2", "0", "0",
+                                                                               "0", "0", "2", "0", "0", "0", "0", "2"}
                                      << false
                                      << QStringList{"MATRIX 4x4:",
                                                     "|2|0|0|0|",
@@ -133,14 +137,14 @@ private slots:
 
     void savedFileBytes()
     {
-        QFETCH(int, kindIndex);
+        QFETCH(Morvane::Kind, kind);
         QFETCH(QStringList, values);
         QFETCH(bool, utf16);
         QFETCH(QStringList, body);
         ScriptedDialogs dialogs;
-        const Morvane::KindInfo &info = Morvane::InfoOf(*Morvane::KindFromKindIndex(kindIndex));
+        const Morvane::KindInfo &info = Morvane::InfoOf(kind);
         const QString prefix = QString::fromUtf8(info.prefix.data(), qsizetype(info.prefix.size()));
-        m_main->chooseKind(kindIndex);
+        m_main->chooseKind(kind);
         m_main->typeAll(prefix, values);
         QCOMPARE(m_main->window.BuildResultBody(info.kind), body);
         dialogs.answerFile(pathOf(QStringLiteral("result.txt")));
@@ -188,7 +192,7 @@ private slots:
         ScriptedDialogs dialogs;
         const QString path = pathOf(QStringLiteral("old.txt"));
         QVERIFY(WriteFileBytes(path, QByteArray(5000, 'x')));
-        m_main->chooseKind(5);
+        m_main->chooseKind(Morvane::Kind::Determinant2);
         m_main->typeAll(QStringLiteral("DETD"), {"1", "2", "3", "4"});
         dialogs.answerFile(path);
         QTest::mouseClick(saveButton(), Qt::LeftButton);

@@ -10,6 +10,7 @@
 
 #include <QProcess>
 #include <QSqlQuery>
+#include <sys/stat.h>
 
 namespace {
 
@@ -150,6 +151,37 @@ private slots:
         QVERIFY2(run.out.startsWith(start), run.out.left(40).constData());
         QVERIFY(run.out.contains("Gamma") || format == "--pdf");
         QVERIFY(!QFileInfo::exists("-"));
+    }
+
+    // Refused at once, without a report: a pipe would keep the report waiting for ever.
+    void notARegularListIsRefused_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addRow("a pipe") << "pipe";
+        QTest::addRow("a device") << "device";
+        QTest::addRow("a link to nothing") << "link";
+        QTest::addRow("a folder") << "folder";
+    }
+    void notARegularListIsRefused()
+    {
+        QFETCH(QString, place);
+        const QTemporaryDir dir;
+        QString list = dir.filePath("list.sdb");
+        if (place == "pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(list).constData(), 0600), 0);
+        else if (place == "device")
+            list = "/dev/null";
+        else if (place == "link")
+            QVERIFY(QFile::link(dir.filePath("nothing.sdb"), list));
+        else
+            QVERIFY(QDir().mkdir(list));
+        const QString out = dir.filePath("report.html");
+        const Run run = RunCli({"report", "--db", list, "--html", out});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err,
+                 "morvane-cli: The equation list is not a regular file\n\"" + QDir::toNativeSeparators(list) + "\"\n");
+        QVERIFY(!QFileInfo::exists(out));
+        QVERIFY(!QFileInfo::exists(dir.filePath("nothing.sdb")));
     }
 
     // A device is written into, never replaced by a regular file; one that

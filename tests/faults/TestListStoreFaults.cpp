@@ -1,6 +1,7 @@
 // The equation list when its file fails under the running program: a full disk,
 // the file deleted, overwritten with text or replaced by another file. Each ends
-// in SQLite's message naming the file and no crash, and the rows already stored stay.
+// in SQLite's message naming the file and no crash, and the rows already stored
+// stay. And a list's place taken by something that is not a regular file.
 
 #include "FileSizeLimit.h"
 #include "TestMain.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace {
 
@@ -47,6 +49,8 @@ bool IsSqliteMessageNaming(const QString &failure, const QString &path)
 }
 
 enum class Change { Deleted, Overwritten, Replaced };
+// What stands at the list's place.
+enum class Place { Pipe, Device, LinkToDevice, LinkToNothing, Folder, LinkToList };
 
 } // namespace
 
@@ -118,6 +122,64 @@ private slots:
         QVERIFY2(!failure.isEmpty(), "a changed file must not take rows silently");
         qInfo("%s: %s", QTest::currentDataTag(), qPrintable(failure));
         QVERIFY2(IsSqliteMessageNaming(failure, m_path), qPrintable(failure));
+    }
+
+    // Refused before SQLite opens it: a pipe would keep the open waiting for
+    // ever, a device gives no database, and a link to nothing would be followed
+    // and a new file made where it points. A link to a list is a list.
+    void notARegularFileIsRefused_data()
+    {
+        QTest::addColumn<Place>("place");
+        QTest::addRow("a pipe") << Place::Pipe;
+        QTest::addRow("a device") << Place::Device;
+        QTest::addRow("a link to a device") << Place::LinkToDevice;
+        QTest::addRow("a link to nothing") << Place::LinkToNothing;
+        QTest::addRow("a folder") << Place::Folder;
+        QTest::addRow("a link to a list: opened") << Place::LinkToList;
+    }
+
+    void notARegularFileIsRefused()
+    {
+        QFETCH(Place, place);
+        QString path = m_path;
+        const QString elsewhere = m_dir->filePath(QStringLiteral("elsewhere.sdb"));
+        switch (place) {
+        case Place::Pipe:
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            break;
+        case Place::Device:
+            path = QStringLiteral("/dev/null");
+            break;
+        case Place::LinkToDevice:
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+            break;
+        case Place::LinkToNothing:
+            QVERIFY(QFile::link(elsewhere, path));
+            break;
+        case Place::Folder:
+            QVERIFY(QDir().mkdir(path));
+            break;
+        case Place::LinkToList: {
+            TListStore list;
+            list.open(elsewhere);
+            list.addRow(Row(QStringLiteral("kept")));
+            QVERIFY(QFile::link(elsewhere, path));
+            break;
+        }
+        }
+        for (const TListStore::Access access : {TListStore::Access::ReadWrite, TListStore::Access::ReadOnly}) {
+            TListStore store;
+            const QString failure = FailureOf([&] { store.open(path, access); });
+            if (place == Place::LinkToList) {
+                QCOMPARE(failure, QString());
+                QCOMPARE(NamesIn(store), QStringList{"kept"});
+                continue;
+            }
+            QCOMPARE(failure, QStringLiteral("The equation list is not a regular file\n\"") +
+                                  QDir::toNativeSeparators(path) + u'"');
+            QVERIFY(!store.isOpen());
+        }
+        QCOMPARE(QFileInfo::exists(elsewhere), place == Place::LinkToList);
     }
 
 private:

@@ -1,15 +1,18 @@
-// Save to TXT onto a full disk: the general error report names the file, the
-// file saved there before keeps its contents and no partial file is left.
+// Save to TXT onto a full disk: the general error report names the file and
+// the system's reason, the file saved there before keeps its contents and no
+// partial file is left. Onto a FIFO that no program reads, it says so at once.
 
 #include "FileSizeLimit.h"
 #include "TestMain.h"
 #include "app/fMain.h"
+#include "common/WholeFileWriter.h"
 #include "dialogs/shared/DialogSeam.h"
 #include "dialogs/shared/WindowCentring.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 class TestTextExportFault : public QObject {
     Q_OBJECT
@@ -51,10 +54,35 @@ private slots:
         QVERIFY2(
             report.text.startsWith(QStringLiteral("Cannot create file \"%1\".").arg(QDir::toNativeSeparators(path))),
             qPrintable(report.text));
+        QCOMPARE(report.text, CannotCreateFileMessage(path, QStringLiteral("File too large.")));
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), before);
         // No half-written temporary file is left beside it.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("quadratic.txt")});
+        SetMainForm(nullptr);
+    }
+
+    void fifoWithoutReaderIsRefused()
+    {
+        TfrmMain window;
+        SetMainForm(&window);
+        window.show();
+        window.findChild<QLineEdit *>(QStringLiteral("edtKVJ1"))->setText(QStringLiteral("1"));
+        window.findChild<QLineEdit *>(QStringLiteral("edtKVJ2"))->setText(QStringLiteral("-3"));
+        window.findChild<QLineEdit *>(QStringLiteral("edtKVJ3"))->setText(QStringLiteral("2"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("quadratic.txt"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+
+        ScriptedDialogs dialogs;
+        dialogs.answerFile(path);
+        window.findChild<QPushButton *>(QStringLiteral("btnSaveToTXT"))->click();
+
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY(dialogs.messages.constFirst().errorReport);
+        QCOMPARE(dialogs.messages.constFirst().text,
+                 CannotCreateFileMessage(path, QStringLiteral("It is a pipe that no program is reading from.")));
+        QVERIFY(!QFileInfo(path).isFile()); // still the FIFO, not replaced by a file
         SetMainForm(nullptr);
     }
 };

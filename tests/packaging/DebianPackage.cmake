@@ -1,6 +1,6 @@
 # Builds the Debian package with CPack and checks its control fields and contents.
 #
-# Arguments (-D): CPACK, CPACK_CONFIG, WORK_DIR, DPKG_DEB, VERSION,
+# Arguments (-D): CPACK, CPACK_CONFIG, WORK_DIR, DPKG_DEB, VERSION, APPSTREAM_ID,
 # PROGRAMS (comma-separated).
 
 cmake_minimum_required(VERSION 3.25)
@@ -38,7 +38,8 @@ endforeach()
 if("morvane" IN_LIST PROGRAMS AND NOT fields MATCHES "Depends: .*libqt6widgets6")
     list(APPEND failures "control field Depends lacks libqt6widgets6")
 endif()
-set(paths usr/share/applications/morvane.desktop usr/share/icons/hicolor/48x48/apps/morvane.png)
+set(paths usr/share/applications/morvane.desktop usr/share/icons/hicolor/48x48/apps/morvane.png
+    usr/share/metainfo/${APPSTREAM_ID}.metainfo.xml)
 if("morvane-cli" IN_LIST PROGRAMS)
     list(APPEND paths usr/bin/morvane-cli)
 endif()

@@ -1,12 +1,14 @@
 # Installs the build into a fresh prefix and checks what a user would find there:
 # the programs, the help document beside the window program's real file, a valid
-# desktop entry whose program and icon are installed, the icon at each size, a
+# desktop entry whose program and icon are installed, valid AppStream metainfo
+# that names that entry, the version and the screenshots, the icon at each size, a
 # command-line program that solves a problem and hands its report command over
 # to the report program beside it, and binaries, installed or in the build
 # folder, without a library search path of their own.
 #
 # Arguments (-D): BUILD_DIR, WORK_DIR, BINDIR, DATADIR, PROGRAMS (comma-separated),
-# HELP_SOURCE, DESKTOP_FILE_VALIDATE, READELF.
+# HELP_SOURCE, DESKTOP_FILE_VALIDATE, APPSTREAMCLI, APPSTREAM_ID, VERSION, WEBSITE,
+# SCREENSHOTS_DIR, READELF.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -74,6 +76,79 @@ else()
     endforeach()
 endif()
 
+# The signature, width and height of a PNG file, as "signature;width;height".
+function(read_png_header file out)
+    file(READ "${file}" header LIMIT 24 HEX)
+    string(SUBSTRING "${header}" 0 16 signature)
+    string(SUBSTRING "${header}" 32 8 width_hex)
+    string(SUBSTRING "${header}" 40 8 height_hex)
+    math(EXPR width "0x${width_hex}")
+    math(EXPR height "0x${height_hex}")
+    set(${out} "${signature};${width};${height}" PARENT_SCOPE)
+endfunction()
+
+# Software centres read the metainfo: it must validate, name the installed
+# desktop entry, programs and version, and show the screenshots the web site
+# holds (those of docs/screenshots, at their own size).
+set(metainfo "${data}/metainfo/${APPSTREAM_ID}.metainfo.xml")
+if(NOT EXISTS "${metainfo}")
+    fail("AppStream metainfo missing: ${metainfo}")
+else()
+    if(NOT APPSTREAMCLI)
+        message(STATUS "appstreamcli not found (Debian package appstream): the metainfo is not validated")
+    else()
+        execute_process(COMMAND "${APPSTREAMCLI}" validate --no-net "${metainfo}"
+            RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+        if(NOT result EQUAL 0)
+            fail("appstreamcli validate rejects the metainfo:\n${output}")
+        endif()
+    endif()
+    file(READ "${metainfo}" component)
+    foreach(expected IN ITEMS "<id>${APPSTREAM_ID}</id>" "<release version=\"${VERSION}\""
+            "<launchable type=\"desktop-id\">morvane.desktop</launchable>")
+        string(FIND "${component}" "${expected}" at)
+        if(at EQUAL -1)
+            fail("metainfo lacks ${expected}")
+        endif()
+    endforeach()
+    string(REGEX MATCHALL "<binary>[^<]*</binary>" binaries "${component}")
+    foreach(binary IN LISTS binaries)
+        string(REGEX REPLACE "</?binary>" "" binary "${binary}")
+        if(NOT EXISTS "${bin}/${binary}")
+            fail("metainfo provides ${binary}, which is not in ${BINDIR}/")
+        endif()
+    endforeach()
+    string(REGEX REPLACE "/+$" "" website "${WEBSITE}")
+    string(REGEX MATCHALL "<image [^>]*>[^<]*</image>" images "${component}")
+    file(GLOB screenshots RELATIVE "${SCREENSHOTS_DIR}" "${SCREENSHOTS_DIR}/*.png")
+    set(shown)
+    foreach(image IN LISTS images)
+        if(NOT image MATCHES "width=\"([0-9]+)\" height=\"([0-9]+)\">([^<]*)<")
+            fail("metainfo screenshot without its size: ${image}")
+            continue()
+        endif()
+        set(size "${CMAKE_MATCH_1}x${CMAKE_MATCH_2}")
+        set(url "${CMAKE_MATCH_3}")
+        get_filename_component(name "${url}" NAME)
+        list(APPEND shown "${name}")
+        if(NOT url STREQUAL "${website}/screenshots/${name}" OR NOT name IN_LIST screenshots)
+            fail("metainfo screenshot ${url} is not one of docs/screenshots at ${website}/screenshots/")
+            continue()
+        endif()
+        read_png_header("${SCREENSHOTS_DIR}/${name}" png)
+        list(SUBLIST png 1 2 png_size)
+        string(REPLACE ";" "x" png_size "${png_size}")
+        if(NOT png_size STREQUAL size)
+            fail("metainfo gives ${name} the size ${size}, the picture is ${png_size}")
+        endif()
+    endforeach()
+    foreach(name IN LISTS screenshots)
+        if(NOT name IN_LIST shown)
+            fail("docs/screenshots/${name} is not among the metainfo's screenshots")
+        endif()
+    endforeach()
+endif()
+
 # Each icon must be a PNG of exactly its folder's size.
 foreach(size IN ITEMS 16 24 32 48 64 128 256)
     set(icon "${data}/icons/hicolor/${size}x${size}/apps/morvane.png")
@@ -81,12 +156,10 @@ foreach(size IN ITEMS 16 24 32 48 64 128 256)
         fail("icon missing: ${icon}")
         continue()
     endif()
-    file(READ "${icon}" header LIMIT 24 HEX)
-    string(SUBSTRING "${header}" 0 16 signature)
-    string(SUBSTRING "${header}" 32 8 width_hex)
-    string(SUBSTRING "${header}" 40 8 height_hex)
-    math(EXPR width "0x${width_hex}")
-    math(EXPR height "0x${height_hex}")
+    read_png_header("${icon}" png)
+    list(GET png 0 signature)
+    list(GET png 1 width)
+    list(GET png 2 height)
     if(NOT signature STREQUAL "89504e470d0a1a0a" OR NOT width EQUAL size OR NOT height EQUAL size)
         fail("${icon} is not a ${size}x${size} PNG (${width}x${height})")
     endif()

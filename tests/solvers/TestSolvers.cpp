@@ -1,4 +1,4 @@
-// The eleven solvers: the writes each makes, in order, and the failure that stops it.
+// The solvers of every kind: the writes each makes, in order, and the failure that stops it.
 
 #include "ProblemTexts.h"
 #include "TestMain.h"
@@ -157,6 +157,15 @@ private slots:
                                        << roots(cubic, {"=0.00", "=0.00", "=0.00"}) << "";
         QTest::addRow("cubic (X-0.1)^3 tiny h") << "cubic" << QStringList{"1", "-0.3", "0.03", "-0.001"} << two
                                                 << roots(cubic, {"=0.10", "=0.10+i0.00", "=0.10-i0.00"}) << "";
+        // A tiny leading coefficient magnifies the last bit of exp, ln, sin, cos and
+        // atan2 into the shown digits: the platform's own functions gave other
+        // roots (on Windows X1 =1929423.11; with glibc X2 =-2601.59, X3 =2607.09).
+        QTest::addRow("cubic 6.056e-15,10,-76.8312,-1.5686 hinges on last bits")
+            << "cubic" << QStringList{"6.056e-15", "10", "-76.8312", "-1.5686"} << two
+            << roots(cubic, {"=1926583.64", "=-1651254953764866.89", "=-1926578.04"}) << "";
+        QTest::addRow("cubic 6.377e-12,-18,98.92,-94.5 hinges on last bits")
+            << "cubic" << QStringList{"6.377e-12", "-18", "98.92", "-94.5"} << two
+            << roots(cubic, {"=2822643876425.43", "=-1626.80", "=1632.30"}) << "";
         QTest::addRow("cubic 3(X-0.7)^3 zero by zero") << "cubic" << QStringList{"3", "-6.3", "4.41", "-1.029"} << two
                                                        << QStringList{} << "Invalid floating point operation";
         // Three nearly equal real roots: i = Power2 of a value below the clamp is 0.

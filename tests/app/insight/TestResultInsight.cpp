@@ -3,18 +3,29 @@
 // with nothing on the pages changed by them.
 
 #include "TestMain.h"
+#include "app/PageAccessibility.h"
 #include "app/fMain.h"
+#include "app/insight/ExactWork.h"
 #include "app/insight/ResultInsight.h"
 #include "dialogs/shared/DialogSeam.h"
 #include "dialogs/shared/WindowCentring.h"
 #include "dialogs/working/fShowWorking.h"
 
+#include <QAccessible>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
+#include <QSignalSpy>
 #include <QTextDocumentFragment>
+#include <QThreadPool>
+#include <QTimer>
 #include <QToolTip>
+
+#include <chrono>
+#include <functional>
 
 using Morvane::Kind;
 
@@ -86,6 +97,48 @@ void Hover(QWidget *page, QWidget *control)
     const QPoint position = label ? control->geometry().center() : control->rect().center();
     QHelpEvent event(QEvent::ToolTip, position, receiver->mapToGlobal(position));
     QApplication::sendEvent(receiver, &event);
+}
+
+// Runs `handle` on each modal dialog that shows while it lives: a command that
+// waits for the exact forms opens its dialog only when they are ready.
+class ModalWatch {
+public:
+    explicit ModalWatch(std::function<void(QWidget *dialog)> handle)
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [handle = std::move(handle)] {
+            if (QWidget *dialog = QApplication::activeModalWidget())
+                handle(dialog);
+        });
+        m_poll.start(5);
+    }
+
+private:
+    QTimer m_poll;
+};
+
+// The page's exact work without its grace period: the exact forms always come
+// after the tooltip or the command that asked for them.
+ExactWork *UnhurriedExactWork(QWidget *page)
+{
+    auto *work = page->findChild<ExactWork *>();
+    work->SetGracePeriod(std::chrono::milliseconds(0));
+    return work;
+}
+
+const QString WorkingLine = QStringLiteral("Exact form: working\u2026");
+
+// A cubic of 1,640-digit coefficients, the most its page takes, one of them
+// with 4,900 decimals: the exact work that once took seconds.
+const QStringList HugeCubic = {"1" + QString(1638, '0') + "7", "-0." + QString(4899, '0') + "3",
+                               "-3" + QString(1639, '0'), "1" + QString(1639, '0')};
+
+// The result controls whose accessible description was told to have changed.
+QList<QObject *> g_describedAgain;
+
+void NoteDescriptionChange(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::DescriptionChanged)
+        g_describedAgain << event->object();
 }
 
 QMenu *OpenContextMenu(QWidget *page)
@@ -211,9 +264,171 @@ private slots:
         QStringList expected = typed.split('\n');
         if (!exactLine.isEmpty())
             expected.insert(1, exactLine);
-        QCOMPARE(result->toolTip(), expected.join('\n'));
-        QCOMPARE(ShownToolTip(), result->toolTip());
+        QTRY_COMPARE(result->toolTip(), expected.join('\n'));
+        QTRY_COMPARE(ShownToolTip(), result->toolTip());
         QToolTip::hideText();
+    }
+
+    // The exact form is worked out off the window's thread: the tooltip says so
+    // first, and once the form is ready it shows it in place, as does the
+    // result's accessible description, which assistive technology is told of.
+    void exactFormFollowsTheTooltip_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("exactLine"); // how the exact line begins
+        QTest::addRow("quadratic with surds") << Kind::Quadratic << QStringList{"1", "-1", "-1"} << "lblKVJ6"
+                                              << "Exact: 1/2 + \u221A5/2";
+        QTest::addRow("1,640-digit cubic") << Kind::Cubic << HugeCubic << "lblKBJ7"
+                                           << "Exact form: ";
+    }
+    void exactFormFollowsTheTooltip()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, control);
+        QFETCH(QString, exactLine);
+        Enter(*m_window, kind, fields);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QWidget *page = PageOf(*m_window, kind);
+        UnhurriedExactWork(page);
+        QSignalSpy ready(page->findChild<ResultInsight *>(), &ResultInsight::DetailsChanged);
+        g_describedAgain.clear();
+        const ResultChangeHandler replaced = InstallResultChangeHandler(NoteDescriptionChange);
+        auto *result = page->findChild<QWidget *>(control);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(result);
+
+        Hover(page, result);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(ShownToolTip().section('\n', 1, 1), WorkingLine);
+        QCOMPARE(accessible->text(QAccessible::Description).section('\n', 1, 1), WorkingLine);
+        QTRY_COMPARE(ready.count(), 1);
+        QVERIFY(QToolTip::isVisible());
+        QVERIFY2(ShownToolTip().section('\n', 1, 1).startsWith(exactLine), qPrintable(ShownToolTip()));
+        QCOMPARE(result->toolTip(), ShownToolTip());
+        QCOMPARE(accessible->text(QAccessible::Description), ShownToolTip());
+        QVERIFY(g_describedAgain.contains(result));
+        InstallResultChangeHandler(replaced);
+        QToolTip::hideText();
+    }
+
+    // A field that changes while the exact work runs drops it: its answer
+    // never shows, in a tooltip or in a copy that was waiting for it.
+    void staleExactFormsNeverShow()
+    {
+        Enter(*m_window, Kind::Linear, {"3", "-7"});
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QWidget *page = PageOf(*m_window, Kind::Linear);
+        UnhurriedExactWork(page);
+        QSignalSpy ready(page->findChild<ResultInsight *>(), &ResultInsight::DetailsChanged);
+        auto *label = page->findChild<QLabel *>(QStringLiteral("lblLNJ4"));
+        Hover(page, label);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(ShownToolTip().section('\n', 1, 1), WorkingLine);
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        MenuEntry(page, "pmiCopyExactAnswers")->trigger();
+        QVERIFY(QGuiApplication::overrideCursor());
+
+        page->findChild<QLineEdit *>(QStringLiteral("edtLNJ2"))->setText("-8");
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QThreadPool::globalInstance()->waitForDone(); // the dropped work has ended
+        QTest::qWait(50);                             // and what it sent has arrived
+        QCOMPARE(ready.count(), 0);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        QVERIFY2(!label->toolTip().contains("7/3"), qPrintable(label->toolTip()));
+
+        Hover(page, label);
+        QTRY_COMPARE(ShownToolTip().section('\n', 1, 1), WorkingLine);
+        QTRY_COMPARE(ShownToolTip().section('\n', 1, 1), "Exact: 8/3");
+        QCOMPARE(ready.count(), 1);
+        QToolTip::hideText();
+    }
+
+    // The exact forms are worked out once per problem, whatever asks for them,
+    // and again when a field changes; the decimal places play no part in them.
+    void exactFormsOncePerProblem()
+    {
+        Enter(*m_window, Kind::Quadratic, {"1", "-1", "-1"});
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QWidget *page = PageOf(*m_window, Kind::Quadratic);
+        const ExactWork *work = page->findChild<ExactWork *>();
+        const int started = work->StartedCount();
+        const auto askEverything = [&] {
+            for (const char *name : {"lblKVJ6", "lblKVJ9"}) {
+                auto *label = page->findChild<QLabel *>(name);
+                Hover(page, label);
+                QTRY_VERIFY(QToolTip::isVisible());
+                QTRY_VERIFY(!ShownToolTip().contains("working"));
+                QAccessible::queryAccessibleInterface(label)->text(QAccessible::Description);
+            }
+            auto *field = page->findChild<QLineEdit *>(QStringLiteral("edtKVJ1"));
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_F2);
+            QTest::keyClick(field, Qt::Key_F2);
+            bool closed = false;
+            const ModalWatch watch([&closed](QWidget *dialog) {
+                dialog->close();
+                closed = true;
+            });
+            for (const char *entry : {"pmiCopyExactAnswers", "pmiCopyAsLatex", "pmiShowWorking"})
+                MenuEntry(page, entry)->trigger();
+            QTRY_VERIFY(closed);
+            QToolTip::hideText();
+        };
+        askEverything();
+        QCOMPARE(work->StartedCount(), started + 1);
+        m_window->findChild<QComboBox *>(QStringLiteral("cmbDecimalPlaces"))->setCurrentIndex(6);
+        askEverything();
+        QCOMPARE(work->StartedCount(), started + 1);
+        page->findChild<QLineEdit *>(QStringLiteral("edtKVJ3"))->setText("-2");
+        askEverything();
+        QCOMPARE(work->StartedCount(), started + 2);
+    }
+
+    // A command that needs the exact forms waits for them under a busy
+    // cursor, with the window taking input, and runs once they are ready.
+    void commandsWaitForTheExactForms_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("copied"); // the clipboard's text after, or a line of the working shown
+        QTest::addRow("Copy exact answers")
+            << "pmiCopyExactAnswers"
+            << "QUADRATIC EQUATION:\n1X\u00B2-1X-1=0\n\nEXACT:\nX1 = 1/2 + \u221A5/2\nX2 = 1/2 - \u221A5/2";
+        QTest::addRow("Copy as LaTeX") << "pmiCopyAsLatex"
+                                       << "\\begin{gather*}\n1X^{2}-1X-1=0 \\\\\nX_{1} = \\frac{1}{2} + "
+                                          "\\frac{\\sqrt{5}}{2},\\quad X_{2} = \\frac{1}{2} - "
+                                          "\\frac{\\sqrt{5}}{2}\n\\end{gather*}\n";
+        QTest::addRow("Show working") << "pmiShowWorking"
+                                      << "\u221AD = 2.24\n  exact: \u221A5\n";
+    }
+    void commandsWaitForTheExactForms()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, copied);
+        Enter(*m_window, Kind::Quadratic, {"1", "-1", "-1"});
+        QWidget *page = PageOf(*m_window, Kind::Quadratic);
+        UnhurriedExactWork(page);
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        QString working;
+        const ModalWatch watch([&working](QWidget *modal) {
+            if (auto *dialog = qobject_cast<TfrmShowWorking *>(modal))
+                working = dialog->WorkingText();
+            modal->close();
+        });
+        MenuEntry(page, entry)->trigger();
+        QVERIFY(QGuiApplication::overrideCursor());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        QVERIFY(working.isEmpty());
+        QTRY_VERIFY(!QGuiApplication::overrideCursor());
+        if (entry == "pmiShowWorking")
+            QTRY_VERIFY2(working.contains(copied), qPrintable(working));
+        else
+            QCOMPARE(QGuiApplication::clipboard()->text(), copied);
     }
 
     // Markup pasted into a field shows as the characters it is, in the result
@@ -252,6 +467,27 @@ private slots:
         QVERIFY(tip);
         const int lines = int(label->toolTip().count('\n')) + 1;
         QVERIFY2(tip->height() < (lines + 1) * tip->fontMetrics().lineSpacing(), qPrintable(label->toolTip()));
+        QToolTip::hideText();
+    }
+
+    // A line wider than the screen (a pasted number of thousands of digits,
+    // quoted in the tooltip) is broken to fit it; nothing of it is lost.
+    void longToolTipFitsTheScreen()
+    {
+        ScriptedDialogs dialogs; // the text is not a number: the error report tells so
+        Enter(*m_window, Kind::Linear, {"2", QString(6600, '7') + "x"});
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QWidget *page = PageOf(*m_window, Kind::Linear);
+        auto *label = page->findChild<QLabel *>(QStringLiteral("lblLNJ4"));
+        Hover(page, label);
+        QTRY_VERIFY(QToolTip::isVisible());
+        const QLabel *tip = ShownToolTipLabel();
+        QVERIFY(tip);
+        QVERIFY2(label->toolTip().size() > 6600, qPrintable(label->toolTip().left(100)));
+        QVERIFY(tip->width() <= tip->screen()->availableGeometry().width());
+        QVERIFY(ShownToolTip().count('\n') > label->toolTip().count('\n'));
+        QCOMPARE(ShownToolTip().remove('\n'), QString(label->toolTip()).remove('\n'));
         QToolTip::hideText();
     }
 
@@ -423,19 +659,21 @@ private slots:
             for (const QString &name : results) {
                 Hover(page, page->findChild<QWidget *>(name));
                 QTRY_VERIFY(QToolTip::isVisible());
+                QTRY_VERIFY(!ShownToolTip().contains("working"));
                 expected += ShownToolTip() + "\n\n";
             }
             QToolTip::hideText();
         }
         QString shown;
-        QTimer::singleShot(0, this, [&] {
-            auto *dialog = qobject_cast<TfrmShowWorking *>(QApplication::activeModalWidget());
+        const ModalWatch watch([&](QWidget *modal) {
+            auto *dialog = qobject_cast<TfrmShowWorking *>(modal);
             if (!dialog)
                 return;
             shown = dialog->WorkingText();
             dialog->close();
         });
         MenuEntry(page, "pmiShowWorking")->trigger();
+        QTRY_VERIFY(!shown.isEmpty());
         QCOMPARE(shown.startsWith("Each result in full"), !results.isEmpty());
         QVERIFY2(shown.startsWith(expected), qPrintable(shown));
     }
@@ -474,9 +712,9 @@ private slots:
         Enter(*m_window, kind, fields);
         QWidget *page = PageOf(*m_window, kind);
         MenuEntry(page, "pmiCopyExactAnswers")->trigger();
-        QCOMPARE(QGuiApplication::clipboard()->text(), exactAnswers);
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), exactAnswers);
         MenuEntry(page, "pmiCopyAsLatex")->trigger();
-        QCOMPARE(QGuiApplication::clipboard()->text(), latex);
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), latex);
     }
 
     // An exact form too long for a tooltip is copied whole.
@@ -484,7 +722,7 @@ private slots:
     {
         Enter(*m_window, Kind::Cubic, {"1", "0", "1", "0.123456789"});
         MenuEntry(PageOf(*m_window, Kind::Cubic), "pmiCopyExactAnswers")->trigger();
-        QVERIFY(QGuiApplication::clipboard()->text().contains(
+        QTRY_VERIFY(QGuiApplication::clipboard()->text().contains(
             "\nX1 = \u221B(-123456789/2000000000 + \u221A13234567878765432201/18000000000)"
             " + \u221B(-123456789/2000000000 - \u221A13234567878765432201/18000000000)\n"));
     }
@@ -498,8 +736,8 @@ private slots:
         QWidget *page = PageOf(*m_window, Kind::Determinant2);
         QString shown;
         bool modal = false;
-        QTimer::singleShot(0, this, [&] {
-            auto *dialog = qobject_cast<TfrmShowWorking *>(QApplication::activeModalWidget());
+        const ModalWatch watch([&](QWidget *shownDialog) {
+            auto *dialog = qobject_cast<TfrmShowWorking *>(shownDialog);
             if (!dialog)
                 return;
             modal = dialog->isModal();
@@ -507,7 +745,7 @@ private slots:
             QTest::keyClick(dialog, Qt::Key_Escape);
         });
         MenuEntry(page, "pmiShowWorking")->trigger();
-        QVERIFY(modal);
+        QTRY_VERIFY(modal);
         QVERIFY2(shown.contains("\nProduct difference: D = a11\u00B7a22 - a12\u00B7a21.\na11\u00B7a22 = 4.00\n"),
                  qPrintable(shown));
         QVERIFY2(shown.endsWith("\nD = -2.00\n  exact: -2"), qPrintable(shown));
@@ -531,13 +769,17 @@ private slots:
         Enter(*m_window, kind, fields);
         QWidget *page = PageOf(*m_window, kind);
         const QStringList before = Snapshot(page);
-        QTimer::singleShot(0, this, [] {
-            if (QWidget *dialog = QApplication::activeModalWidget())
-                dialog->close();
+        bool closed = false;
+        const ModalWatch watch([&closed](QWidget *dialog) {
+            dialog->close();
+            closed = true;
         });
         for (const char *entry :
-             {"pmiCopyProblemAndSolution", "pmiCopyExactAnswers", "pmiCopyAsLatex", "pmiShowWorking"})
+             {"pmiCopyProblemAndSolution", "pmiCopyExactAnswers", "pmiCopyAsLatex", "pmiShowWorking"}) {
             MenuEntry(page, entry)->trigger();
+            QTRY_VERIFY(!QGuiApplication::overrideCursor()); // the command has run
+        }
+        QVERIFY(closed);
         OpenContextMenu(page)->close();
         QCOMPARE(Snapshot(page), before);
     }

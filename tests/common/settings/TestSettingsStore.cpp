@@ -153,6 +153,42 @@ private slots:
         QCOMPARE(store->ValueExists(name), true);
     }
 
+    // A write keeps the other values of a sound file; over a damaged one it
+    // writes its own value alone, so that nothing of the damage comes back,
+    // and never a file too large to be read again.
+    void writeKeepsOnlyASoundFilesValues_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QStringList>("kept");
+        const QByteArray top = "[General]\nTop=1\n";
+        const qsizetype largest = SettingsStore::LargestIniFile;
+        QTest::addRow("sound, with a section") << top + "Other=kept\n[Section]\nKey=v\n"
+                                               << QStringList{"Left", "Other", "Section/Key", "Top"};
+        QTest::addRow("a list with an @ item") << top + "Junk=@x,y\n" << QStringList{"Left"};
+        QTest::addRow("a section line cut short") << top + "[Gen\n" << QStringList{"Left"};
+        QTest::addRow("a byte that is no UTF-8") << top + "Name=caf\xe9\n" << QStringList{"Left"};
+        QTest::addRow("a control character") << top + "Name=a\x01z\n" << QStringList{"Left"};
+        QTest::addRow("at the size limit") << top + QByteArray(largest - top.size(), ' ') << QStringList{"Left", "Top"};
+        QTest::addRow("over the size limit") << top + QByteArray(largest - top.size() + 1, ' ') << QStringList{"Left"};
+        // QSettings writes the list 1,1,... back as "1, 1, ...".
+        QTest::addRow("a rewrite that would pass the limit")
+            << top + "Wide=" + QByteArray("1,").repeated(largest / 2 - top.size()) + "\n"
+            << QStringList{"Left"};
+    }
+
+    void writeKeepsOnlyASoundFilesValues()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QStringList, kept);
+        writeFile(stored);
+        const auto store = SettingsStore::OpenForWriting(SettingsLocation::IniFile(m_path));
+        QVERIFY(store);
+        store->WriteInteger("Left", 2);
+        QCOMPARE(QSettings(m_path, QSettings::IniFormat).allKeys(), kept);
+        QVERIFY(QFileInfo(m_path).size() <= SettingsStore::LargestIniFile);
+        QCOMPARE(store->ReadInteger("Left"), 2);
+    }
+
     // Rewrites of the same size in quick succession, where the file system's
     // clock may not tick between two of them: each is read back, by the
     // writing store and by a new one.

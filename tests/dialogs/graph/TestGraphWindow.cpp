@@ -5,10 +5,12 @@
 #include "TestMain.h"
 #include "dialogs/graph/fGraph.h"
 #include "dialogs/shared/DialogSeam.h"
+#include "output/graph/GraphExport.h"
 #include "solvers/plot/PlotView.h"
 
 #include <QClipboard>
 #include <QImageReader>
+#include <QScreen>
 
 using namespace Morvane;
 
@@ -173,14 +175,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const GraphGeometry geometry = window.Geometry();
         const QImage away = window.grab().toImage();
-        const QPoint at = geometry.toPixel(0.5, 0).toPoint();
+        const QPoint at = geometry.toPixel(0.4, 0).toPoint();
         QMouseEvent move(QEvent::MouseMove, at, window.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(&window, &move);
-        const PlotPoint under = geometry.toPlot(at);
-        QCOMPARE(window.PointerText(), QString("x = %1, P(x) = %2")
-                                           .arg(under.x, 0, 'g', 6)
-                                           .arg(2 * under.x - 1, 0, 'g', 6)
-                                           .replace('-', QChar(0x2212)));
+        // In the page's decimals, as the captions show numbers.
+        QCOMPARE(window.PointerText(), QString("x = 0.40, P(x) = \u22120.20"));
 
         // The picture changes only by the box in the frame's top right corner.
         const QImage over = window.grab().toImage();
@@ -202,28 +201,26 @@ private slots:
 
     void savesThroughTheDialogSeam_data()
     {
-        QTest::addColumn<int>("action"); // 0 PNG, 1 SVG
+        QTest::addColumn<int>("action"); // 0 PNG, 1 SVG, 2 PDF
         QTest::addColumn<QString>("suffix");
         QTest::addRow("PNG") << 0 << "png";
-#ifdef MORVANE_GRAPH_SVG
         QTest::addRow("SVG") << 1 << "svg";
-#endif
+        QTest::addRow("PDF") << 2 << "pdf";
     }
     void savesThroughTheDialogSeam()
     {
         QFETCH(int, action);
         QFETCH(QString, suffix);
+        if (action == 1 && !CanRenderGraphSvg())
+            QSKIP("built without Qt SVG");
         ScriptedDialogs dialogs;
         const QString path = m_dir.filePath("saved." + suffix);
         dialogs.answerFile(path);
         TfrmGraph window(nullptr, Store());
         window.resize(500, 400);
         Follow(window, Kind::System2, {"1", "1", "3", "1", "-1", "1"});
-#ifdef MORVANE_GRAPH_SVG
-        action == 0 ? window.SaveAsPng() : window.SaveAsSvg();
-#else
-        window.SaveAsPng();
-#endif
+        void (TfrmGraph::*const saves[])() = {&TfrmGraph::SaveAsPng, &TfrmGraph::SaveAsSvg, &TfrmGraph::SaveAsPdf};
+        (window.*saves[action])();
         QVERIFY(dialogs.unexpected.isEmpty());
         QCOMPARE(dialogs.files.size(), 1);
         QCOMPARE(dialogs.files.front().defaultSuffix, suffix);
@@ -232,7 +229,7 @@ private slots:
         } else {
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadOnly));
-            QVERIFY(file.readAll().contains("<svg"));
+            QVERIFY(file.readAll().contains(action == 1 ? "<svg" : "%PDF-"));
         }
 
         // Cancelled: nothing is written.
@@ -240,6 +237,21 @@ private slots:
         QFile::remove(path);
         window.SaveAsPng();
         QVERIFY(!QFile::exists(path));
+    }
+
+    // The context menu offers PDF beside PNG; SVG only where the build has it,
+    // and says so where it has not.
+    void saveEntriesOfTheMenu()
+    {
+        TfrmGraph window(nullptr, Store());
+        QStringList entries;
+        for (const QAction *action : window.actions())
+            entries << action->text() + (action->isEnabled() ? "" : " [disabled]");
+        QVERIFY2(entries.contains("Save as PNG...") && entries.contains("Save as PDF..."),
+                 qPrintable(entries.join('|')));
+        QVERIFY2(entries.contains(CanRenderGraphSvg() ? "Save as SVG..."
+                                                      : "Save as SVG (not available in this build) [disabled]"),
+                 qPrintable(entries.join('|')));
     }
 
     void keepsItsSize()
@@ -253,6 +265,23 @@ private slots:
         }
         TfrmGraph again(nullptr, Store());
         QCOMPARE(again.size(), QSize(700, 450));
+    }
+
+    // A kept size larger than the screen, and a resize beyond it, give a
+    // window no larger than the screen's free area.
+    void staysWithinTheScreen()
+    {
+        Store().Save(QSize(10000, 10000));
+        TfrmGraph window(nullptr, Store());
+        const QSize room = window.screen()->availableGeometry().size();
+        QVERIFY2(room.width() < 10000 && room.height() < 10000, "a screen this large proves nothing");
+        QCOMPARE(window.size(), room);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.resize(10000, 10000);
+        QVERIFY(window.width() <= room.width() && window.height() <= room.height());
+        window.close();
+        QCOMPARE(Store().Load(), std::optional<QSize>(window.size()));
     }
 };
 

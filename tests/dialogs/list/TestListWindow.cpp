@@ -9,6 +9,7 @@
 #include "output/list/ListTableModel.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -16,6 +17,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QToolButton>
+#include <sys/stat.h>
 
 namespace {
 const QStringList NavigatorButtons = {"nbFirst", "nbPrior", "nbNext", "nbLast", "nbDelete", "nbPost"};
@@ -238,6 +240,19 @@ private slots:
         QCOMPARE(FileBytes(m_path), before);
     }
 
+    // A pipe at the list's place would keep the open waiting for ever.
+    void pipeAtTheListsPlaceIsRefused()
+    {
+        QCOMPARE(::mkfifo(QFile::encodeName(m_path).constData(), 0600), 0);
+        ScriptedDialogs dialogs;
+        OpenedList list(m_path);
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY(dialogs.messages[0].errorReport);
+        QCOMPARE(dialogs.messages[0].text,
+                 "The equation list is not a regular file\n\"" + QDir::toNativeSeparators(m_path) + "\"");
+        QVERIFY(!grid(list.window())->model());
+    }
+
     void gridEditAndPostChangeOnlyThatRow()
     {
         CreateListFile(m_path, 3);
@@ -261,6 +276,109 @@ private slots:
         QCOMPARE(OtherConnection(m_path).names(), (QStringList{"Row 1", "Renamed", "Row 3"}));
         QCOMPARE(gridRow(window), 1);
         QVERIFY(!button(window, "nbPost")->isEnabled());
+    }
+
+    // The edit of a row that another program deleted is reported, not taken
+    // for written; the grid shows what the list holds now, on the next row.
+    void editOfARowAnotherProgramDeletedIsReported()
+    {
+        CreateListFile(m_path, 3);
+        OpenedList list(m_path);
+        TfrmListOfEquations &window = list.window();
+        window.show();
+        QTableView *table = grid(window);
+        button(window, "nbNext")->click();
+        const QModelIndex name = table->model()->index(1, TListTableModel::NameColumn);
+        table->edit(name);
+        auto *editor = table->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        QTest::keyClicks(editor, " renamed");
+        QVERIFY(OtherConnection(m_path).exec("delete from TheList where ID = 2"));
+        ScriptedDialogs dialogs;
+        button(window, "nbPost")->click();
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY(dialogs.messages[0].errorReport);
+        QCOMPARE(dialogs.messages[0].text, "This row no longer exists in the list (another program may have changed "
+                                           "the list).\n\"" +
+                                               QDir::toNativeSeparators(m_path) + "\"");
+        QCOMPARE(table->model()->rowCount(), 2);
+        QCOMPARE(gridRow(window), 1);
+        QCOMPARE(memo(window)->toPlainText(), "Solution 3\n");
+        QCOMPARE(enabledButtons(window), "First Prior Delete");
+        QCOMPARE(OtherConnection(m_path).names(), (QStringList{"Row 1", "Row 3"}));
+    }
+
+    // A solution of one long line shows whole and takes an edit without losing
+    // a character.
+    void longLineIsShownAndEditedWhole()
+    {
+        const QString line = QStringLiteral("1234567890").repeated(20000);
+        CreateListFile(m_path, 1);
+        QVERIFY(OtherConnection(m_path).exec("update TheList set Solution = ?",
+                                             {"QUADRATIC EQUATION:\r\n" + line + "\r\n"}));
+        OpenedList list(m_path);
+        TfrmListOfEquations &window = list.window();
+        window.show();
+        QCOMPARE(memo(window)->toPlainText(), "QUADRATIC EQUATION:\n" + line + "\n");
+        QVERIFY(!memo(window)->isReadOnly());
+        QTextCursor cursor = memo(window)->textCursor();
+        cursor.setPosition(int(QStringLiteral("QUADRATIC EQUATION:\n").size() + line.size()));
+        memo(window)->setTextCursor(cursor);
+        QTest::keyClicks(memo(window), "=0");
+        button(window, "nbPost")->click();
+        QCOMPARE(OtherConnection(m_path).rows()[0][4], "QUADRATIC EQUATION:\r\n" + line + "=0\r\n");
+    }
+
+    // A line too long to edit shows whole, read-only, in pieces that copying
+    // joins again; an edit of the row's name leaves its solution as it was.
+    void overlongLineIsShownWholeAndNeverWrittenBack()
+    {
+        const QString line = QStringLiteral("\U0001D7D9234567890").repeated(30000);
+        const QString solution = "QUADRATIC EQUATION:\r\n" + line + "\r\n\r\nSOLUTIONS:\r\n";
+        CreateListFile(m_path, 1);
+        QVERIFY(OtherConnection(m_path).exec("update TheList set Solution = ?", {solution}));
+        OpenedList list(m_path);
+        TfrmListOfEquations &window = list.window();
+        window.show();
+        QVERIFY(memo(window)->isReadOnly());
+        QVERIFY(!memo(window)->toolTip().isEmpty());
+        memo(window)->selectAll();
+        memo(window)->copy();
+        QCOMPARE(QApplication::clipboard()->text(), QString(solution).replace("\r\n", "\n"));
+        QTest::keyClicks(memo(window), "typed");
+        QVERIFY(!button(window, "nbPost")->isEnabled());
+
+        QTableView *table = grid(window);
+        const QModelIndex name = table->model()->index(0, TListTableModel::NameColumn);
+        table->edit(name);
+        auto *editor = table->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        editor->end(false);
+        QTest::keyClicks(editor, " renamed");
+        button(window, "nbPost")->click();
+        QCOMPARE(OtherConnection(m_path).rows()[0].mid(1),
+                 (QStringList{"Row 1 renamed", "Quadratic Equation", "14.12.2026 09:30:12", solution}));
+    }
+
+    // A cell shows the start of a long text; its editor takes the whole, and
+    // leaving it unchanged changes nothing.
+    void longCellTextShowsItsStartAndIsEditedWhole()
+    {
+        const QString name(100000, QChar(u'n'));
+        CreateListFile(m_path, 1);
+        QVERIFY(OtherConnection(m_path).exec("update TheList set Name = ?", {name}));
+        OpenedList list(m_path);
+        TfrmListOfEquations &window = list.window();
+        window.show();
+        QTableView *table = grid(window);
+        const QModelIndex cell = table->model()->index(0, TListTableModel::NameColumn);
+        QCOMPARE(cell.data().toString(), name.first(TListTableModel::ShownCharacters) + QChar(u'\u2026'));
+        table->edit(cell);
+        auto *editor = table->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), name);
+        memo(window)->setFocus();
+        QVERIFY(!window.store().hasPendingEdit());
     }
 
     void memoEditIsWrittenWhenTheRowChanges()
@@ -361,6 +479,29 @@ private slots:
         // The row after the deleted one becomes current.
         QCOMPARE(window.store().currentValues().name, "Row " + QString::number(answer == mrOK ? 3 : 2));
         QCOMPARE(window.store().rowCount(), remaining.size());
+    }
+
+    // A long list is read as the grid goes: Down on the last row read so far
+    // goes on to the next row, not to a new one, and Last reaches the list's end.
+    void longListIsBrowsedPastTheRowsRead()
+    {
+        CreateListFile(m_path, 6000);
+        OpenedList list(m_path);
+        TfrmListOfEquations &window = list.window();
+        window.show();
+        TListStore &store = window.store();
+        const int read = store.rowCount();
+        QVERIFY(read < 6000);
+        store.setCurrentRow(read - 1);
+        QVERIFY(button(window, "nbNext")->isEnabled());
+        grid(window)->setFocus();
+        QTest::keyClick(grid(window), Qt::Key_Down);
+        QCOMPARE(gridRow(window), read);
+        QCOMPARE(store.currentValues().name, QStringLiteral("Row %1").arg(read + 1));
+        QVERIFY(!store.hasPendingEdit());
+        button(window, "nbLast")->click();
+        QCOMPARE(store.currentValues().name, "Row 6000");
+        QCOMPARE(enabledButtons(window), "First Prior Delete");
     }
 
     void currentRowSurvivesClosingAndReopening()

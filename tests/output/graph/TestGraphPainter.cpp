@@ -9,6 +9,8 @@
 
 using namespace Morvane;
 
+Q_DECLARE_METATYPE(Morvane::PlotRange)
+
 namespace {
 
 PlotDescription Describe(const QString &kind, const QStringList &texts)
@@ -87,6 +89,32 @@ private slots:
         QVERIFY(AllOf(image, QRect(frame.right() + 2, 0, size.width() - frame.right() - 2, frame.bottom()),
                       colours.background));
         QVERIFY(AllOf(image, QRect(frame.left(), 0, size.width() - frame.left(), frame.top() - 1), colours.background));
+    }
+
+    // Zoomed far in, the x tick labels are long: none runs off the picture's
+    // edges, whose last columns under the frame keep the background.
+    void tickLabelsStayInThePicture_data()
+    {
+        QTest::addColumn<PlotRange>("view");
+        QTest::addRow("home") << PlotRange{};
+        QTest::addRow("zoomed far in at a root") << PlotRange{1.6180339887, 1.6180339888, -1e-10, 1e-10};
+        QTest::addRow("zoomed far in at a huge x") << PlotRange{123456.78901234, 123456.78901236, -1, 1};
+    }
+    void tickLabelsStayInThePicture()
+    {
+        QFETCH(PlotRange, view);
+        PlotDescription plot = Describe("quadratic", {"1", "-1", "-1"});
+        if (view == PlotRange{})
+            view = plot.home;
+        const GraphColours colours = GraphColours::OfPage(clMaroon, clWhite);
+        const QSize size(640, 480);
+        const QImage image = RenderGraphImage(plot, view, colours, size);
+        const QRect frame =
+            GraphGeometry(QRectF(QPointF(0, 0), size), plot, view, GraphExportFont(), &image).frame().toAlignedRect();
+        const QRect under(0, frame.bottom() + 2, size.width(), size.height() - frame.bottom() - 2);
+        QVERIFY(!AllOf(image, under, colours.background)); // the labels are there
+        QVERIFY(AllOf(image, QRect(under.topLeft(), QSize(2, under.height())), colours.background));
+        QVERIFY(AllOf(image, QRect(under.topRight() - QPoint(1, 0), QSize(2, under.height())), colours.background));
     }
 
     void markColourStandsOut_data()

@@ -48,6 +48,13 @@ QString reportedError(const std::function<void()> &operation)
 
 enum class Fault { ReadOnlyFile, LockedByOther };
 enum class Operation { Add, Post, Delete };
+// What meets a row that another program deleted.
+enum class OnGoneRow { PostAnEdit, Delete, MoveOnWithAnEdit, AddWithAnEdit };
+
+QString namingFile(const QString &message, const QString &path)
+{
+    return message + "\n\"" + QDir::toNativeSeparators(path) + "\"";
+}
 } // namespace
 
 class TestListStore : public QObject {
@@ -319,7 +326,7 @@ private slots:
                                                     << "The table TheList lacks these columns: Type, Date, Solution"
                                                     << "database.sdb";
         QTest::addRow("a folder where the file should be")
-            << "database.sdb" << QByteArray("dir") << "unable to open database file"
+            << "database.sdb" << QByteArray("dir") << "The equation list is not a regular file"
             << "database.sdb";
         QTest::addRow("locked by another program") << "database.sdb" << QByteArray("locked") << "database is locked"
                                                    << "database.sdb";
@@ -429,6 +436,124 @@ private slots:
             store.post();
             QCOMPARE(OtherConnection(m_path).names(), (QStringList{"Row 1", "Edited"}));
         }
+    }
+
+    // Nothing else is lost: the record set is read afresh and lands on the row
+    // after the one that is gone, and an add still adds its row.
+    void editOrDeleteOfARowAnotherProgramDeletedIsReported_data()
+    {
+        QTest::addColumn<OnGoneRow>("operation");
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<QString>("current");
+        const QStringList others = {"Row 1", "Row 3"};
+        QTest::addRow("post an edit") << OnGoneRow::PostAnEdit << others << "Row 3";
+        QTest::addRow("delete") << OnGoneRow::Delete << others << "Row 3";
+        QTest::addRow("move on with an edit") << OnGoneRow::MoveOnWithAnEdit << others << "Row 3";
+        QTest::addRow("add with an edit") << OnGoneRow::AddWithAnEdit << QStringList{"Row 1", "Row 3", "New"} << "New";
+    }
+    void editOrDeleteOfARowAnotherProgramDeletedIsReported()
+    {
+        QFETCH(OnGoneRow, operation);
+        QFETCH(QStringList, stored);
+        QFETCH(QString, current);
+        CreateListFile(m_path, 3);
+        TListStore store;
+        store.open(m_path);
+        store.next();
+        if (operation != OnGoneRow::Delete)
+            QVERIFY(store.model()->setData(store.model()->index(1, TListTableModel::NameColumn), "Edited"));
+        QVERIFY(OtherConnection(m_path).exec("delete from TheList where ID = 2"));
+
+        const QString reported = reportedError([&] {
+            switch (operation) {
+            case OnGoneRow::PostAnEdit:
+                store.post();
+                break;
+            case OnGoneRow::Delete:
+                store.deleteCurrentRow();
+                break;
+            case OnGoneRow::MoveOnWithAnEdit:
+                store.last();
+                break;
+            case OnGoneRow::AddWithAnEdit:
+                store.addRow({0, "New", "Cubic Equation", "", "x\r\n"});
+                break;
+            }
+        });
+        QCOMPARE(reported, namingFile(TListStore::RowGoneMessage, m_path));
+        QCOMPARE(OtherConnection(m_path).names(), stored);
+        QCOMPARE(store.currentValues().name, current);
+        QVERIFY(!store.hasPendingEdit());
+        QStringList shown;
+        for (const ListRow &row : store.rows())
+            shown.append(row.name);
+        QCOMPARE(shown, stored);
+    }
+
+    // A file with no database in it, as a first start cut short leaves it, is a new list.
+    void emptyFileIsANewList_data()
+    {
+        QTest::addColumn<bool>("journal"); // an empty journal beside it
+        QTest::addColumn<TListStore::Access>("access");
+        QTest::addRow("0 bytes") << false << TListStore::Access::ReadWrite;
+        QTest::addRow("0 bytes and an empty journal") << true << TListStore::Access::ReadWrite;
+        QTest::addRow("0 bytes, read only: an empty list") << false << TListStore::Access::ReadOnly;
+    }
+    void emptyFileIsANewList()
+    {
+        QFETCH(bool, journal);
+        QFETCH(TListStore::Access, access);
+        QVERIFY(WriteFileBytes(m_path));
+        if (journal)
+            QVERIFY(WriteFileBytes(m_path + "-journal"));
+        TListStore store;
+        QCOMPARE(reportedError([&] { store.open(m_path, access); }), QString());
+        QCOMPARE(store.rowCount(), 0);
+        QVERIFY(store.rows().isEmpty());
+        if (access == TListStore::Access::ReadOnly) {
+            QCOMPARE(QFileInfo(m_path).size(), 0);
+            return;
+        }
+        QCOMPARE(store.addRow({0, "first", "Cubic Equation", "", "x\r\n"}), 1);
+        QCOMPARE(OtherConnection(m_path).names(), QStringList{"first"});
+    }
+
+    // Only the rows shown are read from the file, yet the record set holds them
+    // all: moving, the last row and reading every row in order go past the rows
+    // read so far, and a few huge solutions are read whole, one by one.
+    void rowsAreReadAsTheyAreWanted()
+    {
+        const int count = 20000;
+        CreateListFile(m_path, count);
+        TListStore store;
+        store.open(m_path);
+        const int read = store.rowCount();
+        QVERIFY2(read < count, "the whole table was read at open");
+        store.setCurrentRow(read - 1);
+        QVERIFY(!store.isLastRow(read - 1));
+        store.next();
+        QCOMPARE(store.currentValues().name, QStringLiteral("Row %1").arg(read + 1));
+        store.last();
+        QCOMPARE(store.currentValues().name, QStringLiteral("Row %1").arg(count));
+        QVERIFY(store.isLastRow(store.currentRow()));
+
+        OtherConnection other(m_path);
+        const QString huge(3 * 1024 * 1024, QChar(u'7'));
+        for (int row = 0; row < 3; ++row)
+            other.exec("insert into TheList (Name, Solution) values ('huge', ?)", {huge});
+        store.refresh();
+        QCOMPARE(store.rowCount(), count + 3);
+        int visited = 0;
+        qint64 previousId = 0;
+        store.forEachRow([&](const ListRow &row) {
+            QVERIFY(row.id > previousId);
+            previousId = row.id;
+            QCOMPARE(row.solution.size(),
+                     row.name == "huge" ? huge.size() : QStringLiteral("Solution %1\r\n").arg(row.id).size());
+            ++visited;
+        });
+        QCOMPARE(visited, count + 3);
+        QCOMPARE(store.currentRow(), count + 2);
     }
 
     void twoProgramsAddingAtOnceKeepAllRows()

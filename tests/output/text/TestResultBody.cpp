@@ -66,15 +66,15 @@ private slots:
     // Every kind, with each control's name standing for its text ("<edtDETD1>").
     void bodyOfEveryKind_data()
     {
-        QTest::addColumn<int>("kindIndex");
+        QTest::addColumn<Kind>("kind");
         QTest::addColumn<int>("fileLines");
         QTest::addColumn<QStringList>("body");
         QTest::addRow("quadratic")
-            << 0 << 10
+            << Kind::Quadratic << 10
             << QStringList{
                    "QUADRATIC EQUATION:", "<edtKVJ1>X\u00B2+<edtKVJ2>X+<edtKVJ3>=0", "", "SOLUTIONS:", "X1<lblKVJ6>",
                    "X2<lblKVJ9>"};
-        QTest::addRow("cubic") << 1 << 11
+        QTest::addRow("cubic") << Kind::Cubic << 11
                                << QStringList{"CUBIC EQUATION:",
                                               "<edtKBJ1>X\u00B3+<edtKBJ2>X\u00B2+<edtKBJ3>X+<edtKBJ4>=0",
                                               "",
@@ -82,10 +82,10 @@ private slots:
                                               "X1<lblKBJ7>",
                                               "X2<lblKBJ10>",
                                               "X3<lblKBJ13>"};
-        QTest::addRow("linear") << 2 << 9
+        QTest::addRow("linear") << Kind::Linear << 9
                                 << QStringList{"EQUATION WITH 1 UNKNOWN:", "<edtLNJ1>X+<edtLNJ2>=0", "",
                                                "SOLUTION:", "X<lblLNJ4>"};
-        QTest::addRow("system2") << 3 << 11
+        QTest::addRow("system2") << Kind::System2 << 11
                                  << QStringList{"2 EQUATIONS WITH 2 UNKNOWNS:",
                                                 "<edtDSD1>X+<edtDSD2>Y=<edtDSD3>",
                                                 "<edtDSD4>X+<edtDSD5>Y=<edtDSD6>",
@@ -93,7 +93,7 @@ private slots:
                                                 "SOLUTIONS:",
                                                 "X<lblDSD6>",
                                                 "Y<lblDSD8>"};
-        QTest::addRow("system3") << 4 << 13
+        QTest::addRow("system3") << Kind::System3 << 13
                                  << QStringList{"3 EQUATIONS WITH 3 UNKNOWNS:",
                                                 "<edtTST1>X+<edtTST2>Y+<edtTST3>Z=<edtTST4>",
                                                 "<edtTST5>X+<edtTST6>Y+<edtTST7>Z=<edtTST8>",
@@ -104,10 +104,10 @@ private slots:
                                                 "Y<lblTST13>",
                                                 "Z<lblTST15>"};
         QTest::addRow("det2")
-            << 5 << 10
+            << Kind::Determinant2 << 10
             << QStringList{"DETERMINANT 2x2:", "|<edtDETD1>|<edtDETD2>|", "|<edtDETD3>|<edtDETD4>|", "", "SOLUTION:",
                            "<lblDETD2>"};
-        QTest::addRow("det3") << 6 << 11
+        QTest::addRow("det3") << Kind::Determinant3 << 11
                               << QStringList{"DETERMINANT 3x3:",
                                              "|<edtDETT1>|<edtDETT2>|<edtDETT3>|",
                                              "|<edtDETT4>|<edtDETT5>|<edtDETT6>|",
@@ -115,7 +115,7 @@ private slots:
                                              "",
                                              "SOLUTION:",
                                              "<lblDETT2>"};
-        QTest::addRow("det4") << 7 << 12
+        QTest::addRow("det4") << Kind::Determinant4 << 12
                               << QStringList{"DETERMINANT 4x4:",
                                              "|<edtDETC1>|<edtDETC2>|<edtDETC3>|<edtDETC4>|",
                                              "|<edtDETC5>|<edtDETC6>|<edtDETC7>|<edtDETC8>|",
@@ -124,11 +124,11 @@ private slots:
                                              "",
                                              "SOLUTION:",
                                              "<lblDETC2>"};
-        QTest::addRow("inverse2") << 8 << 11
+        QTest::addRow("inverse2") << Kind::Inverse2 << 11
                                   << QStringList{
                                          "MATRIX 2x2:",     "|<edtMATD1>|<edtMATD2>|", "|<edtMATD3>|<edtMATD4>|", "",
                                          "INVERSE MATRIX:", "|<edtMATD5>|<edtMATD6>|", "|<edtMATD7>|<edtMATD8>|"};
-        QTest::addRow("inverse3") << 9 << 13
+        QTest::addRow("inverse3") << Kind::Inverse3 << 13
                                   << QStringList{"MATRIX 3x3:",
                                                  "|<edtMATT1>|<edtMATT2>|<edtMATT3>|",
                                                  "|<edtMATT4>|<edtMATT5>|<edtMATT6>|",
@@ -138,7 +138,7 @@ private slots:
                                                  "|<edtMATT10>|<edtMATT11>|<edtMATT12>|",
                                                  "|<edtMATT13>|<edtMATT14>|<edtMATT15>|",
                                                  "|<edtMATT16>|<edtMATT17>|<edtMATT18>|"};
-        QTest::addRow("inverse4") << 10 << 15
+        QTest::addRow("inverse4") << Kind::Inverse4 << 15
                                   << QStringList{"MATRIX 4x4:",
                                                  "|<edtMATC1>|<edtMATC2>|<edtMATC3>|<edtMATC4>|",
                                                  "|<edtMATC5>|<edtMATC6>|<edtMATC7>|<edtMATC8>|",
@@ -153,10 +153,9 @@ private slots:
     }
     void bodyOfEveryKind()
     {
-        QFETCH(int, kindIndex);
+        QFETCH(Kind, kind);
         QFETCH(int, fileLines);
         QFETCH(QStringList, body);
-        const Kind kind = KindFromKindIndex(kindIndex).value();
         const QStringList actual = Body(kind, {});
         QCOMPARE(actual, body);
         QCOMPARE(actual.size() + 4, fileLines);
@@ -164,28 +163,30 @@ private slots:
 
     void signRule_data()
     {
-        QTest::addColumn<int>("kindIndex");
+        QTest::addColumn<Kind>("kind");
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<int>("line");
         QTest::addColumn<QString>("expected");
         QTest::addRow("negative coefficients keep their sign")
-            << 0 << QStringList{"2", "-5", "-3"} << 1 << "2X\u00B2-5X-3=0";
+            << Kind::Quadratic << QStringList{"2", "-5", "-3"} << 1 << "2X\u00B2-5X-3=0";
         QTest::addRow("negative first coefficient as typed")
-            << 0 << QStringList{"-1", "4", "0"} << 1 << "-1X\u00B2+4X+0=0";
-        QTest::addRow("a lone minus gets nothing") << 0 << QStringList{"1", "-", "2"} << 1 << "1X\u00B2-X+2=0";
+            << Kind::Quadratic << QStringList{"-1", "4", "0"} << 1 << "-1X\u00B2+4X+0=0";
+        QTest::addRow("a lone minus gets nothing")
+            << Kind::Quadratic << QStringList{"1", "-", "2"} << 1 << "1X\u00B2-X+2=0";
         QTest::addRow("right-hand side as typed")
-            << 3 << QStringList{"2", "3", "-4", "1", "1", "+5"} << 1 << "2X+3Y=-4";
-        QTest::addRow("plus typed gets another") << 3 << QStringList{"2", "3", "-4", "1", "+1", "5"} << 2 << "1X++1Y=5";
-        QTest::addRow("three unknowns") << 4 << QStringList{"1", "-2", "3", "-4"} << 1 << "1X-2Y+3Z=-4";
-        QTest::addRow("matrix rows unpadded") << 5 << QStringList{"-10.5", "2", "3", "4"} << 1 << "|-10.5|2|";
+            << Kind::System2 << QStringList{"2", "3", "-4", "1", "1", "+5"} << 1 << "2X+3Y=-4";
+        QTest::addRow("plus typed gets another")
+            << Kind::System2 << QStringList{"2", "3", "-4", "1", "+1", "5"} << 2 << "1X++1Y=5";
+        QTest::addRow("three unknowns") << Kind::System3 << QStringList{"1", "-2", "3", "-4"} << 1 << "1X-2Y+3Z=-4";
+        QTest::addRow("matrix rows unpadded")
+            << Kind::Determinant2 << QStringList{"-10.5", "2", "3", "4"} << 1 << "|-10.5|2|";
     }
     void signRule()
     {
-        QFETCH(int, kindIndex);
+        QFETCH(Kind, kind);
         QFETCH(QStringList, inputs);
         QFETCH(int, line);
         QFETCH(QString, expected);
-        const Kind kind = KindFromKindIndex(kindIndex).value();
         QCOMPARE(Body(kind, PageOf(kind, inputs)).at(line), expected);
     }
 
@@ -203,17 +204,16 @@ private slots:
 
     void singularInverseHasBareSeparators_data()
     {
-        QTest::addColumn<int>("kindIndex");
+        QTest::addColumn<Kind>("kind");
         QTest::addColumn<QString>("row");
-        QTest::addRow("order 2") << 8 << "|||";
-        QTest::addRow("order 3") << 9 << "||||";
-        QTest::addRow("order 4") << 10 << "|||||";
+        QTest::addRow("order 2") << Kind::Inverse2 << "|||";
+        QTest::addRow("order 3") << Kind::Inverse3 << "||||";
+        QTest::addRow("order 4") << Kind::Inverse4 << "|||||";
     }
     void singularInverseHasBareSeparators()
     {
-        QFETCH(int, kindIndex);
+        QFETCH(Kind, kind);
         QFETCH(QString, row);
-        const Kind kind = KindFromKindIndex(kindIndex).value();
         const KindInfo &info = InfoOf(kind);
         Controls emptyResults;
         for (const std::string &name : ResultFieldNames(info))
@@ -244,24 +244,24 @@ private slots:
 
     void singleByteFile_data()
     {
-        QTest::addColumn<int>("kindIndex");
+        QTest::addColumn<Kind>("kind");
         QTest::addColumn<QString>("line");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addRow("linear, plain ASCII") << 2 << "1X+2=0" << QByteArray("1X+2=0\r\n");
-        QTest::addRow("empty line") << 5 << "" << QByteArray("\r\n");
-        QTest::addRow("Latin-1 letter") << 3 << "\u00e9" << QByteArray("\xe9\r\n");
-        QTest::addRow("euro sign is 80") << 6 << "1\u20AC5"
+        QTest::addRow("linear, plain ASCII") << Kind::Linear << "1X+2=0" << QByteArray("1X+2=0\r\n");
+        QTest::addRow("empty line") << Kind::Determinant2 << "" << QByteArray("\r\n");
+        QTest::addRow("Latin-1 letter") << Kind::System2 << "\u00e9" << QByteArray("\xe9\r\n");
+        QTest::addRow("euro sign is 80") << Kind::Determinant3 << "1\u20AC5"
                                          << QByteArray("1\x80"
                                                        "5\r\n");
-        QTest::addRow("outside the code page") << 7 << "1\u066B5" << QByteArray("1?5\r\n");
-        QTest::addRow("inverse page") << 10 << "|||||" << QByteArray("|||||\r\n");
+        QTest::addRow("outside the code page") << Kind::Determinant4 << "1\u066B5" << QByteArray("1?5\r\n");
+        QTest::addRow("inverse page") << Kind::Inverse4 << "|||||" << QByteArray("|||||\r\n");
     }
     void singleByteFile()
     {
-        QFETCH(int, kindIndex);
+        QFETCH(Kind, kind);
         QFETCH(QString, line);
         QFETCH(QByteArray, bytes);
-        QCOMPARE(Bytes(EncodeTextFile(KindFromKindIndex(kindIndex).value(), {line.toStdString()})), bytes);
+        QCOMPARE(Bytes(EncodeTextFile(kind, {line.toStdString()})), bytes);
     }
 
     void wholeQuadraticFile()

@@ -70,7 +70,7 @@ class RandomEquations {
 public:
     FieldTexts next(Kind kind, Roots roots)
     {
-        const int degree = kind == Kind::Quadratic ? 2 : 3;
+        const int degree = InfoOf(kind).degree;
         if (roots == Roots::Coefficients) {
             FieldTexts fields;
             for (int i = 0; i <= degree; ++i) {

@@ -6,6 +6,8 @@
 #include "solvers/exact/ExactAnswers.h"
 #include "solvers/exact/ExactNotation.h"
 
+#include <thread>
+
 using namespace Morvane;
 using namespace ProblemTexts;
 
@@ -33,6 +35,17 @@ QStringList CardanoRoots(const QString &s, const QString &u, const QString &shif
     const QString sum = u.isEmpty() ? s : s + " + " + u;
     return {sum + shift, "-(" + sum + ")/2" + shift + " + \u221A3(" + s + " - " + u + ")/2 i",
             "-(" + sum + ")/2" + shift + " - \u221A3(" + s + " - " + u + ")/2 i"};
+}
+
+// Every answer and step of the exact forms, as text.
+QStringList FormTexts(const ExactForms &forms)
+{
+    QStringList texts;
+    for (const ExactAnswer &answer : forms.answers)
+        texts << QString::fromStdString(answer.control + " = " + answer.text + " | " + answer.latex);
+    for (const ExactStep &step : forms.steps)
+        texts << QString::fromStdString(step.name + "[" + std::to_string(step.index) + "] = " + step.text);
+    return texts;
 }
 
 } // namespace
@@ -288,6 +301,45 @@ private slots:
         QCOMPARE(steps(Kind::Inverse2, {"1", "2", "3", "4"}),
                  (QStringList{"D[0] = -2", "R[0] = -1/2", "b[0] = 4", "b[1] = -2", "b[2] = -3", "b[3] = 1"}));
         QCOMPARE(steps(Kind::Inverse2, {"1", "2", "2", "4"}), QStringList{});
+    }
+
+    // The engine keeps no state, so the window works out exact forms on other
+    // threads: problems solved on several threads at once (factoring by the
+    // sieve among them) give what they give on one, and the answers and steps
+    // worked out together are those worked out apart.
+    void sameFormsOnManyThreads()
+    {
+        const std::vector<std::pair<Kind, FieldTexts>> problems = {
+            {Kind::Quadratic, Fields({"1", "0", "-2100000000000000003260000000000000000533"})},
+            {Kind::Cubic, Fields({"1", "0", "-4322395357781521998855", "1"})},
+            {Kind::Cubic, Fields({"2", "-1", "-2", "1"})},
+            {Kind::Inverse3, Fields({"2", "-1", "0", "-1", "2", "-1", "0", "-1", "2.5"})},
+        };
+        QList<QStringList> alone;
+        for (const auto &[kind, fields] : problems) {
+            const ExactForms forms = ExactFormsOf(kind, fields, ".");
+            QVERIFY(!forms.answers.empty());
+            ExactForms apart{ExactAnswers(kind, fields, "."), ExactWorking(kind, fields, ".")};
+            QCOMPARE(FormTexts(forms), FormTexts(apart));
+            alone << FormTexts(forms);
+        }
+        constexpr int Threads = 4, Rounds = 2;
+        std::vector<QList<QStringList>> together(Threads);
+        std::vector<std::thread> threads;
+        for (int thread = 0; thread < Threads; ++thread) {
+            threads.emplace_back([&problems, &list = together[std::size_t(thread)]] {
+                for (int round = 0; round < Rounds; ++round) {
+                    for (const auto &[kind, fields] : problems)
+                        list << FormTexts(ExactFormsOf(kind, fields, "."));
+                }
+            });
+        }
+        for (std::thread &thread : threads)
+            thread.join();
+        for (const QList<QStringList> &list : together) {
+            for (qsizetype index = 0; index < list.size(); ++index)
+                QCOMPARE(list[index], alone[index % alone.size()]);
+        }
     }
 };
 

@@ -8,8 +8,10 @@
 #include "TestMain.h"
 #include "solvers/exact/ExactAnswers.h"
 #include "solvers/exact/ExactNotation.h"
+#include "solvers/exact/ExactNumber.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 #include <random>
@@ -179,6 +181,33 @@ const mpq_class &RationalOf(const ExactResult &result)
 
 constexpr int ProblemsPerKind = 150;
 
+// A random integer of `count` digits.
+mpz_class Digits(gmp_randclass &random, unsigned long count)
+{
+    mpz_class low;
+    mpz_ui_pow_ui(low.get_mpz_t(), 10, count - 1);
+    return low + random.get_z_range(mpz_class(9 * low));
+}
+
+// The coefficients of (q1·x - p1)·(q2·x - p2)·(q3·x - p3).
+QStringList CubicFromLinearFactors(const std::array<mpz_class, 6> &f)
+{
+    const mpz_class &p1 = f[0], &q1 = f[1], &p2 = f[2], &q2 = f[3], &p3 = f[4], &q3 = f[5];
+    const mpz_class coefficients[] = {q1 * q2 * q3, -(p1 * q2 * q3 + p2 * q1 * q3 + p3 * q1 * q2),
+                                      p1 * p2 * q3 + p1 * p3 * q2 + p2 * p3 * q1, -p1 * p2 * p3};
+    QStringList texts;
+    for (const mpz_class &coefficient : coefficients)
+        texts << QString::fromStdString(coefficient.get_str());
+    return texts;
+}
+
+QString FractionText(const mpz_class &p, const mpz_class &q)
+{
+    mpq_class value(p, q);
+    value.canonicalize();
+    return QString::fromStdString(value.get_str());
+}
+
 } // namespace
 
 class TestExactProperties : public QObject {
@@ -297,6 +326,73 @@ private slots:
             QVERIFY(solution);
             QCOMPARE(RationalOf(solution->results[0]), LeibnizDeterminant(fields, info.order));
         }
+    }
+
+    // Cubics with coefficients of some 1,640 digits, the most the page takes,
+    // keep their rational roots, and every root given satisfies the equation
+    // exactly; one without a rational root is given none.
+    void hugeCubicsKeepTheirRationalRoots_data()
+    {
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QStringList>("rationalRoots");
+        gmp_randclass random(gmp_randinit_mt);
+        random.seed(29);
+        const mpz_class p = -Digits(random, 810), q = Digits(random, 810);
+        const mpz_class u = Digits(random, 829), v = Digits(random, 828), w = Digits(random, 829);
+        // (q·x - p)·(u·x² + v·x + w), the quadratic with complex roots.
+        const mpz_class withQuadratic[] = {q * u, q * v - p * u, q * w - p * v, -p * w};
+        QStringList oneRoot;
+        for (const mpz_class &coefficient : withQuadratic)
+            oneRoot << QString::fromStdString(coefficient.get_str());
+        QTest::addRow("one rational root") << oneRoot << QStringList{FractionText(p, q)};
+        QStringList oneOff = oneRoot;
+        oneOff.last() = QString::fromStdString(mpz_class(withQuadratic[3] + 1).get_str());
+        QTest::addRow("none, the constant one off") << oneOff << QStringList{};
+
+        std::array<mpz_class, 6> factors;
+        for (std::size_t i = 0; i < factors.size(); ++i)
+            factors[i] = i % 4 == 0 ? mpz_class(-Digits(random, 546)) : Digits(random, 546);
+        QStringList three;
+        for (std::size_t i = 0; i < factors.size(); i += 2)
+            three << FractionText(factors[i], factors[i + 1]);
+        QTest::addRow("three rational roots") << CubicFromLinearFactors(factors) << three;
+        factors[2] = factors[0];
+        factors[3] = factors[1];
+        QTest::addRow("a double root") << CubicFromLinearFactors(factors) << QStringList{three[0], three[0], three[2]};
+
+        // (x - r)·(x² + 1) with r of 1,600 decimals.
+        const mpz_class digits = Digits(random, 100);
+        mpz_class scale;
+        mpz_ui_pow_ui(scale.get_mpz_t(), 10, 1600);
+        const QString r = "0." + QString(1500, '0') + QString::fromStdString(digits.get_str());
+        QTest::addRow("deep decimals") << QStringList{"1", "-" + r, "1", "-" + r}
+                                       << QStringList{FractionText(digits, scale)};
+    }
+    void hugeCubicsKeepTheirRationalRoots()
+    {
+        QFETCH(QStringList, fields);
+        QFETCH(QStringList, rationalRoots);
+        std::vector<Field> coefficients;
+        FieldTexts texts;
+        for (const QString &text : fields) {
+            coefficients.push_back({text, *ReadExact(text.toStdString(), ".")});
+            texts.push_back(text.toStdString());
+        }
+        const std::optional<ExactSolution> solution = SolveExact(Kind::Cubic, texts, ".");
+        QVERIFY(solution);
+        QStringList rational;
+        for (const ExactResult &result : solution->results) {
+            const auto *surd = std::get_if<Surd>(&result.value);
+            if (!surd)
+                continue;
+            const FieldElement value = PolynomialAt(coefficients, *surd);
+            QVERIFY(value.x == 0 && value.y == 0);
+            if (surd->isRational())
+                rational << QString::fromStdString(surd->rational.get_str());
+        }
+        rational.sort();
+        rationalRoots.sort();
+        QCOMPARE(rational, rationalRoots);
     }
 };
 

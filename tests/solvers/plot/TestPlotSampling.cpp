@@ -171,7 +171,38 @@ private slots:
         QFETCH(double, step);
         QFETCH(QString, separator);
         QFETCH(QString, label);
-        QCOMPARE(QString::fromStdString(TickLabel(value, step, separator.toStdString())), label);
+        QCOMPARE(QString::fromStdString(TickLabel(value, PlotTicks{step, {value}}, separator.toStdString())), label);
+    }
+
+    // A whole axis in one form: zoomed far in, the labels take the decimals
+    // the step needs and stay apart; near 10^-4 and 10^9 they do not mix forms.
+    void axisLabels_data()
+    {
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<int>("most");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addRow("zoomed far in") << 0.7307636982906 << 0.7307636982907 << 3
+                                       << QStringList{"0.73076369829060", "0.73076369829065", "0.73076369829070"};
+        QTest::addRow("zoomed in at one")
+            << 0.99999995 << 1.00000005 << 2 << QStringList{"0.99999995", "1.00000000", "1.00000005"};
+        QTest::addRow("reaching 10^-4") << -1e-4 << 1e-4 << 4
+                                        << QStringList{"\u22120.00010", "\u22120.00005", "0", "0.00005", "0.00010"};
+        QTest::addRow("near zero") << -2e-7 << 2e-7 << 4
+                                   << QStringList{"\u22122E-7", "\u22121E-7", "0", "1E-7", "2E-7"};
+        QTest::addRow("reaching 10^9") << 0.0 << 2e9 << 4 << QStringList{"0", "5E8", "1E9", "1.5E9", "2E9"};
+    }
+    void axisLabels()
+    {
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(int, most);
+        QFETCH(QStringList, labels);
+        const PlotTicks ticks = NiceTicks(low, high, most);
+        QStringList shown;
+        for (double value : ticks.values)
+            shown << QString::fromStdString(TickLabel(value, ticks, "."));
+        QCOMPARE(shown, labels);
     }
 
     // Zooming keeps the point under the pointer where it is; a zoom or pan

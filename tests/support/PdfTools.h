@@ -1,6 +1,6 @@
 #pragma once
-// Runs the command-line PDF tools (poppler's, qpdf's) the report tests read
-// their files back with.
+// Runs the command-line PDF tools (poppler's, qpdf's) the report and graph
+// tests read their files back with.
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -22,7 +22,9 @@
 #include "output/list/uListStore.h"
 
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -332,6 +334,21 @@ private slots:
         QCOMPARE(main().TextColor(), Yellow);
         QCOMPARE(main().CurrentKind(), Morvane::Kind::Cubic);
         QCOMPARE(main().DecimalPattern(), QStringLiteral("0.0000"));
+#ifdef Q_OS_WIN
+        // As Windows' own reg tool lists them: a REG_DWORD value each, under the user's key.
+        QProcess reg;
+        reg.start(QStringLiteral("reg"), {QStringLiteral("query"), QStringLiteral("HKCU\\Software\\Morvane")});
+        QVERIFY(reg.waitForFinished(60000));
+        const QString listed = QString::fromLocal8Bit(reg.readAllStandardOutput());
+        for (int i = 0; i < SettingNames.size(); ++i) {
+            const QRegularExpression line(QStringLiteral("^\\s+%1\\s+REG_DWORD\\s+0x%2\\s*$")
+                                              .arg(QRegularExpression::escape(SettingNames[i]))
+                                              .arg(expected[i].toUInt(), 0, 16),
+                                          QRegularExpression::MultilineOption |
+                                              QRegularExpression::CaseInsensitiveOption);
+            QVERIFY2(line.match(listed).hasMatch(), qPrintable(listed));
+        }
+#endif
     }
 
     // A file dialog opens in the folder of the file last chosen in one, in this

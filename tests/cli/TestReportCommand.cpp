@@ -10,7 +10,9 @@
 
 #include <QProcess>
 #include <QSqlQuery>
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -157,9 +159,11 @@ private slots:
     void notARegularListIsRefused_data()
     {
         QTest::addColumn<QString>("place");
+#ifndef Q_OS_WIN // Windows has no pipes or devices in its folders, and its links are shortcut files
         QTest::addRow("a pipe") << "pipe";
         QTest::addRow("a device") << "device";
         QTest::addRow("a link to nothing") << "link";
+#endif
         QTest::addRow("a folder") << "folder";
     }
     void notARegularListIsRefused()
@@ -167,9 +171,11 @@ private slots:
         QFETCH(QString, place);
         const QTemporaryDir dir;
         QString list = dir.filePath("list.sdb");
-        if (place == "pipe")
+        if (place == "pipe") {
+#ifndef Q_OS_WIN
             QCOMPARE(::mkfifo(QFile::encodeName(list).constData(), 0600), 0);
-        else if (place == "device")
+#endif
+        } else if (place == "device")
             list = "/dev/null";
         else if (place == "link")
             QVERIFY(QFile::link(dir.filePath("nothing.sdb"), list));

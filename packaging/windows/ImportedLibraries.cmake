@@ -3,7 +3,8 @@
 # folders SEARCH holds, then the libraries those import, until none is
 # missing. What SEARCH does not hold is Windows' own (KERNEL32.dll...).
 # OBJDUMP reads the import tables.
-cmake_policy(SET CMP0057 NEW) # if(IN_LIST), in the install script's own policy scope
+cmake_policy(PUSH)
+cmake_policy(SET CMP0057 NEW) # if(IN_LIST), within this script alone
 file(GLOB_RECURSE queue "${FOLDER}/*.exe" "${FOLDER}/*.dll")
 set(seen)
 while(queue)
@@ -30,3 +31,4 @@ while(queue)
         endforeach()
     endforeach()
 endwhile()
+cmake_policy(POP)

@@ -84,7 +84,10 @@ CheckInstaller()
     env -u WINEPATH -u WINEQT_QPA_FONTDIR wine "$folder/morvane-cli.exe" graph --png 'C:\graph.png' cubic 1 -6 11 -6 &&
         [ "$(head -c 4 "$drive/graph.png" | tail -c 3)" = PNG ] || Fail "the installed morvane-cli draws no graph"
 
-    # The window program on a virtual display, closed as a user closes it.
+    # The window program on a virtual display, closed as a user closes it. Wine's
+    # desktop is made by the first program of a session, so the session of the
+    # programs above, which had no display, ends first.
+    wineserver -w
     Say "starting the installed program"
     xvfb-run -a -s "-screen 0 1280x1024x24" env -u WINEPATH -u WINEQT_QPA_FONTDIR \
         MORVANE_SCREENSHOT="${MORVANE_WINDOWS_SCREENSHOT:-}" sh -c '
@@ -97,7 +100,8 @@ CheckInstaller()
             sleep 2
             [ -z "$MORVANE_SCREENSHOT" ] || import -window root "$MORVANE_SCREENSHOT"
             wine taskkill /im morvane.exe >/dev/null 2>&1
-            wait' "$folder" || Fail "the installed program does not start"
+            wait
+            wineserver -w' "$folder" || Fail "the installed program does not start"
     wineserver -w
     [ -f "$drive/users/$user/Documents/Morvane/database.sdb" ] || Fail "no list in Documents\\Morvane"
     local name

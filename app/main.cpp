@@ -6,18 +6,24 @@
 #include "dialogs/shared/AccessibleTree.h"
 
 #include <QApplication>
+#ifdef MORVANE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #include <future>
+#endif
 
 int main(int argc, char *argv[])
 {
     Morvane::IgnoreFileSizeSignal();
+#ifdef MORVANE_FONTCONFIG
     // The font configuration takes a good part of the start-up time to read;
     // it is read on a second thread while the application object is set up,
     // and the window's first text then finds it ready.
     auto fontConfiguration = std::async(std::launch::async, [] { FcInit(); });
     QApplication application(argc, argv);
     fontConfiguration.wait();
+#else
+    QApplication application(argc, argv);
+#endif
     // The application title; windows without a caption of their own show it.
     QApplication::setApplicationName(QStringLiteral("Morvane"));
     QGuiApplication::setDesktopFileName(QStringLiteral("morvane"));

@@ -3,11 +3,13 @@
 
 #include "cli/GraphCommand.h"
 #include "cli/QtPlatform.h"
+#include "cli/StandardStreams.h"
 #include "common/FileSizeSignal.h"
 
 int main(int argc, char *argv[])
 {
     Morvane::IgnoreFileSizeSignal();
+    Morvane::UseBinaryStandardStreams();
     Morvane::UseOffscreenUnlessNamed();
     return Morvane::RunGraphCommand(argc, argv);
 }

@@ -3,11 +3,13 @@
 
 #include "cli/QtPlatform.h"
 #include "cli/ReportCommand.h"
+#include "cli/StandardStreams.h"
 #include "common/FileSizeSignal.h"
 
 int main(int argc, char *argv[])
 {
     Morvane::IgnoreFileSizeSignal();
+    Morvane::UseBinaryStandardStreams();
     Morvane::UseOffscreenUnlessNamed();
     return Morvane::RunReportCommand(argc, argv);
 }

@@ -1,6 +1,7 @@
 // morvane-cli: solves problems of every kind from the command line.
 
 #include "cli/CliRunner.h"
+#include "cli/StandardStreams.h"
 #include "common/FileSizeSignal.h"
 #if defined(MORVANE_CLI_REPORT) || defined(MORVANE_CLI_GRAPH)
 #include "cli/CommandHandover.h"
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
 {
     using namespace Morvane;
     IgnoreFileSizeSignal();
+    UseBinaryStandardStreams();
 #ifdef MORVANE_CLI_REPORT
     if (argc > 1 && std::string_view(argv[1]) == "report")
         return HandOverToCommandProgram(argc, argv);

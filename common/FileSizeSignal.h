@@ -10,7 +10,9 @@ namespace Morvane {
 
 inline void IgnoreFileSizeSignal()
 {
+#ifdef SIGXFSZ // Windows has no such limit and no such signal
     std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }
 
 } // namespace Morvane

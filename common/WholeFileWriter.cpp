@@ -4,15 +4,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
-#include <ctime>
 #include <fcntl.h>
-#include <poll.h>
 #include <stdexcept>
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <csignal>
+#include <ctime>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -36,6 +41,34 @@ QString SystemReason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+#ifdef _WIN32
+// Windows has no FIFOs in the file system and no SIGPIPE; a device opens and
+// is written as a file is.
+int OpenWithoutWaiting(const QString &path)
+{
+    const int descriptor = ::_wopen(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
+                                    _O_WRONLY | _O_BINARY | _O_NOINHERIT);
+    if (descriptor < 0)
+        fail(path, SystemReason(errno));
+    return descriptor;
+}
+
+// Every byte to the descriptor, with the system's reason when a write fails
+// (QFileDevice::write reports a short write as "Unknown error").
+void WriteAll(int descriptor, const QByteArray &bytes, const QString &path)
+{
+    const char *at = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const unsigned chunk = unsigned(std::min<qsizetype>(left, 1 << 30));
+        const int written = ::_write(descriptor, at, chunk);
+        if (written <= 0)
+            fail(path, written < 0 ? SystemReason(errno) : QStringLiteral("Nothing could be written."));
+        at += written;
+        left -= written;
+    }
+}
+#else
 // Opened without waiting: a plain open of a FIFO waits until some program
 // opens it for reading, and would hold the window that long.
 int OpenWithoutWaiting(const QString &path)
@@ -112,6 +145,8 @@ void WriteAll(int descriptor, const QByteArray &bytes, const QString &path)
         fail(path, written < 0 ? SystemReason(errno) : QStringLiteral("Nothing could be written."));
     }
 }
+
+#endif
 
 } // namespace
 

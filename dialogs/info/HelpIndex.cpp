@@ -6,9 +6,14 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+QString HelpFileName()
+{
+    return QStringLiteral(MORVANE_HELP_FILE_NAME);
+}
+
 QString HelpFilePath(const QString &programFolder)
 {
-    return programFolder + QStringLiteral("/Morvane.html");
+    return programFolder + QLatin1Char('/') + HelpFileName();
 }
 
 void OpenHelpIndex(QWidget *parent)

@@ -4,7 +4,10 @@
 
 #include <QString>
 
-// programFolder + "/Morvane.html".
+// "Morvane.chm" (compiled HTML help) where the build compiled it (Windows),
+// else the document "Morvane.html".
+QString HelpFileName();
+// programFolder + "/" + HelpFileName().
 QString HelpFilePath(const QString &programFolder);
 
 class QWidget;

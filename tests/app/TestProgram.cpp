@@ -2,7 +2,9 @@
 // runs, and the main window's buttons that open the other windows.
 
 #include "FileBytes.h"
+#ifdef Q_OS_LINUX
 #include "FileSizeLimit.h"
+#endif
 #include "MainWindowFixture.h"
 #include "TestMain.h"
 #include "app/MorvaneProgram.h"
@@ -22,7 +24,9 @@
 #include "common/list/uListStore.h"
 
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -37,9 +41,19 @@ constexpr ColorValue Yellow = 0x00FFFF;
 const QStringList SettingNames = {"Top",           "Left", "Background Color", "Text Color", "Selected Equation",
                                   "Decimal Places"};
 
-QString SettingsPath()
+// The program's own settings: an INI file, or the registry key on Windows.
+std::unique_ptr<QSettings> StoredSettings()
 {
-    return SettingsLocation::Default().path;
+    return SettingsLocation::Default().Open();
+}
+
+void RemoveStoredSettings()
+{
+#ifdef Q_OS_WIN
+    QSettings(QStringLiteral("HKEY_CURRENT_USER\\Software"), QSettings::NativeFormat).remove(QStringLiteral("Morvane"));
+#else
+    QFile::remove(SettingsLocation::Default().path);
+#endif
 }
 
 // Runs `steps` on the modal window once it is on screen, then makes sure it has closed.
@@ -187,7 +201,7 @@ private slots:
 
     void init()
     {
-        QFile::remove(SettingsPath());
+        RemoveStoredSettings();
         QFile::remove(ListDatabasePath());
         m_dialogs = std::make_unique<ScriptedDialogs>();
         m_shellOpened.clear();
@@ -312,15 +326,30 @@ private slots:
 
         restart();
 
-        QSettings stored(SettingsPath(), QSettings::IniFormat);
+        const auto stored = StoredSettings();
         const QVariantList expected{40, 30, Navy, Yellow, 1, 4};
         for (int i = 0; i < SettingNames.size(); ++i)
-            QCOMPARE(stored.value(SettingNames[i]).toUInt(), expected[i].toUInt());
+            QCOMPARE(stored->value(SettingNames[i]).toUInt(), expected[i].toUInt());
         QCOMPARE(main().pos(), QPoint(30, 40));
         QCOMPARE(main().BackgroundColor(), Navy);
         QCOMPARE(main().TextColor(), Yellow);
         QCOMPARE(main().CurrentKind(), Morvane::Kind::Cubic);
         QCOMPARE(main().DecimalPattern(), QStringLiteral("0.0000"));
+#ifdef Q_OS_WIN
+        // As Windows' own reg tool lists them: a REG_DWORD value each, under the user's key.
+        QProcess reg;
+        reg.start(QStringLiteral("reg"), {QStringLiteral("query"), QStringLiteral("HKCU\\Software\\Morvane")});
+        QVERIFY(reg.waitForFinished(60000));
+        const QString listed = QString::fromLocal8Bit(reg.readAllStandardOutput());
+        for (int i = 0; i < SettingNames.size(); ++i) {
+            const QRegularExpression line(QStringLiteral("^\\s+%1\\s+REG_DWORD\\s+0x%2\\s*$")
+                                              .arg(QRegularExpression::escape(SettingNames[i]))
+                                              .arg(expected[i].toUInt(), 0, 16),
+                                          QRegularExpression::MultilineOption |
+                                              QRegularExpression::CaseInsensitiveOption);
+            QVERIFY2(line.match(listed).hasMatch(), qPrintable(listed));
+        }
+#endif
     }
 
     // A file dialog opens in the folder of the file last chosen in one, in this
@@ -345,7 +374,7 @@ private slots:
         for (const FileRequest &request : m_dialogs->files)
             opened.append(request.folder);
         QCOMPARE(opened, (QStringList{QString(), folder.path(), folder.path()}));
-        QCOMPARE(QSettings(SettingsPath(), QSettings::IniFormat).value("Last Folder").toString(), folder.path());
+        QCOMPARE(StoredSettings()->value("Last Folder").toString(), folder.path());
 
         folder.remove();
         restart();
@@ -359,9 +388,12 @@ private slots:
     // the file keeps the values saved before.
     void failedSaveIsReportedAndTheWindowCloses()
     {
+#ifndef Q_OS_LINUX
+        QSKIP("a full disk for this process alone needs a file-size limit");
+#else
         start();
         restart(); // the settings file exists
-        const QByteArray saved = FileBytes(SettingsPath());
+        const QByteArray saved = FileBytes(SettingsLocation::Default().path);
         main().SetBackgroundColor(Navy);
         {
             const FileSizeLimit fullDisk(16);
@@ -370,7 +402,8 @@ private slots:
         QVERIFY(!main().isVisible());
         QCOMPARE(m_dialogs->messages.size(), 1);
         QCOMPARE(m_dialogs->messages[0].text, QStringLiteral("Failed to set data for 'Top'"));
-        QCOMPARE(FileBytes(SettingsPath()), saved);
+        QCOMPARE(FileBytes(SettingsLocation::Default().path), saved);
+#endif
     }
 
     void wrongTypedSettingEndsTheLoadingThere_data()
@@ -392,11 +425,11 @@ private slots:
         QFETCH(int, pageIndex);
         QFETCH(QString, pattern);
         {
-            QSettings stored(SettingsPath(), QSettings::IniFormat);
+            const auto stored = StoredSettings();
             const QVariantList values{40, 30, int(Navy), int(Yellow), 1, 4};
             for (int i = 0; i < SettingNames.size(); ++i)
-                stored.setValue(SettingNames[i], values[i]);
-            stored.setValue(name, QStringLiteral("yellow"));
+                stored->setValue(SettingNames[i], values[i]);
+            stored->setValue(name, QStringLiteral("yellow"));
         }
 
         start();

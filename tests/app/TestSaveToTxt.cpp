@@ -2,7 +2,9 @@
 // message, cancel, overwrite, a failed write, the shortcuts and the focus step.
 
 #include "FileBytes.h"
+#ifdef Q_OS_LINUX
 #include "FileSizeLimit.h"
+#endif
 #include "MainWindowFixture.h"
 #include "MakerSettings.h"
 #include "TestMain.h"
@@ -222,7 +224,9 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("diskFull");
         QTest::addRow("folder does not exist") << "missing/result.txt" << false;
+#ifdef Q_OS_LINUX // a full disk for this process alone: a file-size limit
         QTest::addRow("disk full") << "old.txt" << true;
+#endif
     }
 
     void aFailedWriteGoesToTheErrorReportAndKeepsTheOldFile()
@@ -238,9 +242,11 @@ private slots:
         m_main->field(QStringLiteral("edtKVJ2"))->setFocus();
         dialogs.answerFile(path);
         {
+#ifdef Q_OS_LINUX
             std::optional<FileSizeLimit> limit;
             if (diskFull)
                 limit.emplace(old.size());
+#endif
             QTest::mouseClick(saveButton(), Qt::LeftButton);
         }
         QCOMPARE(dialogs.messages.size(), 1);

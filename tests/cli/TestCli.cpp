@@ -320,6 +320,9 @@ private slots:
     // runtimes, and no Qt, so that one problem starts like a small program.
     void linksNoQt()
     {
+#ifdef Q_OS_WIN
+        QSKIP("objdump is a program of the build system; the build there links the same libraries");
+#endif
         QProcess objdump;
         objdump.start(MORVANE_OBJDUMP_PATH, {"-p", MORVANE_CLI_PATH});
         QVERIFY2(objdump.waitForFinished(60000) && objdump.exitCode() == 0,

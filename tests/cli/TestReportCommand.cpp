@@ -10,7 +10,9 @@
 
 #include <QProcess>
 #include <QSqlQuery>
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -43,12 +45,19 @@ Run RunCli(const QStringList &arguments, const QString &stdoutPath = QString())
     return RunProgram(MORVANE_CLI_PATH, arguments, stdoutPath);
 }
 
-// A shell script standing in for morvane-report: it prints its arguments, one
-// per line, after the text `name`.
-void WriteFakeReportProgram(const QString &path, const QByteArray &name)
+#ifdef Q_OS_WIN
+const QString ProgramSuffix = ".exe";
+#else
+const QString ProgramSuffix;
+#endif
+
+// A program standing in for morvane-report in folder: it prints the folder's
+// name, then its arguments, one per line.
+void PutFakeReportProgram(const QString &folder)
 {
-    QVERIFY(WriteFileBytes(path, "#!/bin/sh\necho " + name + "\nprintf '%s\\n' \"$@\"\nexit 3\n"));
-    QVERIFY(QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner));
+    const QString path = folder + "/morvane-report" + ProgramSuffix;
+    QFile::remove(path);
+    QVERIFY(QFile::copy(FOLDER_AND_ARGUMENTS_PATH, path));
 }
 
 // The text a reader sees in the report file; nullopt when the PDF tool is missing.
@@ -150,9 +159,11 @@ private slots:
     void notARegularListIsRefused_data()
     {
         QTest::addColumn<QString>("place");
+#ifndef Q_OS_WIN // Windows has no pipes or devices in its folders, and its links are shortcut files
         QTest::addRow("a pipe") << "pipe";
         QTest::addRow("a device") << "device";
         QTest::addRow("a link to nothing") << "link";
+#endif
         QTest::addRow("a folder") << "folder";
     }
     void notARegularListIsRefused()
@@ -160,9 +171,11 @@ private slots:
         QFETCH(QString, place);
         const QTemporaryDir dir;
         QString list = dir.filePath("list.sdb");
-        if (place == "pipe")
+        if (place == "pipe") {
+#ifndef Q_OS_WIN
             QCOMPARE(::mkfifo(QFile::encodeName(list).constData(), 0600), 0);
-        else if (place == "device")
+#endif
+        } else if (place == "device")
             list = "/dev/null";
         else if (place == "link")
             QVERIFY(QFile::link(dir.filePath("nothing.sdb"), list));
@@ -287,34 +300,70 @@ private slots:
     // folder, and passes the arguments unchanged; without one it says so.
     void handoverRunsTheReportProgramBesideIt()
     {
-        const QString programs = m_dir.filePath("programs");
+        const QString programs = m_dir.filePath("beside");
         const QString elsewhere = m_dir.filePath("elsewhere");
         QVERIFY(QDir().mkpath(programs) && QDir().mkpath(elsewhere));
-        const QString cli = programs + "/morvane-cli";
+        const QString cli = programs + "/morvane-cli" + ProgramSuffix;
         QVERIFY(QFile::copy(MORVANE_CLI_PATH, cli));
-        WriteFakeReportProgram(elsewhere + "/morvane-report", "elsewhere");
+        PutFakeReportProgram(elsewhere);
+        QStringList clis{cli};
+#ifndef Q_OS_WIN // Windows' links are shortcut files, which only the shell follows
         QVERIFY(QFile::link(cli, elsewhere + "/morvane-cli"));
+        clis << elsewhere + "/morvane-cli";
+#endif
 
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+#ifdef Q_OS_WIN // where the programs find their libraries, after the folder with the other program
+        environment.insert("PATH", QDir::toNativeSeparators(elsewhere) + ';' + environment.value("PATH"));
+#else
         environment.insert("PATH", elsewhere);
+#endif
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(elsewhere);
         const QStringList arguments{"report", "--db", "a b", "", "--pdf", "-"};
-        for (const QString &program : {cli, elsewhere + "/morvane-cli"}) {
+        for (const QString &program : clis) {
             process.start(program, arguments);
             QVERIFY(process.waitForFinished(60000));
             QCOMPARE(process.exitCode(), 1);
             QCOMPARE(process.readAllStandardError(),
-                     "morvane-cli: the report program " + programs.toUtf8() + "/morvane-report is missing\n");
+                     "morvane-cli: the report program " +
+                         QDir::toNativeSeparators(programs + "/morvane-report" + ProgramSuffix).toUtf8() +
+                         " is missing\n");
             QVERIFY(process.readAllStandardOutput().isEmpty());
         }
 
-        WriteFakeReportProgram(programs + "/morvane-report", "beside");
-        process.start(elsewhere + "/morvane-cli", arguments);
+        PutFakeReportProgram(programs);
+        process.start(clis.last(), arguments);
         QVERIFY(process.waitForFinished(60000));
         QCOMPARE(process.exitCode(), 3);
         QCOMPARE(process.readAllStandardOutput(), "beside\n--db\na b\n\n--pdf\n-\n");
+    }
+
+    // Every argument reaches the program as it was given, also those that a
+    // Windows command line has to quote.
+    void handoverPassesEachArgumentAsGiven_data()
+    {
+        QTest::addColumn<QString>("argument");
+        QTest::addRow("quotes") << "say \"hi\"";
+        QTest::addRow("only quotes") << "\"\"";
+        QTest::addRow("backslashes before a quote") << "a\\\\\"b";
+        QTest::addRow("blank and a backslash at the end") << "C:\\a b\\";
+        QTest::addRow("tab") << "a\tb";
+        QTest::addRow("beyond ASCII") << QString::fromUtf8("Gr\u00F6\u00DFe \u20AC");
+    }
+    void handoverPassesEachArgumentAsGiven()
+    {
+        QFETCH(QString, argument);
+        const QString programs = m_dir.filePath("arguments");
+        QVERIFY(QDir().mkpath(programs));
+        const QString cli = programs + "/morvane-cli" + ProgramSuffix;
+        if (!QFileInfo::exists(cli))
+            QVERIFY(QFile::copy(MORVANE_CLI_PATH, cli));
+        PutFakeReportProgram(programs);
+        const Run run = RunProgram(cli, {"report", argument, "--last"});
+        QCOMPARE(run.exitCode, 3);
+        QCOMPARE(QString::fromUtf8(run.out), "arguments\n" + argument + "\n--last\n");
     }
 
     // A TheList made by another program, without the list's columns, is refused

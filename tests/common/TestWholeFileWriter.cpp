@@ -51,6 +51,7 @@ private slots:
         }
         // No temporary file is left beside it.
         QCOMPARE(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden).size(), expected ? 1 : 0);
+        file.close(); // Windows removes no open file
         QFile::remove(path);
     }
 
@@ -67,6 +68,44 @@ private slots:
             QVERIFY2(message.startsWith(prefix) && message.size() > prefix.size(), qPrintable(message));
         }
         QVERIFY(QFileInfo(path).isDir());
+    }
+
+    // Windows refuses to replace a read-only file or one another handle holds
+    // open; the commit then fails with the reason and the file keeps its bytes.
+    // (On Linux the folder decides, and those faults are made in tests/faults.)
+    void aFileWindowsWillNotReplaceKeepsItsBytes_data()
+    {
+        QTest::addColumn<bool>("readOnly"); // else held open
+        QTest::addRow("read-only file") << true;
+        QTest::addRow("file held open") << false;
+    }
+    void aFileWindowsWillNotReplaceKeepsItsBytes()
+    {
+#ifndef Q_OS_WIN
+        QSKIP("a file's own state keeps it from being replaced on Windows alone");
+#else
+        QFETCH(bool, readOnly);
+        const QString path = m_folder.filePath(QStringLiteral("database.sdb.txt"));
+        QVERIFY(WriteFileBytes(path, "old"));
+        QFile held(path);
+        if (readOnly)
+            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser));
+        else
+            QVERIFY(held.open(QIODevice::ReadOnly));
+        try {
+            WriteWholeFile(path, "new");
+            QFAIL("the file was replaced");
+        } catch (const std::runtime_error &error) {
+            const QString prefix = QStringLiteral("Cannot create file \"%1\". ").arg(QDir::toNativeSeparators(path));
+            const QString message = QString::fromUtf8(error.what());
+            QVERIFY2(message.startsWith(prefix) && message.size() > prefix.size(), qPrintable(message));
+        }
+        held.close();
+        QCOMPARE(FileBytes(path), QByteArray("old"));
+        QCOMPARE(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"database.sdb.txt"});
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QVERIFY(QFile::remove(path));
+#endif
     }
 
 private:

@@ -79,7 +79,11 @@ private slots:
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         const QString path = documents + "/Morvane/database.sdb";
         QCOMPARE(QDir::fromNativeSeparators(ListDatabasePath()), path);
+#ifdef Q_OS_WIN // a Windows account always has its Documents folder
+        QVERIFY(!QFileInfo::exists(documents + "/Morvane"));
+#else
         QVERIFY(!QFileInfo::exists(documents));
+#endif
         {
             TListStore store;
             OpenListDatabase(store);

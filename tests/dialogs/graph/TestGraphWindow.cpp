@@ -224,9 +224,8 @@ private slots:
         QVERIFY(dialogs.unexpected.isEmpty());
         QCOMPARE(dialogs.files.size(), 1);
         QCOMPARE(dialogs.files.front().defaultSuffix, suffix);
-        QImageReader reader(path);
         if (action == 0) {
-            QCOMPARE(reader.size(), QSize(500, 400));
+            QCOMPARE(QImageReader(path).size(), QSize(500, 400)); // read and closed: Windows removes no open file
         } else {
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadOnly));

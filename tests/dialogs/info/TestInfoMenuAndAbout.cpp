@@ -99,14 +99,16 @@ void TestInfoMenuAndAbout::menuEntriesCallTheirHandlers()
 
 void TestInfoMenuAndAbout::helpOpensTheDocumentOrSaysItIsMissing_data()
 {
-    QTest::addColumn<QString>("place"); // what lies at Morvane.html in the program's folder
+    QTest::addColumn<QString>("place"); // what lies at the help's place in the program's folder
     QTest::addColumn<bool>("opened");
 
     QTest::addRow("file") << "file" << true;
-    QTest::addRow("link to a file") << "link" << true;
     QTest::addRow("nothing") << "nothing" << false;
-    QTest::addRow("broken link") << "broken link" << false;
     QTest::addRow("folder") << "folder" << false;
+#ifndef Q_OS_WIN // Windows' links are shortcut files, which the shell itself follows
+    QTest::addRow("link to a file") << "link" << true;
+    QTest::addRow("broken link") << "broken link" << false;
+#endif
 }
 
 void TestInfoMenuAndAbout::helpOpensTheDocumentOrSaysItIsMissing()
@@ -116,7 +118,11 @@ void TestInfoMenuAndAbout::helpOpensTheDocumentOrSaysItIsMissing()
 
     QTemporaryDir programFolder;
     const QString path = HelpFilePath(programFolder.path());
+#ifdef Q_OS_WIN
+    QCOMPARE(path, programFolder.path() + "/Morvane.chm");
+#else
     QCOMPARE(path, programFolder.path() + "/Morvane.html");
+#endif
     const QString elsewhere = programFolder.filePath("help-elsewhere.html");
     if (place == "file" || place == "link")
         QVERIFY(WriteFileBytes(place == "file" ? path : elsewhere));
@@ -145,7 +151,7 @@ void TestInfoMenuAndAbout::helpIsLookedForBesideTheProgramNotInTheWorkingDirecto
     if (QFileInfo::exists(besideProgram))
         QSKIP("a help document lies beside the test program");
     QTemporaryDir workingFolder;
-    QVERIFY(WriteFileBytes(workingFolder.filePath("Morvane.html")));
+    QVERIFY(WriteFileBytes(workingFolder.filePath(HelpFileName())));
     const QString previous = QDir::currentPath();
     QDir::setCurrent(workingFolder.path());
 
@@ -163,7 +169,10 @@ void TestInfoMenuAndAbout::buildPutsTheHelpDocumentBesideTheProgram()
     QFile source(QStringLiteral(SOURCE_HELP_FILE));
     QVERIFY(built.open(QIODevice::ReadOnly));
     QVERIFY(source.open(QIODevice::ReadOnly));
-    QCOMPARE(built.readAll(), source.readAll());
+    if (built.fileName().endsWith(".chm")) // compiled help: its signature
+        QVERIFY(built.readAll().startsWith("ITSF"));
+    else
+        QCOMPARE(built.readAll(), source.readAll());
 }
 
 void TestInfoMenuAndAbout::aboutShowsItsTexts_data()

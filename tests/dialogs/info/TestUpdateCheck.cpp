@@ -54,6 +54,7 @@ class TestUpdateCheck : public QObject {
 private slots:
     void init();
     void cleanup();
+    void keepsItsCopyInTheLocalDataFolder();
     void answersWhatTheServerServes_data();
     void answersWhatTheServerServes();
     void sendsTheFixedHeaders();
@@ -91,6 +92,20 @@ void TestUpdateCheck::cleanup()
     m_dialogs.reset();
     m_server.reset();
     QDir(QFileInfo(UpdateCheck::localCopyPath()).path()).removeRecursively();
+}
+
+// The fetched file lies in the user's local application-data folder:
+// %LOCALAPPDATA% on Windows, $XDG_DATA_HOME on Linux.
+void TestUpdateCheck::keepsItsCopyInTheLocalDataFolder()
+{
+#ifdef Q_OS_WIN
+    const QString folder = qEnvironmentVariable("LOCALAPPDATA");
+#else
+    const QString folder = qEnvironmentVariable("XDG_DATA_HOME");
+#endif
+    QVERIFY(!folder.isEmpty());
+    QCOMPARE(QDir::fromNativeSeparators(UpdateCheck::localCopyPath()),
+             QDir::fromNativeSeparators(folder) + QStringLiteral("/Morvane/version_info.ini"));
 }
 
 void TestUpdateCheck::answersWhatTheServerServes_data()

@@ -17,7 +17,9 @@
 #include <QStyle>
 #include <QTableView>
 #include <QToolButton>
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 namespace {
 const QStringList NavigatorButtons = {"nbFirst", "nbPrior", "nbNext", "nbLast", "nbDelete", "nbPost"};
@@ -242,6 +244,9 @@ private slots:
     // A pipe at the list's place would keep the open waiting for ever.
     void pipeAtTheListsPlaceIsRefused()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows has no pipes in its folders");
+#else
         QCOMPARE(::mkfifo(QFile::encodeName(m_path).constData(), 0600), 0);
         ScriptedDialogs dialogs;
         OpenedList list(m_path, m_mainForm);
@@ -250,6 +255,7 @@ private slots:
         QCOMPARE(dialogs.messages[0].text,
                  "The equation list is not a regular file\n\"" + QDir::toNativeSeparators(m_path) + "\"");
         QVERIFY(!grid(list.window())->model());
+#endif
     }
 
     void gridEditAndPostChangeOnlyThatRow()

@@ -465,9 +465,13 @@ private slots:
         QTest::addColumn<QString>("expected");
         const QString home = QDir::homePath();
         QTest::addRow("documents") << int(CSIDL_PERSONAL) << QByteArray() << home + "/Documents";
+#ifdef Q_OS_WIN
+        QTest::addRow("local application data") << int(CSIDL_LOCAL_APPDATA) << QByteArray() << home + "/AppData/Local";
+#else
         QTest::addRow("local application data") << int(CSIDL_LOCAL_APPDATA) << QByteArray() << home + "/.local/share";
         QTest::addRow("data folder given with a trailing slash")
             << int(CSIDL_LOCAL_APPDATA) << (home + "/data/").toLocal8Bit() << home + "/data";
+#endif
         QTest::addRow("unknown folder number falls back on home") << 0 << QByteArray() << home;
     }
 

@@ -132,6 +132,13 @@ Extended NoiseLevel(const std::vector<Twofold> &p, Extended r)
     return 16 * Epsilon * Epsilon * sum;
 }
 
+// A polynomial's coefficients, highest power first, and the same reversed.
+struct TwofoldPolynomial {
+    std::vector<Twofold> forward;
+    std::vector<Twofold> reversed;
+    std::size_t degree() const { return forward.size() - 1; }
+};
+
 // What Newton's method needs of P at z: the step P(z)/P'(z), |P(z)| and the
 // noise of its evaluation. Where |z| > 1 they come from the reversed polynomial
 // R(w) = w^n P(1/w) at w = 1/z, so that no power of a large z is formed:
@@ -140,13 +147,6 @@ struct Measured {
     Complex step;
     Extended size;
     Extended noise;
-};
-
-// A polynomial's coefficients, highest power first, and the same reversed.
-struct TwofoldPolynomial {
-    std::vector<Twofold> forward;
-    std::vector<Twofold> reversed;
-    std::size_t degree() const { return forward.size() - 1; }
 };
 
 Measured Measure(const TwofoldPolynomial &p, Complex z)

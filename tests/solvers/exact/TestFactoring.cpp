@@ -15,10 +15,10 @@ using namespace Morvane;
 namespace {
 
 // "7000000000009^2 30000000000011" → the prime powers and their product.
-std::vector<PrimePower> PowersOf(const QString &spec)
+std::vector<PrimePower> PowersOf(const QString &written)
 {
     std::vector<PrimePower> powers;
-    for (const QString &term : spec.split(' ', Qt::SkipEmptyParts)) {
+    for (const QString &term : written.split(' ', Qt::SkipEmptyParts)) {
         const QStringList parts = term.split('^');
         powers.push_back({mpz_class(parts[0].toStdString()), parts.size() > 1 ? parts[1].toULong() : 1});
     }
@@ -40,9 +40,9 @@ mpz_class ProductOf(const std::vector<PrimePower> &powers)
     return product;
 }
 
-mpz_class ProductOf(const QString &spec)
+mpz_class ProductOf(const QString &written)
 {
-    return ProductOf(PowersOf(spec));
+    return ProductOf(PowersOf(written));
 }
 
 QString Text(const std::vector<PrimePower> &powers)
@@ -161,9 +161,9 @@ private slots:
     // Above 10^40 a piece may stay unsplit, but the split still multiplies back to n.
     void largerRadicandsStayExact()
     {
-        for (const QString &spec : {QString("30000000000000000041^2 70000000000000000013"),
-                                    QString("99990000000000000019^3 99991000000000000117^2 7")}) {
-            const mpz_class n = ProductOf(spec);
+        for (const QString &written : {QString("30000000000000000041^2 70000000000000000013"),
+                                       QString("99990000000000000019^3 99991000000000000117^2 7")}) {
+            const mpz_class n = ProductOf(written);
             for (const unsigned root : {2u, 3u}) {
                 const PowerSplit split = SplitPower(n, root);
                 QCOMPARE(QString::fromStdString(mpz_class(Power(split.outside, root) * split.inside).get_str()),

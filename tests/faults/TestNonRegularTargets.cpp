@@ -37,7 +37,7 @@ int OpenReadEnd(const QString &path)
 
 } // namespace
 
-class TestSpecialFileTargets : public QObject {
+class TestNonRegularTargets : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
@@ -125,5 +125,5 @@ private slots:
     }
 };
 
-MORVANE_CORE_TEST_MAIN(TestSpecialFileTargets)
-#include "TestSpecialFileTargets.moc"
+MORVANE_CORE_TEST_MAIN(TestNonRegularTargets)
+#include "TestNonRegularTargets.moc"

@@ -25,7 +25,7 @@ namespace {
 constexpr int StalledReaderMilliseconds = 2000;
 
 // A device, FIFO or socket: something that exists but is neither a file nor a folder.
-bool isSpecialFile(const QString &path)
+bool isDeviceOrPipe(const QString &path)
 {
     const QFileInfo info(path);
     return info.exists() && !info.isFile() && !info.isDir();
@@ -157,7 +157,7 @@ QString CannotCreateFileMessage(const QString &path, const QString &reason)
 
 WholeFileWriter::WholeFileWriter(const QString &path) : m_path(path)
 {
-    if (isSpecialFile(path)) {
+    if (isDeviceOrPipe(path)) {
         auto device = std::make_unique<QFile>();
         if (!device->open(OpenWithoutWaiting(path), QIODevice::WriteOnly | QIODevice::Unbuffered,
                           QFileDevice::AutoCloseHandle))

@@ -6,7 +6,6 @@
 #include "solvers/SolverPage.h"
 
 #include <array>
-#include <initializer_list>
 #include <vector>
 
 namespace Morvane {
@@ -26,11 +25,11 @@ bool SettledIncomplete(SolverPage &page)
 
 // Notes Cramer's determinants; true when D is zero and the page is settled with
 // the division-by-zero caption.
-bool SettledSingular(SolverPage &page, Checked d, std::initializer_list<Checked> numerators)
+bool SettledSingular(SolverPage &page, Checked d, const std::vector<Checked> &numerators)
 {
     page.note("D", d);
     for (std::size_t i = 0; i < numerators.size(); ++i)
-        page.note(page.info().cramerNames[i], numerators.begin()[i]);
+        page.note(page.info().cramerNames[i], numerators[i]);
     if (d != 0) {
         page.noteStep(SolveStep::Solved);
         return false;
@@ -51,6 +50,34 @@ SquareMatrix Columns(const std::vector<Checked> &rows, std::array<int, n> column
             matrix.entries[n * row + column] = rows[(n + 1) * row + static_cast<std::size_t>(columns[column] - 1)];
     }
     return matrix;
+}
+
+// Cramer's rule for n equations read as rows of n coefficients and a right-hand
+// side: Dx, Dy, ... (each unknown's column replaced by the right-hand sides),
+// then D, each with the determinant of the matrix pages of that order.
+template <std::size_t n>
+void SolveByCramer(SolverPage &page, Checked (*determinant)(const SquareMatrix &, ExpansionParts *))
+{
+    if (SettledIncomplete(page))
+        return;
+    const std::vector<Checked> rows = page.readAll();
+    std::array<int, n> coefficients;
+    for (std::size_t column = 0; column < n; ++column)
+        coefficients[column] = int(column) + 1;
+    std::vector<Checked> numerators;
+    for (std::size_t unknown = 0; unknown < n; ++unknown) {
+        std::array<int, n> columns = coefficients;
+        columns[unknown] = int(n) + 1;
+        numerators.push_back(determinant(Columns<n>(rows, columns), nullptr));
+    }
+    const Checked d = determinant(Columns<n>(rows, coefficients), nullptr);
+    if (SettledSingular(page, d, numerators))
+        return;
+    std::vector<Checked> results;
+    for (const Checked &numerator : numerators)
+        results.push_back(numerator / d);
+    for (std::size_t unknown = 0; unknown < n; ++unknown)
+        page.setResult(int(unknown), results[unknown]);
 }
 
 } // namespace
@@ -74,44 +101,13 @@ void SolveSystem2(SolverPage &page)
 
 void SolveSystem3(SolverPage &page)
 {
-    if (SettledIncomplete(page))
-        return;
-    const std::vector<Checked> rows = page.readAll(); // three rows of four
-    const Checked dx = Determinant3(Columns<3>(rows, {4, 2, 3}));
-    const Checked dy = Determinant3(Columns<3>(rows, {1, 4, 3}));
-    const Checked dz = Determinant3(Columns<3>(rows, {1, 2, 4}));
-    const Checked d = Determinant3(Columns<3>(rows, {1, 2, 3}));
-    if (SettledSingular(page, d, {dx, dy, dz}))
-        return;
-    const Checked x = dx / d;
-    const Checked y = dy / d;
-    const Checked z = dz / d;
-    page.setResult(0, x);
-    page.setResult(1, y);
-    page.setResult(2, z);
+    SolveByCramer<3>(page, Determinant3);
 }
 
-// As three unknowns, with the permutation expansion of the 4x4 determinant page.
+// With the permutation expansion of the 4x4 determinant page.
 void SolveSystem4(SolverPage &page)
 {
-    if (SettledIncomplete(page))
-        return;
-    const std::vector<Checked> rows = page.readAll(); // four rows of five
-    const Checked dx = Determinant4(Columns<4>(rows, {5, 2, 3, 4}));
-    const Checked dy = Determinant4(Columns<4>(rows, {1, 5, 3, 4}));
-    const Checked dz = Determinant4(Columns<4>(rows, {1, 2, 5, 4}));
-    const Checked dw = Determinant4(Columns<4>(rows, {1, 2, 3, 5}));
-    const Checked d = Determinant4(Columns<4>(rows, {1, 2, 3, 4}));
-    if (SettledSingular(page, d, {dx, dy, dz, dw}))
-        return;
-    const Checked x = dx / d;
-    const Checked y = dy / d;
-    const Checked z = dz / d;
-    const Checked w = dw / d;
-    page.setResult(0, x);
-    page.setResult(1, y);
-    page.setResult(2, z);
-    page.setResult(3, w);
+    SolveByCramer<4>(page, Determinant4);
 }
 
 } // namespace Morvane

@@ -3,13 +3,12 @@
 // add, insert plus refresh (target under 100 ms). Prints the figures, with the
 // start-up read and the re-read after another program's change for comparison.
 
+#include "GeneratedList.h"
 #include "dialogs/list/fListOfEquations.h"
 #include "dialogs/list/uListCommands.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <algorithm>
@@ -23,27 +22,15 @@ const QString Solution =
     QStringLiteral("MATRIX 3x3:\r\n|1|2|3|\r\n|0|1|4|\r\n|5|6|0|\r\n\r\nINVERSE MATRIX:\r\n|-24.00|18.00|5.00|\r\n"
                    "|20.00|-15.00|-4.00|\r\n|-5.00|4.00|1.00|\r\n");
 
-void fillTable(const QString &path)
+// Rows as the list store keeps them: all the same inverse 3x3.
+struct Row {
+    QString name, type, date, solution;
+};
+
+Row RowAt(int index)
 {
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
-        database.setDatabaseName(path);
-        database.open();
-        QSqlQuery query(database);
-        query.exec(QStringLiteral("create table TheList (ID Integer Primary Key, Name varchar(35), Type varchar(35), "
-                                  "Date varchar(35), Solution Text)"));
-        database.transaction();
-        query.prepare(QStringLiteral("insert into TheList (Name, Type, Date, Solution) values (?, ?, ?, ?)"));
-        for (int row = 1; row <= RowCount; ++row) {
-            query.addBindValue(QStringLiteral("Matrix number %1").arg(row));
-            query.addBindValue(QStringLiteral("Inverse Matrix 3x3"));
-            query.addBindValue(QStringLiteral("14.12.2026 09:30:12"));
-            query.addBindValue(Solution);
-            query.exec();
-        }
-        database.commit();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("fill"));
+    return {QStringLiteral("Matrix number %1").arg(index + 1), QStringLiteral("Inverse Matrix 3x3"),
+            QStringLiteral("14.12.2026 09:30:12"), Solution};
 }
 
 double median(QList<double> values)
@@ -70,7 +57,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("database.sdb"));
-    fillTable(path);
+    Morvane::Bench::WriteGeneratedList(path, RowCount, RowAt);
     std::printf("%d rows\n", RowCount);
 
     QList<double> createTimes;

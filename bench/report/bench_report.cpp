@@ -17,9 +17,10 @@
 // the machine inflates. "bench_report --quick" leaves out the 50 MB line and
 // the million rows.
 
+#include "GeneratedList.h"
+#include "common/list/uListStore.h"
 #include "dialogs/report/ReportPreview.h"
 #include "output/list/ListReportRecords.h"
-#include "common/list/uListStore.h"
 #include "output/report/ReportExport.h"
 #include "output/report/ReportLayout.h"
 #include "output/report/ReportPageJob.h"
@@ -27,8 +28,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QVariant>
 #include <cstdio>
@@ -59,31 +58,6 @@ ReportRecord Row(int index)
             matrix ? QStringLiteral("Inverse Matrix 4x4") : QStringLiteral("Quadratic Equation"),
             QStringLiteral("14.12.2026 09:30:12"),
             (matrix ? Inverse : Quadratic) + QStringLiteral("ROW %1\r\n").arg(number)};
-}
-
-// A list file as the list store makes it, with rows numbered 1 to count.
-void WriteList(const QString &path, int count, const std::function<ReportRecord(int)> &row)
-{
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
-        database.setDatabaseName(path);
-        database.open();
-        QSqlQuery query(database);
-        query.exec(QStringLiteral("create table TheList (ID Integer Primary Key, Name varchar(35), Type varchar(35), "
-                                  "Date varchar(35), Solution Text)"));
-        database.transaction();
-        query.prepare(QStringLiteral("insert into TheList (Name, Type, Date, Solution) values (?, ?, ?, ?)"));
-        for (int index = 0; index < count; ++index) {
-            const ReportRecord record = row(index);
-            query.addBindValue(record.name);
-            query.addBindValue(record.type);
-            query.addBindValue(record.date);
-            query.addBindValue(record.solution);
-            query.exec();
-        }
-        database.commit();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("fill"));
 }
 
 // A generated list opened as the program opens it, its rows read through the
@@ -218,12 +192,12 @@ int RunCase(const QStringList &arguments)
 {
     const QString name = arguments.value(0);
     if (name == QLatin1String("write-rows")) {
-        WriteList(arguments.value(2), arguments.value(1).toInt(), &Row);
+        Morvane::Bench::WriteGeneratedList(arguments.value(2), arguments.value(1).toInt(), &Row);
         return 0;
     }
     if (name == QLatin1String("write-line")) {
         const int length = arguments.value(1).toInt();
-        WriteList(arguments.value(2), 1, [length](int) { return OneLine(length); });
+        Morvane::Bench::WriteGeneratedList(arguments.value(2), 1, [length](int) { return OneLine(length); });
         return 0;
     }
     if (name == QLatin1String("layout"))
